@@ -1,0 +1,47 @@
+#!/bin/sh
+# Installs the Debian packages Pavonet needs to build, run and test, and the npm packages of the
+# browser tests. Idempotent: installs only what is missing. Without root it prints the command
+# to run and stops.
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+packages="build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
+qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
+tidy python3 nodejs chromium fonts-dejavu-core xauth xvfb"
+
+missing=""
+for package in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $package"
+    fi
+done
+
+# Debian splits npm from nodejs; other builds of nodejs carry npm themselves.
+if ! command -v npm >/dev/null 2>&1; then
+    missing="$missing npm"
+fi
+
+if [ -n "$missing" ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Pavonet needs these Debian packages:$missing" >&2
+        echo "Install them with:" >&2
+        echo "  sudo apt-get install -y$missing" >&2
+        exit 1
+    fi
+    echo "Installing:$missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    # shellcheck disable=SC2086
+    apt-get install -y -qq $missing
+fi
+
+# The browser tests drive Debian's Chromium through playwright-core, pinned by package-lock.json.
+browser_tests="$root/tests/browser"
+if [ -f "$browser_tests/package-lock.json" ]; then
+    if [ ! -d "$browser_tests/node_modules/playwright-core" ] ||
+        [ "$browser_tests/package-lock.json" -nt "$browser_tests/node_modules/.package-lock.json" ]; then
+        (cd "$browser_tests" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
+fi

@@ -1,0 +1,22 @@
+// What the engine needs from the program that runs it: showing messages, opening documents and
+// knowing where the template sets are. The editor, the command-line tool and the tests each
+// implement it; the engine never shows anything itself.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Shows a message with an OK button (the editor) or reports it (the CLI, tests).
+    // The text is Windows-1252.
+    virtual void ShowMessage(const std::string& text) = 0;
+
+    // Opens a document with the system's default program for its type.
+    virtual void OpenDocument(const std::filesystem::path& file) = 0;
+
+    // The folder that holds one sub folder per template set.
+    virtual std::filesystem::path TemplatesFolder() const = 0;
+};

@@ -1,0 +1,128 @@
+// The menu tree: one root that stands for the document, and below it the menu items in menu order.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The link data of one menu item. The root has none.
+struct TMTItem {
+    std::string Link;
+    std::string Target;
+    std::string LinkID;
+};
+
+class MenuTree;
+
+class MenuItem {
+public:
+    MenuItem(const MenuItem&) = delete;
+    MenuItem& operator=(const MenuItem&) = delete;
+
+    const std::string& Caption() const { return m_caption; }
+    // The record given by AttachItemData; null for the root and for an item not yet attached.
+    TMTItem* Data() const { return m_data.get(); }
+    MenuItem* Parent() const { return m_parent; }
+    int ChildCount() const { return static_cast<int>(m_children.size()); }
+    bool HasChildren() const { return !m_children.empty(); }
+    // The child at a position counted from 0; null outside the range.
+    MenuItem* Child(int position) const;
+    // The position among its siblings, counted from 0; 0 for the root.
+    int Position() const { return m_position; }
+    // Root 0, top-menu items 1, their children 2.
+    int Depth() const;
+    // True when this item lies on the path from the root down to other (its parent, grandparent...).
+    // An item is not its own ancestor.
+    bool IsAncestorOf(const MenuItem* other) const;
+    bool IsRoot() const { return m_parent == nullptr; }
+
+    void AttachData(std::unique_ptr<TMTItem> data) { m_data = std::move(data); }
+    std::unique_ptr<TMTItem> ReleaseData() { return std::move(m_data); }
+
+private:
+    friend class MenuTree;
+    MenuItem(MenuItem* parent, std::string caption) : m_caption(std::move(caption)), m_parent(parent) {}
+
+    std::string m_caption;
+    std::unique_ptr<TMTItem> m_data;
+    MenuItem* m_parent;
+    int m_position = 0;
+    std::vector<std::unique_ptr<MenuItem>> m_children;
+};
+
+// Told before and after every change of the tree's shape or captions; the editor's Qt model is one.
+// Positions follow Qt's conventions: an insertion at position p puts the item before the child now
+// at p; a move names the destination position among the destination's children before the move.
+class MenuTreeObserver {
+public:
+    virtual ~MenuTreeObserver() = default;
+    virtual void BeforeInsert(MenuItem& /*parent*/, int /*position*/) {}
+    virtual void AfterInsert(MenuItem& /*parent*/, int /*position*/) {}
+    // The children first..last (inclusive) of parent go, with their subtrees.
+    virtual void BeforeRemove(MenuItem& /*parent*/, int /*first*/, int /*last*/) {}
+    virtual void AfterRemove(MenuItem& /*parent*/, int /*first*/, int /*last*/) {}
+    virtual void BeforeMove(MenuItem& /*fromParent*/, int /*fromPosition*/, MenuItem& /*toParent*/,
+                            int /*toPosition*/) {}
+    virtual void AfterMove(MenuItem& /*fromParent*/, int /*fromPosition*/, MenuItem& /*toParent*/,
+                           int /*toPosition*/) {}
+    virtual void BeforeCaptionChange(MenuItem& /*item*/) {}
+    virtual void AfterCaptionChange(MenuItem& /*item*/) {}
+};
+
+class MenuTree {
+public:
+    // Called for every item that leaves the tree (each item of a removed subtree, children before
+    // their parent), so that the document can release its record and mark itself modified.
+    using RemovalHook = std::function<void(MenuItem&)>;
+
+    MenuTree();
+    ~MenuTree();
+    MenuTree(const MenuTree&) = delete;
+    MenuTree& operator=(const MenuTree&) = delete;
+
+    MenuItem& Root() { return *m_root; }
+    const MenuItem& Root() const { return *m_root; }
+    // Items in the whole tree, root included.
+    int Count() const { return m_count; }
+    // The item at an absolute index (pre-order, root 0), or null. Walks the tree: for loops over
+    // all items use ForEachPreOrder instead.
+    MenuItem* ItemAt(int absoluteIndex) const;
+
+    // Calls visit for every item in pre-order (root first, every item before its children).
+    // The tree must not change during the walk.
+    void ForEachPreOrder(const std::function<void(MenuItem&)>& visit) const;
+
+    void SetCaption(MenuItem& item, std::string caption);
+
+    // Creates an item as the last child of parent.
+    MenuItem& AddChild(MenuItem& parent, std::string caption);
+    // Creates an item as the last child of item's parent (of the root itself when item is the root).
+    MenuItem& AddSibling(MenuItem& item, std::string caption);
+    // Creates an item before the child now at position (at the end when position >= ChildCount).
+    MenuItem& InsertChild(MenuItem& parent, int position, std::string caption);
+
+    // Removes item with its subtree. The root cannot be removed (use RemoveChildren).
+    void Remove(MenuItem& item);
+    // Removes all children of item with their subtrees.
+    void RemoveChildren(MenuItem& item);
+
+    // Moves item (with its subtree) to toParent before the child now at toPosition (at the end when
+    // toPosition >= ChildCount). Refuses, returning false, to move the root, to move an item into
+    // its own subtree, or a move that changes nothing.
+    bool Move(MenuItem& item, MenuItem& toParent, int toPosition);
+
+    void SetRemovalHook(RemovalHook hook) { m_removalHook = std::move(hook); }
+    void AddObserver(MenuTreeObserver* observer);
+    void RemoveObserver(MenuTreeObserver* observer);
+
+private:
+    void releaseSubtree(MenuItem& item);
+    static void renumber(MenuItem& parent, int from);
+    static int subtreeSize(const MenuItem& item);
+
+    std::unique_ptr<MenuItem> m_root;
+    int m_count = 1;
+    RemovalHook m_removalHook;
+    std::vector<MenuTreeObserver*> m_observers;
+};

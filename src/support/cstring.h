@@ -1,0 +1,49 @@
+// Splitting, field access, replacing and trimming of single-byte (Windows-1252) texts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using TStringArray = std::vector<std::string>;
+
+// Replaces the array by the pieces of text between separators. A piece before a leading or
+// between two separators is an empty element; the empty piece after a final separator is dropped.
+void SplitString(std::string_view text, char separator, TStringArray& pieces);
+
+// Element number index, counted from 1, or "" when the array is shorter.
+std::string ArrayItem(const TStringArray& array, std::uint8_t index);
+
+// Replaces every occurrence of search by replacement, with the result of searching again from
+// the start of the text after each replacement (so a replacement that joins its neighbours into
+// a new occurrence is replaced in turn). It runs in linear time: a new occurrence can only begin
+// at most |search| - 1 characters before the end of the inserted text.
+// When replacement itself contains search (in the chosen case mode) restarting would never end;
+// then one left-to-right pass is made that never rescans inserted text.
+// Case-insensitive mode compares the letters A-Z without regard to case, all other bytes exactly.
+// An empty search text leaves the text unchanged.
+void ReplaceAll(std::string& text, std::string_view search, std::string_view replacement, bool caseSensitive);
+
+// ReplaceAll on every line, from the last line to the first; the lines stay where they are.
+void ReplaceInLines(std::vector<std::string>& lines, std::string_view search, std::string_view replacement,
+                    bool caseSensitive);
+
+// Field number field (1 = before the first separator), or "" when the text has fewer fields
+// or field is 0.
+std::string GetField(std::string_view text, char separator, std::uint8_t field);
+
+// The text without the leading and trailing bytes whose code is at most limit's code.
+std::string TrimUpTo(char limit, std::string_view text);
+
+// The text without the leading bytes whose code is at most limit's code.
+std::string TrimLeftUpTo(char limit, std::string_view text);
+
+// Maps A-Z to a-z and leaves every other byte as it is.
+std::string LowerAscii(std::string_view text);
+
+// Equal when the texts differ only in the case of A-Z.
+bool SameTextAscii(std::string_view left, std::string_view right);
+
+// Removes blanks and control characters (codes up to 32) from both ends.
+std::string TrimBlanks(std::string_view text);
