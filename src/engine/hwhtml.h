@@ -22,6 +22,10 @@ class ByteReader;
 class ByteWriter;
 class IniFile;
 class SnippetCache;
+// Defined where SnippetCache is, so that this header needs only its name.
+struct SnippetCacheDeleter {
+    void operator()(SnippetCache* cache) const;
+};
 
 struct TColorSet {
     TColor Color = clNone;
@@ -147,5 +151,5 @@ private:
     std::string m_subMenuExt;
     TParseList m_variables;
     // The snippets read during one generation (each file once); exists only while one runs.
-    std::unique_ptr<SnippetCache> m_snippets;
+    std::unique_ptr<SnippetCache, SnippetCacheDeleter> m_snippets;
 };

@@ -1,0 +1,226 @@
+// The menu tree: ownership of items, positions, pre-order walks and change notification.
+#include "menutree.h"
+
+#include <algorithm>
+
+MenuItem* MenuItem::Child(int position) const {
+    if (position < 0 || position >= ChildCount()) {
+        return nullptr;
+    }
+    return m_children[static_cast<std::size_t>(position)].get();
+}
+
+int MenuItem::Depth() const {
+    int depth = 0;
+    for (const MenuItem* item = m_parent; item != nullptr; item = item->m_parent) {
+        ++depth;
+    }
+    return depth;
+}
+
+bool MenuItem::IsAncestorOf(const MenuItem* other) const {
+    if (other == nullptr) {
+        return false;
+    }
+    for (const MenuItem* item = other->m_parent; item != nullptr; item = item->m_parent) {
+        if (item == this) {
+            return true;
+        }
+    }
+    return false;
+}
+
+MenuTree::MenuTree() : m_root(new MenuItem(nullptr, std::string())) {}
+
+// The items and their records go with the tree; the removal hook is not called, since its owner
+// (the document) may already be gone.
+MenuTree::~MenuTree() = default;
+
+MenuItem* MenuTree::ItemAt(int absoluteIndex) const {
+    if (absoluteIndex < 0 || absoluteIndex >= m_count) {
+        return nullptr;
+    }
+    // Skips whole subtrees that lie before the index, so the walk visits one path plus siblings.
+    MenuItem* item = m_root.get();
+    int index = 0;
+    while (index != absoluteIndex) {
+        ++index; // the first child follows its parent directly
+        MenuItem* next = nullptr;
+        for (auto& child : item->m_children) {
+            const int size = subtreeSize(*child);
+            if (absoluteIndex < index + size) {
+                next = child.get();
+                break;
+            }
+            index += size;
+        }
+        if (next == nullptr) {
+            return nullptr;
+        }
+        item = next;
+    }
+    return item;
+}
+
+void MenuTree::ForEachPreOrder(const std::function<void(MenuItem&)>& visit) const {
+    std::vector<MenuItem*> pending{m_root.get()};
+    while (!pending.empty()) {
+        MenuItem* item = pending.back();
+        pending.pop_back();
+        visit(*item);
+        for (auto child = item->m_children.rbegin(); child != item->m_children.rend(); ++child) {
+            pending.push_back(child->get());
+        }
+    }
+}
+
+void MenuTree::SetCaption(MenuItem& item, std::string caption) {
+    for (auto* observer : m_observers) {
+        observer->BeforeCaptionChange(item);
+    }
+    item.m_caption = std::move(caption);
+    for (auto* observer : m_observers) {
+        observer->AfterCaptionChange(item);
+    }
+}
+
+MenuItem& MenuTree::AddChild(MenuItem& parent, std::string caption) {
+    return InsertChild(parent, parent.ChildCount(), std::move(caption));
+}
+
+MenuItem& MenuTree::AddSibling(MenuItem& item, std::string caption) {
+    MenuItem& parent = item.m_parent != nullptr ? *item.m_parent : item;
+    return AddChild(parent, std::move(caption));
+}
+
+MenuItem& MenuTree::InsertChild(MenuItem& parent, int position, std::string caption) {
+    position = std::clamp(position, 0, parent.ChildCount());
+    for (auto* observer : m_observers) {
+        observer->BeforeInsert(parent, position);
+    }
+    auto item = std::unique_ptr<MenuItem>(new MenuItem(&parent, std::move(caption)));
+    MenuItem& inserted = *item;
+    parent.m_children.insert(parent.m_children.begin() + position, std::move(item));
+    renumber(parent, position);
+    ++m_count;
+    for (auto* observer : m_observers) {
+        observer->AfterInsert(parent, position);
+    }
+    return inserted;
+}
+
+void MenuTree::Remove(MenuItem& item) {
+    if (item.m_parent == nullptr) {
+        return;
+    }
+    MenuItem& parent = *item.m_parent;
+    const int position = item.m_position;
+    for (auto* observer : m_observers) {
+        observer->BeforeRemove(parent, position, position);
+    }
+    m_count -= subtreeSize(item);
+    releaseSubtree(item);
+    parent.m_children.erase(parent.m_children.begin() + position);
+    renumber(parent, position);
+    for (auto* observer : m_observers) {
+        observer->AfterRemove(parent, position, position);
+    }
+}
+
+void MenuTree::RemoveChildren(MenuItem& item) {
+    if (item.m_children.empty()) {
+        return;
+    }
+    const int last = item.ChildCount() - 1;
+    for (auto* observer : m_observers) {
+        observer->BeforeRemove(item, 0, last);
+    }
+    for (auto& child : item.m_children) {
+        m_count -= subtreeSize(*child);
+        releaseSubtree(*child);
+    }
+    item.m_children.clear();
+    for (auto* observer : m_observers) {
+        observer->AfterRemove(item, 0, last);
+    }
+}
+
+bool MenuTree::Move(MenuItem& item, MenuItem& toParent, int toPosition) {
+    if (item.m_parent == nullptr || &item == &toParent || item.IsAncestorOf(&toParent)) {
+        return false;
+    }
+    MenuItem& fromParent = *item.m_parent;
+    const int fromPosition = item.m_position;
+    toPosition = std::clamp(toPosition, 0, toParent.ChildCount());
+    if (&fromParent == &toParent && (toPosition == fromPosition || toPosition == fromPosition + 1)) {
+        return false;
+    }
+    for (auto* observer : m_observers) {
+        observer->BeforeMove(fromParent, fromPosition, toParent, toPosition);
+    }
+    std::unique_ptr<MenuItem> moving = std::move(fromParent.m_children[static_cast<std::size_t>(fromPosition)]);
+    fromParent.m_children.erase(fromParent.m_children.begin() + fromPosition);
+    // The destination position counts the children before the move; within one parent the item
+    // itself no longer stands before a later position.
+    const int insertAt = (&fromParent == &toParent && toPosition > fromPosition) ? toPosition - 1 : toPosition;
+    moving->m_parent = &toParent;
+    toParent.m_children.insert(toParent.m_children.begin() + insertAt, std::move(moving));
+    renumber(fromParent, 0);
+    if (&fromParent != &toParent) {
+        renumber(toParent, 0);
+    }
+    for (auto* observer : m_observers) {
+        observer->AfterMove(fromParent, fromPosition, toParent, toPosition);
+    }
+    return true;
+}
+
+void MenuTree::AddObserver(MenuTreeObserver* observer) {
+    if (observer != nullptr && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
+        m_observers.push_back(observer);
+    }
+}
+
+void MenuTree::RemoveObserver(MenuTreeObserver* observer) {
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+void MenuTree::releaseSubtree(MenuItem& item) {
+    if (!m_removalHook) {
+        return;
+    }
+    // Children before their parent, without recursion: a deep chain must not exhaust the stack.
+    std::vector<std::pair<MenuItem*, std::size_t>> path{{&item, 0}};
+    while (!path.empty()) {
+        auto& [current, nextChild] = path.back();
+        if (nextChild < current->m_children.size()) {
+            MenuItem* child = current->m_children[nextChild++].get();
+            path.emplace_back(child, 0);
+        } else {
+            MenuItem* done = current;
+            path.pop_back();
+            m_removalHook(*done);
+        }
+    }
+}
+
+void MenuTree::renumber(MenuItem& parent, int from) {
+    for (std::size_t position = static_cast<std::size_t>(std::max(from, 0)); position < parent.m_children.size();
+         ++position) {
+        parent.m_children[position]->m_position = static_cast<int>(position);
+    }
+}
+
+int MenuTree::subtreeSize(const MenuItem& item) {
+    int size = 0;
+    std::vector<const MenuItem*> pending{&item};
+    while (!pending.empty()) {
+        const MenuItem* current = pending.back();
+        pending.pop_back();
+        ++size;
+        for (const auto& child : current->m_children) {
+            pending.push_back(child.get());
+        }
+    }
+    return size;
+}
