@@ -1,0 +1,174 @@
+// The menu tree: positions, pre-order, moves with their refusals, removal hook and notifications.
+#include "menutree.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Writes the tree as "caption(child,child)" so that a whole shape is one comparison.
+std::string shape(const MenuItem& item) {
+    std::string text = item.Caption();
+    if (item.HasChildren()) {
+        text += "(";
+        for (int i = 0; i < item.ChildCount(); ++i) {
+            text += (i > 0 ? "," : "") + shape(*item.Child(i));
+        }
+        text += ")";
+    }
+    return text;
+}
+
+// Root R with A, B (B1, B2 (B21)), C.
+struct SampleTree {
+    MenuTree tree;
+    MenuItem& a = tree.AddChild(tree.Root(), "A");
+    MenuItem& b = tree.AddChild(tree.Root(), "B");
+    MenuItem& b1 = tree.AddChild(b, "B1");
+    MenuItem& b2 = tree.AddChild(b, "B2");
+    MenuItem& b21 = tree.AddChild(b2, "B21");
+    MenuItem& c = tree.AddSibling(a, "C");
+    SampleTree() { tree.SetCaption(tree.Root(), "R"); }
+};
+
+class RecordingObserver : public MenuTreeObserver {
+public:
+    void BeforeInsert(MenuItem& parent, int position) override { log("+?" + parent.Caption(), position); }
+    void AfterInsert(MenuItem& parent, int position) override { log("+" + parent.Caption(), position); }
+    void BeforeRemove(MenuItem& parent, int first, int) override { log("-?" + parent.Caption(), first); }
+    void AfterRemove(MenuItem& parent, int first, int) override { log("-" + parent.Caption(), first); }
+    void BeforeMove(MenuItem& from, int fromPosition, MenuItem& to, int toPosition) override {
+        log("m?" + from.Caption() + ">" + to.Caption(), fromPosition * 10 + toPosition);
+    }
+    void AfterMove(MenuItem& from, int fromPosition, MenuItem& to, int toPosition) override {
+        log("m" + from.Caption() + ">" + to.Caption(), fromPosition * 10 + toPosition);
+    }
+    void BeforeCaptionChange(MenuItem& item) override { log("c?" + item.Caption(), 0); }
+    void AfterCaptionChange(MenuItem& item) override { log("c" + item.Caption(), 0); }
+    std::vector<std::string> events;
+
+private:
+    void log(const std::string& what, int number) { events.push_back(what + ":" + std::to_string(number)); }
+};
+
+TEST(MenuTree, KeepsShapeCountDepthAndPositions) {
+    SampleTree sample;
+    EXPECT_EQ(shape(sample.tree.Root()), "R(A,B(B1,B2(B21)),C)");
+    EXPECT_EQ(sample.tree.Count(), 7);
+    EXPECT_EQ(sample.tree.Root().Depth(), 0);
+    EXPECT_EQ(sample.a.Depth(), 1);
+    EXPECT_EQ(sample.b21.Depth(), 3);
+    EXPECT_EQ(sample.c.Position(), 2);
+    EXPECT_EQ(sample.b2.Position(), 1);
+    EXPECT_EQ(sample.b.Child(2), nullptr);
+    EXPECT_EQ(sample.b.Child(-1), nullptr);
+}
+
+TEST(MenuTree, AbsoluteIndicesArePreOrder) {
+    SampleTree sample;
+    const std::vector<std::string> expected{"R", "A", "B", "B1", "B2", "B21", "C"};
+    std::vector<std::string> walked;
+    sample.tree.ForEachPreOrder([&walked](MenuItem& item) { walked.push_back(item.Caption()); });
+    EXPECT_EQ(walked, expected);
+    for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
+        ASSERT_NE(sample.tree.ItemAt(i), nullptr) << i;
+        EXPECT_EQ(sample.tree.ItemAt(i)->Caption(), expected[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(sample.tree.ItemAt(7), nullptr);
+    EXPECT_EQ(sample.tree.ItemAt(-1), nullptr);
+}
+
+TEST(MenuTree, AncestorTestFollowsTheParentChain) {
+    SampleTree sample;
+    EXPECT_TRUE(sample.tree.Root().IsAncestorOf(&sample.b21));
+    EXPECT_TRUE(sample.b.IsAncestorOf(&sample.b21));
+    EXPECT_FALSE(sample.b21.IsAncestorOf(&sample.b));
+    EXPECT_FALSE(sample.b.IsAncestorOf(&sample.b));
+    EXPECT_FALSE(sample.a.IsAncestorOf(&sample.b1));
+}
+
+TEST(MenuTree, RemovalHookSeesEveryItemOfASubtreeChildrenFirst) {
+    SampleTree sample;
+    std::vector<std::string> removed;
+    sample.tree.SetRemovalHook([&removed](MenuItem& item) { removed.push_back(item.Caption()); });
+    sample.tree.Remove(sample.b);
+    EXPECT_EQ(removed, (std::vector<std::string>{"B1", "B21", "B2", "B"}));
+    EXPECT_EQ(shape(sample.tree.Root()), "R(A,C)");
+    EXPECT_EQ(sample.tree.Count(), 3);
+    EXPECT_EQ(sample.tree.Root().Child(1)->Position(), 1);
+
+    removed.clear();
+    sample.tree.RemoveChildren(sample.tree.Root());
+    EXPECT_EQ(removed, (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(sample.tree.Count(), 1);
+    sample.tree.Remove(sample.tree.Root()); // the root stays
+    EXPECT_EQ(sample.tree.Count(), 1);
+}
+
+struct MoveCase {
+    const char* name;
+    const char* item;
+    const char* toParent;
+    int toPosition;
+    bool moved;
+    const char* shape;
+};
+
+class MenuTreeMove : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(MenuTreeMove, MovesOrRefuses) {
+    SampleTree sample;
+    auto find = [&sample](const std::string& caption) {
+        MenuItem* found = nullptr;
+        sample.tree.ForEachPreOrder([&](MenuItem& item) {
+            if (item.Caption() == caption) {
+                found = &item;
+            }
+        });
+        return found;
+    };
+    const MoveCase& move = GetParam();
+    const int countBefore = sample.tree.Count();
+    EXPECT_EQ(sample.tree.Move(*find(move.item), *find(move.toParent), move.toPosition), move.moved);
+    EXPECT_EQ(shape(sample.tree.Root()), move.shape);
+    EXPECT_EQ(sample.tree.Count(), countBefore);
+    for (int i = 0; i < sample.tree.Count(); ++i) {
+        MenuItem* item = sample.tree.ItemAt(i);
+        if (!item->IsRoot()) {
+            EXPECT_EQ(item->Parent()->Child(item->Position()), item) << item->Caption();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuTreeMove,
+    testing::Values(MoveCase{"LaterInSameParent", "A", "R", 2, true, "R(B(B1,B2(B21)),A,C)"},
+                    MoveCase{"ToEndOfSameParent", "A", "R", 3, true, "R(B(B1,B2(B21)),C,A)"},
+                    MoveCase{"EarlierInSameParent", "C", "R", 0, true, "R(C,A,B(B1,B2(B21)))"},
+                    MoveCase{"IntoOtherParent", "C", "B", 1, true, "R(A,B(B1,C,B2(B21)))"},
+                    MoveCase{"SubtreeGoesAlong", "B2", "A", 0, true, "R(A(B2(B21)),B(B1),C)"},
+                    MoveCase{"PositionBeyondEndAppends", "B1", "R", 99, true, "R(A,B(B2(B21)),C,B1)"},
+                    MoveCase{"OntoItselfRefused", "B", "B", 0, false, "R(A,B(B1,B2(B21)),C)"},
+                    MoveCase{"IntoOwnSubtreeRefused", "B", "B21", 0, false, "R(A,B(B1,B2(B21)),C)"},
+                    MoveCase{"RootRefused", "R", "A", 0, false, "R(A,B(B1,B2(B21)),C)"},
+                    MoveCase{"SamePlaceRefused", "B", "R", 1, false, "R(A,B(B1,B2(B21)),C)"},
+                    MoveCase{"JustBehindItselfRefused", "B", "R", 2, false, "R(A,B(B1,B2(B21)),C)"}),
+    [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+
+TEST(MenuTree, ObserversHearBeforeAndAfterEveryChange) {
+    SampleTree sample;
+    RecordingObserver observer;
+    sample.tree.AddObserver(&observer);
+    sample.tree.AddChild(sample.a, "A1");
+    sample.tree.SetCaption(sample.c, "D");
+    sample.tree.Move(sample.c, sample.b, 0);
+    sample.tree.Remove(sample.b1);
+    sample.tree.RemoveObserver(&observer);
+    sample.tree.AddChild(sample.a, "unheard");
+    EXPECT_EQ(observer.events, (std::vector<std::string>{"+?A:0", "+A:0", "c?C:0", "cD:0", "m?R>B:20", "mR>B:20",
+                                                         "-?B:1", "-B:1"}));
+}
+
+} // namespace
