@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 packages="build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
 qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
 libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-tidy python3 nodejs chromium fonts-dejavu-core xauth xvfb
+tidy python3 nodejs chromium fonts-dejavu-core
 librsvg2-bin desktop-file-utils shared-mime-info xdg-utils dpkg-dev file"
 
 missing=""
