@@ -128,6 +128,21 @@ public:
 
 private:
     // --- template sets and generation: private helpers ---
+    // Builds one output file (header, the items below the root, footer, file-wide placeholders)
+    // and writes it atomically. open is the item whose path is open, or null. Throws
+    // GenerationError when a snippet cannot be read or the file cannot be written.
+    void WriteMenuFile(const MenuItem* open, const std::filesystem::path& path, bool allInOne);
+    void EmitItems(const MenuItem* open, const MenuItem& parent, bool allInOne, std::vector<std::string>& buffer,
+                   const TLevelItem& entry);
+    // kind is "MenuPoint", "MPOpen" or "MPParent".
+    void EmitItem(const MenuItem& item, const TLevelItem& entry, const std::string& kind, bool useHref,
+                  const std::string& href, std::vector<std::string>& buffer);
+    void AppendSnippet(const std::string& name, std::vector<std::string>& buffer);
+    void ReplaceGlobals(std::vector<std::string>& buffer, const std::string& current);
+    // The main file's name without folder, and without its extension followed by "_", for the
+    // generation that runs.
+    std::string m_mainFileName;
+    std::string m_subMenuFileBase;
     // --- end of template sets and generation ---
 
     // --- project files: private helpers ---

@@ -1,0 +1,16 @@
+// A failure that stops a generation: a snippet that exists but cannot be read, or an output file
+// that cannot be written. The text is the complete message for the user, in Windows-1252.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+class GenerationError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "Die Datei <file> konnte nicht gelesen werden: <reason>" (or "geschrieben" when writing).
+// reason is the system's message as the support layer reports it.
+std::string FileFailureMessage(const std::filesystem::path& file, bool writing, const std::string& reason);

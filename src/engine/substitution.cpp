@@ -1,0 +1,70 @@
+// Placeholder substitution over the lines of an output buffer, one step after another.
+#include "substitution.h"
+
+#include "cstring.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool holdsByte(const std::string& line, char c) {
+    return !line.empty() && std::memchr(line.data(), static_cast<unsigned char>(c), line.size()) != nullptr;
+}
+
+// False when the line cannot hold search: it is shorter, or lacks search's first character.
+bool mayHold(const std::string& line, const std::string& search) {
+    if (search.empty() || line.size() < search.size()) {
+        return false;
+    }
+    const char first = search.front();
+    if (isAsciiLetter(first)) {
+        return holdsByte(line, static_cast<char>(first | 0x20)) ||
+               holdsByte(line, static_cast<char>(first & ~0x20));
+    }
+    return holdsByte(line, first);
+}
+
+} // namespace
+
+void ApplySubstitutions(std::vector<std::string>& lines, const std::vector<Substitution>& steps,
+                        std::size_t first) {
+    // The distinct first characters of all search texts (in practice "$" and CR): a line with
+    // none of them is left by every step as it is.
+    std::string leaders;
+    bool anyLetter = false;
+    for (const Substitution& step : steps) {
+        if (step.Search.empty()) {
+            continue;
+        }
+        const char leader = step.Search.front();
+        anyLetter = anyLetter || isAsciiLetter(leader);
+        if (leaders.find(leader) == std::string::npos) {
+            leaders.push_back(leader);
+        }
+    }
+    for (std::size_t index = first; index < lines.size(); ++index) {
+        std::string& line = lines[index];
+        if (!anyLetter) {
+            bool candidate = false;
+            for (const char leader : leaders) {
+                if (holdsByte(line, leader)) {
+                    candidate = true;
+                    break;
+                }
+            }
+            if (!candidate) {
+                continue;
+            }
+        }
+        for (const Substitution& step : steps) {
+            if (mayHold(line, step.Search)) {
+                ReplaceAll(line, step.Search, step.Replacement, false);
+            }
+        }
+    }
+}
