@@ -29,7 +29,8 @@ public:
 private:
     struct Entry {
         std::filesystem::path target;
-        std::filesystem::path temporary;
+        std::filesystem::path temporary; // "" once renamed over target
+        std::filesystem::path backup;    // the old target's content during Commit, "" when none
     };
     std::vector<Entry> m_entries;
 };

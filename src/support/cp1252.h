@@ -18,7 +18,8 @@ std::u16string Cp1252ToUtf16(std::string_view bytes);
 
 // The result of a conversion into Windows-1252. When a character cannot be held, bytes is
 // incomplete and must not be used: the caller reports unmappable (U+FFFD for malformed input)
-// and the position (in code units of the input) where it stands. Nothing is replaced silently.
+// and the position (in code units of the input, counted from 0) where it stands. Nothing is
+// replaced silently.
 struct Cp1252Encoding {
     std::string bytes;
     std::optional<char32_t> unmappable;
@@ -29,3 +30,7 @@ struct Cp1252Encoding {
 
 Cp1252Encoding Utf8ToCp1252(std::string_view utf8);
 Cp1252Encoding Utf16ToCp1252(std::u16string_view utf16);
+
+// For display only (a caption, a message): every character Windows-1252 cannot hold, and every
+// malformed byte, becomes substitute.
+std::string Utf8ToCp1252Replacing(std::string_view utf8, char substitute);

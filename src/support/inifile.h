@@ -11,7 +11,7 @@
 // Section and key names match without regard to the case of A-Z; the first matching section and
 // the first matching key in it win. Blanks (spaces and tabs) around names and values are removed,
 // and a value enclosed in one pair of quotes (" or ') loses them. A line that is neither a
-// section header nor holds "=" is kept but matches nothing.
+// section header nor holds "=", and a comment line (";" first), is kept but matches nothing.
 //
 // The writer changes key by key and keeps every other line, section and comment. A file that the
 // writer creates holds the section line and its key=value lines, each ended by CR LF, no blank line.
@@ -34,7 +34,9 @@ public:
     bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
 
     // Sets the value of the first matching key, or appends key=value to the first matching section
-    // (after its last key line), or appends the section at the end of the file.
+    // (after its last key line), or appends the section at the end of the file. A value that would
+    // not read back as it is (blanks at its ends, enclosing quotes) is written in quotes. Throws
+    // FormatError when section, key or value holds a line break, which no INI line can hold.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
     // The file's bytes: every line ended by CR LF.
