@@ -1,0 +1,64 @@
+// The version file: one INI section per program with its newest "Version", "Name", "Download"
+// and "Homepage", and what a check makes of it.
+#include "versionfile.h"
+
+#include "errors.h"
+#include "versioncompare.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+std::string ReadVersionFileValue(const IniFile& file, std::string_view section, std::string_view key,
+                                 std::string_view fallback) {
+    std::string value = file.ReadString(section, key, fallback);
+    if (value.size() > MaximumVersionFileValueLength) {
+        value.resize(MaximumVersionFileValueLength);
+    }
+    return value;
+}
+
+VersionCheckResult EvaluateVersionFile(const IniFile& file, std::string_view applicationId,
+                                       std::string_view currentVersion) {
+    VersionCheckResult result;
+    const std::string offered = ReadVersionFileValue(file, applicationId, "Version", "0.0.0.0");
+    if (!IsNewerVersion(offered, currentVersion)) {
+        return result;
+    }
+    result.newer = true;
+    result.newVersion = offered;
+    result.name = ReadVersionFileValue(file, applicationId, "Name", "");
+    result.downloadAddress = ReadVersionFileValue(file, applicationId, "Download", "");
+    result.homepageAddress = ReadVersionFileValue(file, applicationId, "Homepage", "");
+    return result;
+}
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+[[noreturn]] void throwFileError(const std::filesystem::path& file, int error) {
+    throw FileError(file.string() + ": " + std::strerror(error));
+}
+
+} // namespace
+
+IniFile StoreAndReadVersionFile(const std::filesystem::path& file, std::string_view body) {
+    {
+        std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
+        if (!out) {
+            throwFileError(file, errno);
+        }
+        if (std::fwrite(body.data(), 1, body.size(), out.get()) != body.size()) {
+            throwFileError(file, errno);
+        }
+        std::FILE* handle = out.release();
+        if (std::fclose(handle) != 0) {
+            throwFileError(file, errno);
+        }
+    }
+    return IniFile::Load(file);
+}

@@ -1,0 +1,116 @@
+// The synchronous HTTP GET of the version file: waits in a local event loop, so the caller's
+// windows keep repainting and reacting while the transfer runs.
+#include "versionfetch.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+enum class Abort { none, timedOut, tooLarge, interrupted };
+
+QString tooLargeMessage() {
+    return QStringLiteral("Die Versionsdatei ist größer als %1 Bytes").arg(MaximumVersionFileSize);
+}
+
+QString timedOutMessage(int timeoutMilliseconds) {
+    return QStringLiteral("Zeitüberschreitung: keine vollständige Antwort nach %1 Sekunden")
+        .arg(QString::number(timeoutMilliseconds / 1000.0, 'g', 3));
+}
+
+} // namespace
+
+FetchResult FetchSynchronously(QNetworkAccessManager& client, const QUrl& address, int timeoutMilliseconds) {
+    FetchResult result;
+    const QString scheme = address.scheme();
+    if (!address.isValid() || address.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        result.error =
+            QStringLiteral("Keine gültige HTTP-Adresse der Versionsdatei: %1").arg(address.toDisplayString());
+        return result;
+    }
+
+    QNetworkRequest request(address);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Quorvin"));
+    request.setRawHeader(QByteArrayLiteral("Accept"),
+                         QByteArrayLiteral("image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*"));
+    // The version file is small and fetched once; a plain HTTP/1.1 exchange suits every server.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+
+    const std::unique_ptr<QNetworkReply> reply(client.get(request));
+    QByteArray& body = result.body;
+    Abort abort = Abort::none;
+    const auto abortWith = [&](Abort reason) {
+        if (abort == Abort::none) {
+            abort = reason;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&] {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid() && announced.toLongLong() > MaximumVersionFileSize) {
+            abortWith(Abort::tooLarge);
+        }
+    });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
+        if (abort != Abort::none) {
+            return;
+        }
+        body += reply->read(MaximumVersionFileSize + 1 - body.size());
+        if (body.size() > MaximumVersionFileSize) {
+            abortWith(Abort::tooLarge);
+        }
+    });
+
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { abortWith(Abort::timedOut); });
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished()) {
+        deadline.start(timeoutMilliseconds);
+        // Window messages go on being handled here: repaints, clicks, a close request.
+        loop.exec();
+    }
+    deadline.stop();
+    if (!reply->isFinished()) {
+        // The loop was ended from outside (the application is quitting): never use a partial body.
+        abortWith(Abort::interrupted);
+    }
+
+    if (abort == Abort::timedOut) {
+        result.error = timedOutMessage(timeoutMilliseconds);
+        return result;
+    }
+    if (abort == Abort::interrupted) {
+        result.error = QStringLiteral("Die Übertragung wurde abgebrochen");
+        return result;
+    }
+    if (abort != Abort::tooLarge) {
+        body += reply->read(MaximumVersionFileSize + 1 - body.size());
+    }
+    if (abort == Abort::tooLarge || body.size() > MaximumVersionFileSize) {
+        result.error = tooLargeMessage();
+        return result;
+    }
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && status.toInt() >= 400) {
+        result.error = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        if (result.error.isEmpty()) {
+            // A status line without a reason text still says what went wrong.
+            result.error = QStringLiteral("HTTP-Status %1").arg(status.toInt());
+        }
+        return result;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        result.error = reply->errorString();
+        return result;
+    }
+    result.succeeded = true;
+    return result;
+}
