@@ -1,0 +1,113 @@
+// UserDialogs for GUI tests: records every message, question and dialog, and answers from queues
+// that the test fills beforehand. An unexpected question fails the test and is answered Cancel/No.
+#pragma once
+
+#include "userdialogs.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+class ScriptedDialogs : public UserDialogs {
+public:
+    enum class Kind { Message, YesNo, YesNoCancel, OpenFile, SaveFile, Color };
+
+    struct Call {
+        Kind kind;
+        QString text; // message or question text, or the dialog's title
+        QString folder;
+        QString filter;
+        QString fileName; // preset name of a save dialog
+        int fileType = 0; // preselected type of a save dialog
+        QString defaultSuffix;
+    };
+
+    void ShowMessage(QWidget*, const QString& text) override { calls.push_back({Kind::Message, text}); }
+
+    bool AskYesNo(QWidget*, const QString& text) override {
+        calls.push_back({Kind::YesNo, text});
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return false;
+        }
+        const Answer answer = takeFront(answers);
+        return answer == Answer::Yes;
+    }
+
+    Answer AskYesNoCancel(QWidget*, const QString& text) override {
+        calls.push_back({Kind::YesNoCancel, text});
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return Answer::Cancel;
+        }
+        return takeFront(answers);
+    }
+
+    QString ChooseOpenFile(QWidget*, const QString& title, const QString& folder,
+                           const QString& filter) override {
+        calls.push_back({Kind::OpenFile, title, folder, filter});
+        if (openChoices.empty()) {
+            ADD_FAILURE() << "unexpected open dialog";
+            return {};
+        }
+        return takeFront(openChoices);
+    }
+
+    std::optional<SaveChoice> ChooseSaveFile(QWidget*, const SaveRequest& request) override {
+        calls.push_back({Kind::SaveFile, request.title, request.folder, request.filter, request.fileName,
+                         request.fileType, request.defaultSuffix});
+        lastSaveRequest = request;
+        if (saveChoices.empty()) {
+            ADD_FAILURE() << "unexpected save dialog";
+            return std::nullopt;
+        }
+        return takeFront(saveChoices);
+    }
+
+    std::optional<QColor> ChooseColor(QWidget*, const QColor& initial) override {
+        calls.push_back({Kind::Color, initial.name()});
+        if (colorChoices.empty()) {
+            ADD_FAILURE() << "unexpected colour dialog";
+            return std::nullopt;
+        }
+        return takeFront(colorChoices);
+    }
+
+    // The texts of the calls of one kind, in order.
+    QStringList texts(Kind kind) const {
+        QStringList result;
+        for (const Call& call : calls) {
+            if (call.kind == kind) {
+                result << call.text;
+            }
+        }
+        return result;
+    }
+    int count(Kind kind) const { return static_cast<int>(texts(kind).size()); }
+
+    // Every scripted answer was used.
+    bool allAnswersUsed() const {
+        return answers.empty() && openChoices.empty() && saveChoices.empty() && colorChoices.empty();
+    }
+
+    std::deque<Answer> answers; // for AskYesNo (Yes/No) and AskYesNoCancel
+    std::deque<QString> openChoices;
+    std::deque<std::optional<SaveChoice>> saveChoices;
+    std::deque<std::optional<QColor>> colorChoices;
+    std::vector<Call> calls;
+    SaveRequest lastSaveRequest;
+
+private:
+    template <typename T>
+    static T takeFront(std::deque<T>& queue) {
+        T front = queue.front();
+        queue.pop_front();
+        return front;
+    }
+};
