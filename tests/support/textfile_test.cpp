@@ -1,0 +1,71 @@
+// Reading files as bytes or lines, and joining lines with CR LF.
+#include "errors.h"
+#include "textfile.h"
+
+#include "tempdir.h"
+
+#include <cerrno>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LinesCase {
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+TEST(SplitLinesTest, AcceptsEveryLineEnd) {
+    const LinesCase cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\n", {"a"}},
+        {"a\r", {"a"}},
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"\r\n", {""}},
+        {"\r\n\r\n", {"", ""}},
+        {"\n\r", {"", ""}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"a\n\nb\n", {"a", "", "b"}},
+        {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(SplitLines(testCase.bytes), testCase.lines) << "bytes '" << testCase.bytes << "'";
+    }
+}
+
+TEST(JoinLinesTest, EndsEveryLineWithCrLf) {
+    EXPECT_EQ(JoinLinesCrLf({}), "");
+    EXPECT_EQ(JoinLinesCrLf({""}), "\r\n");
+    EXPECT_EQ(JoinLinesCrLf({"a", "", "b"}), "a\r\n\r\nb\r\n");
+    EXPECT_EQ(SplitLines(JoinLinesCrLf({"a", "", "b"})), (std::vector<std::string>{"a", "", "b"}));
+}
+
+TEST(ReadFileBytesTest, ReadsEveryByte) {
+    const TempDir folder;
+    std::string bytes;
+    for (int i = 0; i < 200000; ++i) {
+        bytes += static_cast<char>(i * 7);
+    }
+    EXPECT_EQ(ReadFileBytes(folder.write("data.bin", bytes)), bytes);
+    EXPECT_EQ(ReadFileBytes(folder.write("empty", "")), "");
+}
+
+TEST(ReadFileBytesTest, FailsWithTheSystemMessage) {
+    const TempDir folder;
+    const std::pair<std::filesystem::path, int> cases[] = {
+        {folder / "missing.txt", ENOENT},
+        {folder.path(), EISDIR},
+    };
+    for (const auto& [path, error] : cases) {
+        try {
+            ReadFileBytes(path);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const FileError& failure) {
+            EXPECT_STREQ(failure.what(), std::strerror(error));
+        }
+    }
+}
+
+} // namespace
