@@ -19,4 +19,8 @@ public:
 
     // The folder that holds one sub folder per template set.
     virtual std::filesystem::path TemplatesFolder() const = 0;
+
+    // Told after generation has written one output file (the main file first, then each
+    // sub-menu file), so that the command-line tool can list them. Others need not care.
+    virtual void FileWritten(const std::filesystem::path& /*file*/) {}
 };

@@ -1,0 +1,299 @@
+// The command line of pavonet-cli, parsed with CLI11, with German help and usage messages.
+#include "commandline.h"
+
+#include "commands.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* ProgramName = "pavonet-cli";
+constexpr int ExitUsage = 2;
+constexpr const char* ExitCodesText =
+    "Rückgabewerte: 0 Erfolg, 1 die Arbeit ist misslungen (Meldung auf stderr), 2 falscher Aufruf.";
+
+// A call that does not say what to do, or says it wrongly; the text is UTF-8.
+class UsageError : public std::runtime_error {
+public:
+    UsageError(const std::string& message, const CLI::App* command)
+        : std::runtime_error(message)
+        , m_command(command) {}
+    const CLI::App* command() const { return m_command; }
+
+private:
+    const CLI::App* m_command;
+};
+
+struct Arguments {
+    std::string project;
+    std::string input;
+    std::string output;
+    std::string format;
+    bool allowLoss = false;
+    std::string templates;
+    std::string generateOutput;
+};
+
+// CLI11's help with German labels. Arguments are checked by the commands themselves (for German
+// messages), so CLI11 takes them all as optional; the usage line shows what is really needed.
+class GermanFormatter : public CLI::Formatter {
+public:
+    std::string make_option_usage(const CLI::Option* option) const override { return option->get_name(); }
+    std::string make_usage(const CLI::App* app, std::string name) const override {
+        std::string usage = CLI::Formatter::make_usage(app, std::move(name));
+        const std::string optionalCommand = " [" + get_label("SUBCOMMAND") + "]";
+        if (const auto at = usage.find(optionalCommand); at != std::string::npos) {
+            usage.replace(at, optionalCommand.size(), " " + get_label("SUBCOMMAND") + " ...");
+        }
+        return usage;
+    }
+};
+
+std::shared_ptr<CLI::Formatter> useGermanLabels(CLI::App& app) {
+    auto formatter = std::make_shared<GermanFormatter>();
+    formatter->label("Usage", "Aufruf");
+    formatter->label("OPTIONS", "OPTIONEN");
+    formatter->label("SUBCOMMAND", "BEFEHL");
+    formatter->label("SUBCOMMANDS", "BEFEHLE");
+    formatter->label("Positionals", "Argumente");
+    formatter->label("REQUIRED", "(nötig)");
+    formatter->column_width(26);
+    app.formatter(formatter);
+    return formatter;
+}
+
+// Options of every command share one German group; the help flag is created before we can say so.
+void germanHelpFlag(CLI::App& command) {
+    command.set_help_flag("-h,--help", "Diese Hilfe zeigen und beenden")->group("Optionen");
+}
+
+CLI::Option* addPath(CLI::App& command, const char* name, std::string& value, const char* description,
+                     const char* typeName) {
+    return command.add_option(name, value, description)
+        ->type_name(typeName)
+        ->group("Optionen")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+CLI::Option* addPositional(CLI::App& command, const char* name, std::string& value, const char* description) {
+    return command.add_option(name, value, description)->type_name("");
+}
+
+// The usage line of the command that was called, for a usage error.
+std::string usageOf(const CLI::Formatter& formatter, const CLI::App& root, const CLI::App* command) {
+    const CLI::App& shown = command != nullptr ? *command : root;
+    const std::string name =
+        &shown == &root ? std::string(ProgramName) : std::string(ProgramName) + " " + shown.get_name();
+    return formatter.make_usage(&shown, name);
+}
+
+// The first argument CLI11 could not place, as the user typed it.
+[[noreturn]] void refuseExtra(const std::string& argument, const CLI::App* command, bool commandExpected) {
+    if (!argument.empty() && argument.front() == '-' && argument != "-") {
+        throw UsageError("Unbekannte Option: " + argument, command);
+    }
+    if (commandExpected) {
+        throw UsageError("Unbekannter Befehl: " + argument, command);
+    }
+    throw UsageError("Überzähliges Argument: " + argument, command);
+}
+
+void requirePositional(const CLI::App& command, const char* name) {
+    if (command.get_option(name)->count() == 0) {
+        throw UsageError(std::string("Es fehlt das Argument ") + name + ".", &command);
+    }
+}
+
+OutputFormat outputFormat(const Arguments& arguments, const CLI::App& command) {
+    const std::string& chosen = arguments.format;
+    if (!chosen.empty() || command.get_option("--format")->count() > 0) {
+        if (chosen == "pvb") {
+            return OutputFormat::BinaryV11;
+        }
+        if (chosen == "pvb10") {
+            return OutputFormat::BinaryV10;
+        }
+        if (chosen == "pvf") {
+            return OutputFormat::Text;
+        }
+        if (chosen == "json") {
+            return OutputFormat::Json;
+        }
+        throw UsageError("Unbekanntes Format \"" + chosen + "\": möglich sind pvb, pvb10, pvf und json.",
+                         &command);
+    }
+    std::string extension = fs::path(arguments.output).extension().string();
+    for (char& c : extension) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    if (extension == ".pvb") {
+        return OutputFormat::BinaryV11;
+    }
+    if (extension == ".pvf") {
+        return OutputFormat::Text;
+    }
+    if (extension == ".json") {
+        return OutputFormat::Json;
+    }
+    throw UsageError("Das Format von AUSGABE folgt aus der Endung (.pvb, .pvf oder .json); für " +
+                         arguments.output + " geben Sie es mit --format an.",
+                     &command);
+}
+
+std::optional<fs::path> optionalPath(const CLI::App& command, const char* name, const std::string& value) {
+    if (command.get_option(name)->count() == 0) {
+        return std::nullopt;
+    }
+    return fs::path(value);
+}
+
+// The German text for a parse error of CLI11; its own texts are English.
+std::string germanParseError(const CLI::ParseError& error) {
+    const std::string text = error.what();
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        const std::string option = text.substr(0, text.find(':'));
+        return "Die Option " + option + " braucht einen Wert.";
+    }
+    if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
+        return "Ungültiger Wert: " + text;
+    }
+    return "Ungültiger Aufruf: " + text;
+}
+
+int printUsageError(const CLI::Formatter& formatter, const CLI::App& root, const std::string& message,
+                    const CLI::App* command) {
+    const std::string name = command != nullptr && command != &root
+                                 ? std::string(ProgramName) + " " + command->get_name()
+                                 : ProgramName;
+    std::cerr << ProgramName << ": " << message << '\n'
+              << usageOf(formatter, root, command) << "Mehr mit: " << name << " --help\n"
+              << std::flush;
+    return ExitUsage;
+}
+
+} // namespace
+
+int RunCommandLine(int argc, char** argv) {
+    CLI::App app(
+        "Erzeugt Navigationsmenüs und wandelt Pavonet-Projekte um, mit derselben Maschine wie der "
+        "Editor.\nEin PROJEKT ist ein binäres Projekt (.pvb), ein Textprojekt (.pvf) oder, wenn sein "
+        "Name auf .json endet, ein JSON-Dokument.",
+        ProgramName);
+    const std::shared_ptr<CLI::Formatter> formatter = useGermanLabels(app);
+    germanHelpFlag(app);
+    app.set_version_flag("-V,--version", ProgramVersion, "Die Version des Programms zeigen und beenden")
+        ->group("Optionen");
+    app.allow_extras();
+    app.require_subcommand(0, 1);
+
+    Arguments arguments;
+
+    CLI::App* show = app.add_subcommand("show", "PROJEKT laden und als JSON ausgeben");
+    addPositional(*show, "PROJEKT", arguments.project, "Das Projekt");
+
+    CLI::App* convert = app.add_subcommand("convert", "EINGABE laden und als AUSGABE schreiben");
+    addPositional(*convert, "EINGABE", arguments.input, "Das gelesene Projekt");
+    addPositional(*convert, "AUSGABE", arguments.output, "Die geschriebene Datei");
+    addPath(*convert, "--format", arguments.format,
+            "pvb (V1.1), pvb10 (V1.0), pvf (Textprojekt mit .pvs und .pvv) oder json; ohne die Option folgt "
+            "es aus der Endung von AUSGABE",
+            "FORMAT");
+    convert
+        ->add_flag("--allow-loss", arguments.allowLoss,
+                   "Auch ein Menü mit mehr als zwei Ebenen als pvb10 oder pvf schreiben; die tieferen "
+                   "Einträge fallen dabei weg")
+        ->group("Optionen");
+
+    CLI::App* generate =
+        app.add_subcommand("generate", "Das Menü von PROJEKT erzeugen, wie \"Quellcode "
+                                       "erstellen\" im Editor; gibt jede geschriebene Datei aus");
+    addPositional(*generate, "PROJEKT", arguments.project, "Das Projekt");
+    addPath(*generate, "--templates", arguments.templates,
+            "Der Ordner mit den Menüvorlagen (sonst der des Programms)", "ORDNER");
+    addPath(*generate, "--output", arguments.generateOutput,
+            "Die Hauptdatei des Menüs, statt der Einstellung \"Filename\" des Projekts", "DATEI");
+
+    CLI::App* templates =
+        app.add_subcommand("templates", "Die angebotenen Menüvorlagen zeigen, eine je Zeile");
+    addPath(*templates, "--templates", arguments.templates,
+            "Der Ordner mit den Menüvorlagen (sonst der des Programms)", "ORDNER");
+
+    for (CLI::App* command : {show, convert, generate, templates}) {
+        command->footer(ExitCodesText);
+        germanHelpFlag(*command);
+        command->group("Befehle");
+        command->allow_extras();
+    }
+
+    app.footer(std::string("Beispiele:\n"
+                           "  pavonet-cli show menu.pvb\n"
+                           "  pavonet-cli convert menu.pvb menu.json\n"
+                           "  pavonet-cli convert menu.json menu.pvb\n"
+                           "  pavonet-cli convert menu.pvb menu.pvf --allow-loss\n"
+                           "  pavonet-cli generate menu.pvb --output site/menu.htm\n"
+                           "  pavonet-cli templates\n\n") +
+               ExitCodesText);
+
+    try {
+        app.parse(argc, argv);
+
+        const auto extras = app.remaining(false);
+        if (!extras.empty()) {
+            refuseExtra(extras.front(), &app, true);
+        }
+        const auto chosen = app.get_subcommands();
+        if (chosen.empty()) {
+            throw UsageError("Kein Befehl angegeben.", &app);
+        }
+        CLI::App* command = chosen.front();
+        if (const auto commandExtras = command->remaining(false); !commandExtras.empty()) {
+            refuseExtra(commandExtras.front(), command, false);
+        }
+        if (command == show) {
+            requirePositional(*show, "PROJEKT");
+            return RunShow(arguments.project);
+        }
+        if (command == convert) {
+            requirePositional(*convert, "EINGABE");
+            requirePositional(*convert, "AUSGABE");
+            const OutputFormat format = outputFormat(arguments, *convert);
+            return RunConvert(arguments.input, arguments.output, format, arguments.allowLoss);
+        }
+        if (command == generate) {
+            requirePositional(*generate, "PROJEKT");
+            return RunGenerate(arguments.project, optionalPath(*generate, "--templates", arguments.templates),
+                               optionalPath(*generate, "--output", arguments.generateOutput));
+        }
+        return RunTemplates(optionalPath(*templates, "--templates", arguments.templates));
+    } catch (const CLI::CallForHelp&) {
+        std::string help = app.help();
+        if (!help.empty() && help.back() != '\n') {
+            help += '\n';
+        }
+        std::cout << help << std::flush;
+        return 0;
+    } catch (const CLI::CallForVersion& version) {
+        if (*version.what() == '\0') {
+            std::cerr << ProgramName << ": Das Programm trägt keine Versionsinformation.\n";
+            return 1;
+        }
+        std::cout << ProgramName << ' ' << version.what() << '\n' << std::flush;
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        const auto chosen = app.get_subcommands();
+        return printUsageError(*formatter, app, germanParseError(error),
+                               chosen.empty() ? nullptr : chosen.front());
+    } catch (const UsageError& error) {
+        return printUsageError(*formatter, app, error.what(), error.command());
+    }
+}

@@ -1,0 +1,5 @@
+// The command line of pavonet-cli: parses the arguments and runs the command they name.
+#pragma once
+
+// Returns the exit code: 0 success, 1 the work failed, 2 a usage error (usage on stderr).
+int RunCommandLine(int argc, char** argv);

@@ -1,0 +1,116 @@
+// The commands of pavonet-cli: show, convert, generate, templates.
+#include "commands.h"
+
+#include "cfile.h"
+#include "nativepath.h"
+#include "programpaths.h"
+#include "workfailure.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path templatesFolder(const std::optional<fs::path>& chosen) {
+    return chosen ? *chosen : DefaultTemplatesFolder(ProgramFilePath());
+}
+
+// A full path as the user would type it: absolute, without "." and ".." steps.
+fs::path fullPath(const fs::path& path) {
+    std::error_code error;
+    fs::path absolute = fs::absolute(path, error);
+    return (error ? path : absolute).lexically_normal();
+}
+
+// Standard output is where the results go: a write that failed (a full disk, a closed pipe)
+// is a failure, not a success.
+void finishOutput() {
+    std::cout.flush();
+    if (!std::cout) {
+        throw WorkFailure("Die Ausgabe konnte nicht geschrieben werden.");
+    }
+}
+
+template <typename Work>
+int runReporting(Work work) {
+    try {
+        work();
+        finishOutput();
+        return 0;
+    } catch (const WorkFailure& failure) {
+        std::cout.flush();
+        if (*failure.what() != '\0') {
+            std::cerr << failure.what() << '\n' << std::flush;
+        }
+        return 1;
+    }
+}
+
+} // namespace
+
+int RunShow(const fs::path& project) {
+    return runReporting([&] {
+        Workspace workspace;
+        const int format = LoadProjectFile(workspace, project);
+        std::cout << DocumentJsonText(workspace.document, format);
+    });
+}
+
+int RunConvert(const fs::path& input, const fs::path& output, OutputFormat format, bool allowLoss) {
+    return runReporting([&] {
+        Workspace workspace;
+        const int loadedFormat = LoadProjectFile(workspace, input);
+        WriteProjectFile(workspace, output, format, loadedFormat, allowLoss);
+    });
+}
+
+int RunGenerate(const fs::path& project, const std::optional<fs::path>& templates,
+                const std::optional<fs::path>& output) {
+    return runReporting([&] {
+        Workspace workspace(templatesFolder(templates));
+        ThwHTML& document = workspace.document;
+        LoadProjectFile(workspace, project);
+        // What the editor does when it opens a project: select the project's template set, whose
+        // declared variables join the list (a declared variable the project lacks comes out empty).
+        document.ApplyTemplateVarList(document.GetSetting(ThwHTML::SettingTemplate));
+        if (output) {
+            const fs::path target = fullPath(*output);
+            const std::optional<std::string> name = Cp1252FromNativePath(target);
+            if (!name) {
+                throw WorkFailure("Der Pfad " + target.string() +
+                                  " enthält Zeichen, die es in Windows-1252 nicht gibt.");
+            }
+            document.SetSetting(ThwHTML::SettingFilename, *name);
+        }
+        const int messagesBefore = workspace.host.MessageCount();
+        document.Generate();
+        for (const fs::path& file : workspace.host.WrittenFiles()) {
+            std::cout << fullPath(file).string() << '\n';
+        }
+        if (workspace.host.MessageCount() != messagesBefore) {
+            throw WorkFailure();
+        }
+    });
+}
+
+int RunTemplates(const std::optional<fs::path>& templates) {
+    return runReporting([&] {
+        const fs::path folder = templatesFolder(templates);
+        std::error_code error;
+        if (!fs::is_directory(folder, error)) {
+            throw WorkFailure("Der Ordner der Menüvorlagen " + folder.string() + " existiert nicht.");
+        }
+        std::vector<std::string> names;
+        ListSubfolders(folder.string(), names, true);
+        for (const std::string& name : names) {
+            std::cout << name << '\n';
+        }
+    });
+}
+
+std::string ProgramVersion() {
+    return GetVersionInfoValue(ProgramFilePath().string(), "FileVersion");
+}

@@ -1,0 +1,129 @@
+// Reading and writing projects for pavonet-cli.
+#include "projectfiles.h"
+
+#include "atomicfile.h"
+#include "cp1252.h"
+#include "errors.h"
+#include "jsondocument.h"
+#include "nativepath.h"
+#include "textfile.h"
+#include "workfailure.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+
+namespace {
+
+// The file name as the user wrote it (UTF-8 on Linux), for messages of the tool itself.
+std::string displayName(const std::filesystem::path& path) {
+    return path.filename().string();
+}
+
+[[noreturn]] void failAbout(const std::filesystem::path& path, const std::string& utf8Message) {
+    throw WorkFailure(displayName(path) + ": " + utf8Message);
+}
+
+// "Zeile 3, Spalte 7" for the byte at which the parser stopped (counted from 1).
+std::string positionOf(const std::string& text, std::size_t bytePosition) {
+    std::size_t line = 1;
+    std::size_t column = 1;
+    const std::size_t end = std::min(bytePosition > 0 ? bytePosition - 1 : 0, text.size());
+    for (std::size_t index = 0; index < end; ++index) {
+        if (text[index] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[index]) & 0xC0) != 0x80) {
+            ++column; // a UTF-8 continuation byte belongs to the character before
+        }
+    }
+    return "Zeile " + std::to_string(line) + ", Spalte " + std::to_string(column);
+}
+
+int loadJsonProject(Workspace& workspace, const std::filesystem::path& path) {
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(path);
+    } catch (const FileError& failure) {
+        failAbout(path, Cp1252ToUtf8(failure.what()));
+    }
+    OrderedJson json;
+    try {
+        json = OrderedJson::parse(bytes);
+    } catch (const OrderedJson::parse_error& failure) {
+        failAbout(path, "Kein gültiges JSON (" + positionOf(bytes, failure.byte) + ").");
+    }
+    ThwHTML& document = workspace.document;
+    try {
+        JsonToDocument(json, document);
+    } catch (const JsonDocumentError& failure) {
+        failAbout(path, failure.what());
+    } catch (const ConversionError& failure) {
+        failAbout(path, Cp1252ToUtf8(failure.what()));
+    }
+    // As after loading a project file: not modified, the root named after the file.
+    document.Tree().SetCaption(document.Tree().Root(), Cp1252FileName(path));
+    document.SetModified(false);
+    return FormatBinaryV11;
+}
+
+int engineFormatNumber(OutputFormat format) {
+    switch (format) {
+    case OutputFormat::BinaryV11:
+        return FormatBinaryV11;
+    case OutputFormat::BinaryV10:
+        return FormatBinaryV10;
+    case OutputFormat::Text:
+    case OutputFormat::Json:
+        break;
+    }
+    return FormatText;
+}
+
+} // namespace
+
+bool IsJsonName(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".json";
+}
+
+int LoadProjectFile(Workspace& workspace, const std::filesystem::path& path) {
+    if (IsJsonName(path)) {
+        return loadJsonProject(workspace, path);
+    }
+    int format = FormatBinaryV11;
+    const int messagesBefore = workspace.host.MessageCount();
+    workspace.document.LoadProject(path, format);
+    if (workspace.host.MessageCount() != messagesBefore) {
+        throw WorkFailure();
+    }
+    return format;
+}
+
+std::string DocumentJsonText(const ThwHTML& document, int format) {
+    return DocumentToJson(document, format).dump(2) + "\n";
+}
+
+void WriteProjectFile(Workspace& workspace, const std::filesystem::path& path, OutputFormat format,
+                      int loadedFormat, bool allowLoss) {
+    ThwHTML& document = workspace.document;
+    if (format == OutputFormat::Json) {
+        try {
+            WriteFileAtomically(path, DocumentJsonText(document, loadedFormat));
+        } catch (const FileError& failure) {
+            failAbout(path, Cp1252ToUtf8(failure.what()));
+        }
+        return;
+    }
+    const bool keepsTwoLevels = format == OutputFormat::BinaryV10 || format == OutputFormat::Text;
+    if (keepsTwoLevels && !allowLoss && document.HasItemsBelowLevel2()) {
+        throw WorkFailure(
+            "Diese Datei enthält mehr Ebenen, als es das verwendete Format erlaubt.\n"
+            "Mit --allow-loss wird sie ohne die Einträge unterhalb der zweiten Ebene geschrieben.");
+    }
+    if (!document.SaveProject(path, engineFormatNumber(format))) {
+        throw WorkFailure();
+    }
+}
