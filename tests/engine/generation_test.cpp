@@ -1,0 +1,294 @@
+// Generation: placeholders and their order, the sub-menu files and their names, MaxLevel, repeated
+// runs, the document's state, and failures that must stop a generation without losing files.
+#include "generationfixture.h"
+
+#include "atomicfile.h"
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One snippet per kind and depth that shows which snippet an item took and its href.
+std::map<std::string, std::string> markerSet(const std::string& ini) {
+    std::map<std::string, std::string> files{
+        {"template.ini", ini}, {"Header.txt", "<$CurrentFilename$>"}, {"Footer.txt", "</>"}};
+    for (const std::string kind : {"MenuPoint", "MPOpen", "MPParent"}) {
+        files["t_" + kind + ".txt"] = kind + " $Linkname$ $LinkIDHref$";
+    }
+    files["t_SubMenuEnd.txt"] = "end";
+    return files;
+}
+
+TEST_F(GenerationFixture, AnEmptyTreeWritesHeaderAndFooter) {
+    writeSet("set", markerSet("[Level]\nLevel0=t\n"));
+    useSet("set");
+    document.Generate();
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    EXPECT_EQ(outputFiles(), std::vector<std::string>{"menu.htm"});
+    EXPECT_EQ(readOutput("menu.htm"), crlf({"<menu.htm>", "</>"}));
+}
+
+TEST_F(GenerationFixture, WithoutAFileNameNothingHappens) {
+    writeSet("set", markerSet("[Level]\nLevel0=t\n"));
+    addItem(tree.Root(), "A");
+    document.SetSetting(ThwHTML::SettingTemplate, "set");
+    document.Generate();
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Kein Dateiname zum Speichern angegeben"});
+    EXPECT_EQ(tree.Root().Child(0)->Data()->LinkID, ""); // not even the link IDs
+    EXPECT_EQ(outputFiles(), std::vector<std::string>{});
+}
+
+TEST_F(GenerationFixture, LinkIDsAreAssignedAlsoWhenTheSetCannotBeLoaded) {
+    addItem(addItem(tree.Root(), "A"), "A1");
+    useSet("missing");
+    document.Generate();
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Die Men\xFC"
+                                                      "vorlage ist nicht vorhanden."});
+    EXPECT_EQ(tree.Root().Child(0)->Child(0)->Data()->LinkID, "child1,1");
+    EXPECT_EQ(outputFiles(), std::vector<std::string>{});
+}
+
+TEST_F(GenerationFixture, PlaceholdersAreReplacedInOrderWithoutRegardToCase) {
+    writeSet("set",
+             {{"template.ini", "[Level]\nLevel0=t\n"},
+              {"Header.txt", "$Title$|$title$|$TITLE$|$Nope$|$TextColor$|$linkcolor$|$hr$\n"
+                             "$FileName$ $currentfilename$ $SubMenuFont$|$Var$|$own$"},
+              {"t_MenuPoint.txt", "$Linkname$=$FirstLetter$+$RestLetter$ $LINK$ $LinkTarget$ $LinkID$"}});
+    addItem(tree.Root(), "Start", "index.htm", "main");
+    addItem(tree.Root(), "X", "x.htm");
+    addItem(tree.Root(), "", "empty.htm");
+    addItem(tree.Root(), "$Title$", "t.htm"); // a caption may use the file-wide placeholders
+    document.SetStringValue(1, "T");
+    document.SetStringValue(4, "Verdana");
+    document.SetColor(3, 0x0080FF);                              // red FF, green 80, blue 00
+    document.Variables().Add("Var", "$Own$ and $Title$", false); // later variable, earlier setting
+    document.Variables().Add("Own", "mine", false);
+    useSet("set", "page.html");
+    document.Generate();
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    EXPECT_EQ(readOutput("page.html"), crlf({
+                                           "T|T|T|$Nope$||#FF8000|<hr>",
+                                           "page.html page.html Verdana|mine and $Title$|mine",
+                                           "Start=S+tart index.htm main child1",
+                                           "X=X+ x.htm  child2",
+                                           "=+ empty.htm  child3",
+                                           "T=$+Title$ t.htm  child4",
+                                       }));
+}
+
+TEST_F(GenerationFixture, LineBreaksOfSettingsCollapseButThoseOfVariablesStay) {
+    writeSet("set", {{"template.ini", "[Level]\nLevel0=t\n"}, {"Header.txt", "[$Title$][$Own$]"}});
+    document.SetStringValue(1, "a\r\n\r\n\r\nb");
+    document.Variables().Add("Own", "c\r\n\r\nd", false);
+    useSet("set");
+    document.Generate();
+    EXPECT_EQ(readOutput("menu.htm"), "[a\r\nb][c\r\n\r\nd]\r\n");
+}
+
+TEST_F(GenerationFixture, AValueHoldingItsOwnPlaceholderEnds) {
+    writeSet("set", {{"template.ini", "[Level]\nLevel0=t\n"},
+                     {"Header.txt", "$Own$ $Title$"},
+                     {"t_MenuPoint.txt", "$Linkname$"}});
+    addItem(tree.Root(), "$Linkname$!");
+    document.SetStringValue(1, "[$title$]");
+    document.Variables().Add("Own", "<$Own$>", false);
+    useSet("set");
+    document.Generate();
+    EXPECT_EQ(readOutput("menu.htm"), crlf({"<$Own$> [$title$]", "$Linkname$!"}));
+}
+
+TEST_F(GenerationFixture, AnItemWithChildrenAtMaxLevelIsAMenuPoint) {
+    writeSet("set", markerSet("[Main]\nMaxLevel=1\n[Level]\nLevel0=t\n"));
+    MenuItem& a = addItem(tree.Root(), "A", "a.htm");
+    MenuItem& a1 = addItem(a, "A1", "a1.htm");
+    addItem(a1, "Deep", "deep.htm");
+    useSet("set");
+    document.Generate();
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    EXPECT_EQ(outputFiles(), (std::vector<std::string>{"menu.htm", "menu_child1.htm"}));
+    EXPECT_EQ(readOutput("menu_child1.htm"),
+              crlf({"<menu_child1.htm>", "MPOpen A menu.htm", "MenuPoint A1 a1.htm", "end", "</>"}));
+}
+
+TEST_F(GenerationFixture, TheSubMenuFileOfADepthTwoItemOpensItsWholePath) {
+    writeSet("set", markerSet("[Level]\nLevel0=t\n"));
+    MenuItem& x = addItem(tree.Root(), "X", "x.htm");
+    addItem(tree.Root(), "Other", "o.htm");
+    MenuItem& y = addItem(x, "Y", "y.htm");
+    addItem(x, "Z", "z.htm");
+    MenuItem& n = addItem(y, "N", "n.htm");
+    addItem(n, "N1", "n1.htm");
+    addItem(addItem(y, "M", "m.htm"), "M1", "m1.htm");
+    useSet("set");
+    document.Generate();
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    EXPECT_EQ(outputFiles(),
+              (std::vector<std::string>{"menu.htm", "menu_child1,1,1.htm", "menu_child1,1,2.htm",
+                                        "menu_child1,1.htm", "menu_child1.htm"}));
+    EXPECT_EQ(readOutput("menu_child1,1,1.htm"), crlf({
+                                                     "<menu_child1,1,1.htm>",
+                                                     "MPOpen X menu.htm",
+                                                     "MPOpen Y menu_child1.htm",
+                                                     "MPOpen N menu_child1,1.htm",
+                                                     "MenuPoint N1 n1.htm",
+                                                     "end",
+                                                     "MPParent M menu_child1,1,2.htm",
+                                                     "end",
+                                                     "MenuPoint Z z.htm",
+                                                     "end",
+                                                     "MenuPoint Other o.htm",
+                                                     "</>",
+                                                 }));
+}
+
+struct ExtensionCase {
+    const char* fileExt;
+    const char* mainFile;
+    const char* subMenuFile;
+};
+
+TEST_F(GenerationFixture, TheSubMenuExtensionComesFromTheSettingOrTheMainFile) {
+    writeSet("set", markerSet("[Level]\nLevel0=t\n"));
+    addItem(addItem(tree.Root(), "A"), "A1");
+    const ExtensionCase cases[] = {
+        {"shtml", "menu.htm", "menu_child1.shtml"},
+        {".shtml", "menu.htm", "menu_child1.shtml"},
+        {"", "menu.htm", "menu_child1.htm"},
+        {"", "nav.page.html", "nav.page_child1.html"},
+        {"", "menu", "menu_child1"},
+        {".", "menu", "menu_child1"},
+        {"txt", "menu", "menu_child1.txt"},
+    };
+    for (const ExtensionCase& row : cases) {
+        fs::remove_all(temp / "out");
+        fs::create_directories(temp / "out");
+        useSet("set", row.mainFile);
+        document.SetSetting(ThwHTML::SettingFileExt, row.fileExt);
+        document.Generate();
+        EXPECT_EQ(outputFiles(), (std::vector<std::string>{row.mainFile, row.subMenuFile}))
+            << row.fileExt << " " << row.mainFile;
+        EXPECT_EQ(readOutput(row.mainFile), crlf({"<" + std::string(row.mainFile) + ">",
+                                                  "MPParent A " + std::string(row.subMenuFile), "</>"}));
+    }
+}
+
+TEST_F(GenerationFixture, GeneratingTwiceWritesTheSameFilesAndKeepsTheModifiedState) {
+    copyFixtureSet("worked", "worked");
+    buildExampleTree();
+    useSet("worked");
+    for (const bool modified : {false, true}) {
+        document.SetModified(modified);
+        document.Generate();
+        const std::string first = readOutput("menu.htm") + readOutput("menu_child2.htm");
+        document.Generate();
+        EXPECT_EQ(readOutput("menu.htm") + readOutput("menu_child2.htm"), first);
+        EXPECT_EQ(document.Modified(), modified);
+    }
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+}
+
+TEST_F(GenerationFixture, SnippetsAreReadAfreshAtEveryGeneration) {
+    writeSet("set", {{"template.ini", "[Level]\nLevel0=t\n"}, {"Header.txt", "one"}});
+    useSet("set");
+    document.Generate();
+    temp.write("templates/set/Header.txt", "two");
+    document.Generate();
+    EXPECT_EQ(readOutput("menu.htm"), "two\r\n");
+}
+
+// The example's three files with C given children: menu.htm, menu_child2.htm, menu_child3.htm.
+class FailingGeneration : public GenerationFixture {
+protected:
+    void SetUp() override {
+        copyFixtureSet("worked", "worked");
+        buildExampleTree();
+        addItem(*tree.Root().Child(2), "C1", "c1.htm");
+        useSet("worked");
+    }
+    void TearDown() override { SetAtomicWriteFaultForTesting({}); }
+};
+
+TEST_F(FailingGeneration, AFolderWhereAFileMustGoStopsTheGeneration) {
+    temp.write("out/menu.htm", "old main");
+    fs::create_directories(output("menu_child2.htm"));
+    document.Generate();
+    ASSERT_EQ(host.messages.size(), 1u);
+    const std::string expectedStart =
+        "Die Datei " + output("menu_child2.htm").string() + " konnte nicht geschrieben werden: ";
+    EXPECT_EQ(host.messages[0].substr(0, expectedStart.size()), expectedStart) << host.messages[0];
+    EXPECT_GT(host.messages[0].size(), expectedStart.size()); // the system's reason follows
+    EXPECT_NE(readOutput("menu.htm"), "old main");            // written before the failure
+    EXPECT_TRUE(fs::is_directory(output("menu_child2.htm")));
+    EXPECT_EQ(outputFiles(), (std::vector<std::string>{"menu.htm", "menu_child2.htm"})); // no later file
+}
+
+TEST_F(FailingGeneration, AFailedWriteLeavesThePreviousFileAsItWas) {
+    temp.write("out/menu_child2.htm", "previous sub-menu");
+    temp.write("out/menu_child3.htm", "previous third");
+    SetAtomicWriteFaultForTesting(
+        [](const fs::path& target) { return target.filename() == "menu_child2.htm"; });
+    document.Generate();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].find("menu_child2.htm konnte nicht geschrieben werden: "), std::string::npos);
+    EXPECT_EQ(readOutput("menu_child2.htm"), "previous sub-menu");
+    EXPECT_EQ(readOutput("menu_child3.htm"), "previous third"); // later files are not written
+    EXPECT_EQ(readOutput("menu.htm").substr(0, 22), "<H menu.htm menu.htm>\r");
+    EXPECT_EQ(outputFiles(), (std::vector<std::string>{"menu.htm", "menu_child2.htm", "menu_child3.htm"}));
+}
+
+TEST_F(FailingGeneration, AMissingOutputFolderIsReported) {
+    document.SetSetting(ThwHTML::SettingFilename, (temp / "no-such-folder" / "menu.htm").string());
+    document.Generate();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].find("menu.htm konnte nicht geschrieben werden: "), std::string::npos);
+}
+
+TEST_F(FailingGeneration, ASnippetThatExistsButCannotBeReadStopsTheGeneration) {
+    // A link whose target is gone exists as a name in the set but cannot be read, also by root.
+    fs::remove(temp / "templates" / "worked" / "sub_MenuPoint.txt");
+    ASSERT_EQ(::symlink("nowhere", (temp / "templates" / "worked" / "sub_MenuPoint.txt").c_str()), 0);
+    document.Generate();
+    ASSERT_EQ(host.messages.size(), 1u);
+    const std::string expectedStart = "Die Datei " +
+                                      (temp / "templates" / "worked" / "sub_MenuPoint.txt").string() +
+                                      " konnte nicht gelesen werden: ";
+    EXPECT_EQ(host.messages[0].substr(0, expectedStart.size()), expectedStart) << host.messages[0];
+    // The main file needs no sub-menu snippet and is written; the first sub-menu file is not.
+    EXPECT_EQ(outputFiles(), std::vector<std::string>{"menu.htm"});
+}
+
+TEST_F(GenerationFixture, ShowMenuOpensTheMainFileOnceItExists) {
+    ASSERT_TRUE(host.messages.empty());
+    document.ShowMenu();
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Kein Dateiname zum Speichern angegeben"});
+    host.messages.clear();
+
+    writeSet("set", markerSet("[Level]\nLevel0=t\n"));
+    useSet("set");
+    document.ShowMenu();
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Es wurde noch kein Men\xFC"
+                                                      " erstellt!"});
+    EXPECT_TRUE(host.openedDocuments.empty());
+    host.messages.clear();
+
+    document.Generate();
+    document.ShowMenu();
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    EXPECT_EQ(host.openedDocuments, std::vector<fs::path>{output("menu.htm")});
+}
+
+TEST(SplitFirstLetter, SplitsOffTheFirstCharacter) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"Start", "S", "tart"}, {"X", "X", ""}, {"", "", ""}, {"\xC4rger", "\xC4", "rger"}};
+    for (const auto& [text, first, rest] : cases) {
+        std::string gotFirst = "?";
+        std::string gotRest = "?";
+        ThwHTML::SplitFirstLetter(text, gotFirst, gotRest);
+        EXPECT_EQ(gotFirst, first) << text;
+        EXPECT_EQ(gotRest, rest) << text;
+    }
+}
+
+} // namespace
