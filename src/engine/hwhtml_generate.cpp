@@ -135,6 +135,7 @@ void ThwHTML::WriteMenuFile(const MenuItem* open, const fs::path& path, bool all
     } catch (const FileError& failure) {
         throw GenerationError(FileFailureMessage(path, true, failure.what()));
     }
+    m_host.FileWritten(path);
 }
 
 void ThwHTML::EmitItems(const MenuItem* open, const MenuItem& parent, bool allInOne,
