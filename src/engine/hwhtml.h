@@ -14,7 +14,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class AtomicFileSet;
@@ -122,8 +124,65 @@ public:
     const std::string& SubMenuExt() const { return m_subMenuExt; }
 
     // --- project files (hwhtml_project.cpp, hwhtml_text.cpp, hwhtml_binary.cpp) ---
+    // Makes a new document and fills it from the project at path, binary or text by its magic;
+    // format becomes the form found (FormatBinaryV11, FormatBinaryV10, FormatText), and stays as
+    // it was for an unsupported binary version or a failure before the form is known. Reports
+    // every failure through the host as file name ": " message.
     void LoadProject(const std::filesystem::path& path, int& format);
+    // Writes the document at path in form format; all files of the save are written aside and
+    // replace the previous ones only when every one was written. False (reported) on failure,
+    // with the document and the previous files unchanged.
     bool SaveProject(const std::filesystem::path& path, int format);
+
+    // A text project's companion file by its extension (".pvs"): its bytes, or nothing when it
+    // does not exist and required is false. Throws FileError when a required one does not exist
+    // or one cannot be read.
+    using CompanionReader =
+        std::function<std::optional<std::string>(std::string_view extension, bool required)>;
+    // Asked for each of the 18 settings with its key and the default text; gives the text to use.
+    using SettingReader = std::function<std::string(std::string_view key, std::string_view fallback)>;
+    // Given each of the 18 settings with its key and its text (colours as colour text).
+    using SettingWriter = std::function<void(std::string_view key, const std::string& text)>;
+
+    // What LoadProject does with the project file's bytes after NewDocument; throws on failure.
+    void ReadProjectBytes(std::string_view bytes, int& format, const CompanionReader& companions);
+    // The whole binary project in format FormatBinaryV11 or FormatBinaryV10. Throws FormatError,
+    // naming the item or variable, for a text longer than a 16-bit length can hold.
+    std::string WriteBinaryProject(int format);
+
+    // Text project (hwhtml_text.cpp): project file, settings file ".pvs", variables file ".pvv";
+    // the older form with link file ".mmf" and settings file ".msf" is read only.
+    void ReadTextProject(std::string_view projectBytes, const CompanionReader& companions);
+    // Stages the project file at path and its two companions.
+    void WriteTextProject(const std::filesystem::path& path, AtomicFileSet& files);
+    // The header's version ("PVF 2" gives 2), -1 for the older form. Throws FormatError for a
+    // file without lines.
+    static int DetectTextVersion(const std::vector<std::string>& lines);
+    // Adds the items of the project file's lines (version 2) or of the older form (version -1,
+    // with the link file's lines); any other version adds nothing.
+    void ReadTextTree(const std::vector<std::string>& lines, int version,
+                      const std::vector<std::string>& linkLines);
+    // The bytes of the project file: "PVF 2" and one line per item of depth 1 or 2.
+    std::string WriteTextTree() const;
+    // Reads the settings file's bytes (nothing: no such file, every setting keeps its default),
+    // ".pvs" for version 2, the older ".msf" keys for version -1; any other version reads nothing
+    // and tells the host.
+    void ReadTextSettings(const std::optional<std::string>& settingsBytes, int version);
+    // The settings file's bytes: the previous file (nothing: none) with the 18 keys of section
+    // "Main" set, every other line kept.
+    std::string WriteTextSettings(const std::optional<std::string>& previousBytes);
+    // The 18 settings in table order, straight into the document (not modified by this).
+    void LoadSettings(const SettingReader& reader);
+    void StoreSettings(const SettingWriter& writer) const;
+
+    // Binary project (hwhtml_binary.cpp).
+    static void ReadBinaryHeader(ByteReader& file, std::string& magic, std::uint8_t& major,
+                                 std::uint8_t& minor);
+    static void WriteBinaryHeader(ByteWriter& file, std::uint8_t major, std::uint8_t minor);
+    void ReadBinaryTree(ByteReader& file, int format);
+    void WriteBinaryTree(ByteWriter& file, int format) const;
+    void ReadBinarySettings(ByteReader& file);
+    void WriteBinarySettings(ByteWriter& file);
     // --- end of project files ---
 
 private:

@@ -1,0 +1,54 @@
+// Bounds-checked reading of bytes held in memory, and writing into a growing byte string; numbers
+// are built explicitly in little-endian order, never by casting raw bytes onto a type.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// Reads a byte string from its start; every read checks what is left, so a damaged length can
+// never reach past the end.
+class ByteReader {
+public:
+    explicit ByteReader(std::string_view bytes)
+        : m_bytes(bytes) {}
+
+    bool AtEnd() const { return m_position >= m_bytes.size(); }
+    std::size_t Position() const { return m_position; }
+    std::size_t Remaining() const { return m_bytes.size() - m_position; }
+
+    // One byte unless the reader is at the end; false at the end.
+    bool ReadByte(std::uint8_t& byte) {
+        if (AtEnd()) {
+            return false;
+        }
+        byte = static_cast<std::uint8_t>(m_bytes[m_position++]);
+        return true;
+    }
+
+    // Appends up to count bytes to out, fewer when the end comes first; returns how many.
+    std::size_t ReadBytes(std::size_t count, std::string& out);
+
+private:
+    std::string_view m_bytes;
+    std::size_t m_position = 0;
+};
+
+// Appends to a byte string that the caller takes when all was written.
+class ByteWriter {
+public:
+    void WriteByte(std::uint8_t byte) { m_bytes.push_back(static_cast<char>(byte)); }
+    void WriteUInt16(std::uint16_t value);
+    void WriteUInt32(std::uint32_t value);
+    void WriteBytes(std::string_view bytes) { m_bytes.append(bytes); }
+    void Reserve(std::size_t size) { m_bytes.reserve(size); }
+
+    std::size_t Size() const { return m_bytes.size(); }
+    const std::string& Bytes() const { return m_bytes; }
+    std::string TakeBytes() { return std::move(m_bytes); }
+
+private:
+    std::string m_bytes;
+};

@@ -1,0 +1,24 @@
+// Refusing texts that a binary project's 16-bit string lengths cannot hold, with a message that
+// names what is too long.
+#pragma once
+
+#include "binarysection.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Throws FormatError for a text of length bytes; what names it ("die Beschriftung des
+// Menüpunkts "Home"").
+[[noreturn]] void ThrowStringTooLong(std::size_t length, const std::string& what);
+
+// Throws unless text fits a 16-bit length; describe() names the text, built only on failure.
+template <typename Describe>
+void RequireStringFits(std::string_view text, Describe&& describe) {
+    if (text.size() > MaxSectionStringLength) {
+        ThrowStringTooLong(text.size(), describe());
+    }
+}
+
+// A text for quoting in a message, in double quotes and cut to a readable length.
+std::string QuotedForMessage(std::string_view text);

@@ -1,0 +1,132 @@
+// Reading and writing the block chains of a binary project's sections.
+#include "binarysection.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace {
+
+// After the last data byte of a block: a flag with bit 0 set announces another block, whose count
+// is read only when all four of its bytes are there; anything else ends the section (count 0).
+void followChain(ByteReader& file, std::uint32_t& count) {
+    std::uint8_t flag = 0;
+    if (!ReadStreamByte(file, flag) || (flag & 1u) == 0) {
+        return;
+    }
+    std::uint32_t next = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::uint8_t byte = 0;
+        if (!ReadStreamByte(file, byte)) {
+            return;
+        }
+        next |= static_cast<std::uint32_t>(byte) << shift;
+    }
+    count = next;
+}
+
+// Appends up to wanted data bytes of the section to out, in whole runs per block.
+void readSectionBytes(ByteReader& file, std::uint32_t& count, std::size_t wanted, std::string& out) {
+    while (wanted > 0) {
+        if (count == 0 || file.AtEnd()) {
+            count = 0;
+            return;
+        }
+        const std::size_t run = std::min<std::size_t>(wanted, count);
+        const std::size_t taken = file.ReadBytes(run, out);
+        wanted -= taken;
+        count -= static_cast<std::uint32_t>(taken);
+        if (count == 0) {
+            followChain(file, count);
+        }
+    }
+}
+
+} // namespace
+
+bool ReadStreamByte(ByteReader& file, std::uint8_t& byte) {
+    return file.ReadByte(byte);
+}
+
+bool OpenSection(ByteReader& file, std::uint32_t& count) {
+    std::uint32_t value = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::uint8_t byte = 0;
+        if (!ReadStreamByte(file, byte)) {
+            count = 0;
+            return false;
+        }
+        value |= static_cast<std::uint32_t>(byte) << shift;
+    }
+    count = value;
+    if (count == 0) {
+        followChain(file, count);
+    }
+    return true;
+}
+
+bool ReadSectionByte(ByteReader& file, std::uint32_t& count, std::uint8_t& byte) {
+    if (count == 0 || !ReadStreamByte(file, byte)) {
+        count = 0;
+        return false;
+    }
+    --count;
+    if (count == 0) {
+        followChain(file, count);
+    }
+    return true;
+}
+
+std::string ReadSectionString(ByteReader& file, std::uint32_t& count) {
+    std::uint8_t low = 0;
+    std::uint8_t high = 0;
+    if (!ReadSectionByte(file, count, low) || !ReadSectionByte(file, count, high)) {
+        return std::string();
+    }
+    const std::size_t length = static_cast<std::size_t>(low) | (static_cast<std::size_t>(high) << 8);
+    std::string text;
+    text.reserve(std::min(length, file.Remaining()));
+    readSectionBytes(file, count, length, text);
+    return text;
+}
+
+std::string ReadSectionData(ByteReader& file, std::uint32_t& count, bool& complete) {
+    std::string data;
+    complete = true;
+    while (count > 0) {
+        count -= static_cast<std::uint32_t>(file.ReadBytes(count, data));
+        if (count > 0) {
+            complete = false;
+            count = 0;
+            break;
+        }
+        followChain(file, count);
+    }
+    return data;
+}
+
+void WriteSection(ByteWriter& file, std::string_view data, bool withLeadingFlag, std::uint64_t blockLimit) {
+    assert(blockLimit > 0 && blockLimit <= MaxBlockSize);
+    if (withLeadingFlag) {
+        file.WriteByte(0);
+    }
+    file.Reserve(file.Size() + data.size() + 4 + data.size() / blockLimit * 5);
+    std::uint64_t remaining = data.size();
+    std::size_t offset = 0;
+    for (;;) {
+        const std::uint64_t block = std::min(remaining, blockLimit);
+        file.WriteUInt32(static_cast<std::uint32_t>(block));
+        file.WriteBytes(data.substr(offset, static_cast<std::size_t>(block)));
+        offset += static_cast<std::size_t>(block);
+        remaining -= block;
+        if (remaining == 0) {
+            break;
+        }
+        file.WriteByte(1);
+    }
+}
+
+void WriteSectionString(ByteWriter& out, std::string_view text) {
+    assert(text.size() <= MaxSectionStringLength);
+    out.WriteUInt16(static_cast<std::uint16_t>(text.size()));
+    out.WriteBytes(text);
+}

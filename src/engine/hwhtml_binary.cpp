@@ -1,0 +1,208 @@
+// The binary project format (".pvb", V1.1 and V1.0): header, tree section and settings section.
+// The variables section belongs to the variable list (varlist_binary.cpp).
+#include "hwhtml.h"
+
+#include "binaryio.h"
+#include "binarylimits.h"
+#include "binarysection.h"
+#include "cstring.h"
+#include "projecttext.h"
+#include "textfile.h"
+
+namespace {
+
+constexpr std::uint8_t magicLength = 3;
+
+std::string describeItemField(const char* field, const MenuItem& item) {
+    return std::string(field) +
+           " des Men\xFC"
+           "punkts " +
+           QuotedForMessage(item.Caption());
+}
+
+// A line "key=value|" of the settings section: the value without its last character, when the
+// line has a key part matching key and something after the "="; a line without "=" has no key.
+const std::string* findSettingLine(const std::vector<std::string>& lines, std::string_view key) {
+    for (const std::string& line : lines) {
+        const auto equals = line.find('=');
+        if (equals != std::string::npos && SameTextAscii(std::string_view(line).substr(0, equals), key)) {
+            return &line;
+        }
+    }
+    return nullptr;
+}
+
+// Keeps the document's transient exchange list for exactly one settings read or write.
+class ExchangeListScope {
+public:
+    explicit ExchangeListScope(std::unique_ptr<std::vector<std::string>>& list)
+        : m_list(list) {
+        m_list = std::make_unique<std::vector<std::string>>();
+    }
+    ~ExchangeListScope() { m_list.reset(); }
+    ExchangeListScope(const ExchangeListScope&) = delete;
+    ExchangeListScope& operator=(const ExchangeListScope&) = delete;
+
+private:
+    std::unique_ptr<std::vector<std::string>>& m_list;
+};
+
+} // namespace
+
+void ThwHTML::ReadBinaryHeader(ByteReader& file, std::string& magic, std::uint8_t& major,
+                               std::uint8_t& minor) {
+    magic.clear();
+    major = 0;
+    minor = 0;
+    std::uint8_t length = 0;
+    if (!ReadStreamByte(file, length)) {
+        return;
+    }
+    file.ReadBytes(length, magic);
+    ReadStreamByte(file, major);
+    ReadStreamByte(file, minor);
+}
+
+void ThwHTML::WriteBinaryHeader(ByteWriter& file, std::uint8_t major, std::uint8_t minor) {
+    file.WriteByte(magicLength);
+    file.WriteBytes("PVB");
+    file.WriteByte(major);
+    file.WriteByte(minor);
+}
+
+void ThwHTML::ReadBinaryTree(ByteReader& file, int format) {
+    std::uint32_t count = 0;
+    if (!OpenSection(file, count)) {
+        return;
+    }
+    MenuItem& root = m_tree.Root();
+    // V1.1: the parent of the next item, the level it stands for, and the last item created.
+    MenuItem* parent = &root;
+    int level = 0;
+    MenuItem* last = nullptr;
+    // V1.0: the last item created below the root.
+    MenuItem* lastTop = nullptr;
+    while (count > 0) {
+        std::string caption = ReadSectionString(file, count);
+        std::string link = ReadSectionString(file, count);
+        std::string target = ReadSectionString(file, count);
+        ReadSectionString(file, count); // the link ID: generation gives new ones
+        std::uint8_t levelByte = 0;
+        ReadSectionByte(file, count, levelByte);
+
+        MenuItem* item = nullptr;
+        if (format == FormatBinaryV11) {
+            const int itemLevel = levelByte;
+            if (itemLevel < level) {
+                // Climbing stops at the root, so a level below the top keeps the single root.
+                for (int step = itemLevel; step < level && !parent->IsRoot(); ++step) {
+                    parent = parent->Parent();
+                }
+                level = itemLevel;
+            } else if (itemLevel > level) {
+                level = itemLevel;
+                // One level deeper whatever the difference; a first record above level 0 has no
+                // item to go below and stays at the top.
+                if (last != nullptr) {
+                    parent = last;
+                }
+            }
+            item = &m_tree.AddChild(*parent, std::move(caption));
+            last = item;
+        } else if (levelByte == 0 || lastTop == nullptr) {
+            // A sub-menu record before any top item has nothing to go below and stays at the top.
+            item = &m_tree.AddChild(root, std::move(caption));
+            if (levelByte == 0) {
+                lastTop = item;
+            }
+        } else {
+            item = &m_tree.AddChild(*lastTop, std::move(caption));
+        }
+        AttachItemData(*item);
+        item->Data()->Link = std::move(link);
+        item->Data()->Target = std::move(target);
+    }
+}
+
+void ThwHTML::WriteBinaryTree(ByteWriter& file, int format) const {
+    const bool version10 = format == FormatBinaryV10;
+    ByteWriter records;
+    m_tree.ForEachPreOrder([&](MenuItem& item) {
+        if (item.IsRoot()) {
+            return;
+        }
+        const int depth = item.Depth();
+        if (version10 && depth > 2) {
+            return;
+        }
+        static const TMTItem noData;
+        const TMTItem& data = item.Data() != nullptr ? *item.Data() : noData;
+        // V1.0 readers take an empty link for a missing one, so it is written as one blank.
+        const std::string_view link = version10 && data.Link.empty() ? std::string_view(" ") : data.Link;
+        RequireStringFits(item.Caption(), [&] { return describeItemField("die Beschriftung", item); });
+        RequireStringFits(link, [&] { return describeItemField("der Link", item); });
+        RequireStringFits(data.Target, [&] { return describeItemField("das Ziel", item); });
+        RequireStringFits(data.LinkID, [&] { return describeItemField("die Link-ID", item); });
+        WriteSectionString(records, item.Caption());
+        WriteSectionString(records, link);
+        WriteSectionString(records, data.Target);
+        WriteSectionString(records, data.LinkID);
+        records.WriteByte(static_cast<std::uint8_t>(version10 ? (depth == 2 ? 1 : 0) : depth - 1));
+    });
+    WriteSection(file, records.Bytes(), false);
+}
+
+void ThwHTML::ReadBinarySettings(ByteReader& file) {
+    ExchangeListScope scope(m_exchangeList);
+    std::uint32_t count = 0;
+    if (!OpenSection(file, count)) {
+        return;
+    }
+    bool complete = true;
+    const std::string text = ReadSectionData(file, count, complete);
+    *m_exchangeList = TextLines(text);
+    // A file that ends early ends without an error: a last line cut off in the middle ("TextColor=cl")
+    // is not taken for a value, and its setting keeps the default.
+    if (!complete && !m_exchangeList->empty() && !text.ends_with('\n') && !text.ends_with('\r') &&
+        text.find('\0') == std::string::npos) {
+        m_exchangeList->pop_back();
+    }
+    const std::vector<std::string>& lines = *m_exchangeList;
+    LoadSettings([&lines](std::string_view key, std::string_view fallback) {
+        const std::string* line = findSettingLine(lines, key);
+        if (line != nullptr) {
+            const std::string_view value = std::string_view(*line).substr(line->find('=') + 1);
+            if (!value.empty()) {
+                return std::string(value.substr(0, value.size() - 1));
+            }
+        }
+        return std::string(fallback);
+    });
+}
+
+void ThwHTML::WriteBinarySettings(ByteWriter& file) {
+    ExchangeListScope scope(m_exchangeList);
+    std::vector<std::string>& lines = *m_exchangeList;
+    StoreSettings([&lines](std::string_view key, const std::string& text) {
+        std::string line = std::string(key) + "=" + text + "|";
+        for (std::string& existing : lines) {
+            const auto equals = existing.find('=');
+            if (equals != std::string::npos &&
+                SameTextAscii(std::string_view(existing).substr(0, equals), key)) {
+                existing = std::move(line);
+                return;
+            }
+        }
+        lines.push_back(std::move(line));
+    });
+    WriteSection(file, JoinLinesCrLf(lines), true);
+}
+
+std::string ThwHTML::WriteBinaryProject(int format) {
+    ByteWriter file;
+    WriteBinaryHeader(file, 1, format == FormatBinaryV11 ? 1 : 0);
+    WriteBinaryTree(file, format);
+    WriteBinarySettings(file);
+    m_variables.WriteBinary(file, format);
+    return file.TakeBytes();
+}

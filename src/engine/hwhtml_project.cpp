@@ -1,0 +1,142 @@
+// Opening and saving projects of every form, and the walk over the settings table that both
+// formats share.
+#include "hwhtml.h"
+
+#include "atomicfile.h"
+#include "binaryio.h"
+#include "colortext.h"
+#include "errors.h"
+#include "nativepath.h"
+#include "projecttext.h"
+#include "textfile.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+std::size_t slot(int index) {
+    return static_cast<std::size_t>(index - 1);
+}
+
+// The fallback text of a settings table row when a project file lacks it.
+std::string_view defaultText(const SettingKey& row) {
+    if (row.kind == SettingKey::Kind::Colour) {
+        return "clNone";
+    }
+    if (row.kind == SettingKey::Kind::Text && row.index == 8) {
+        return "<hr>";
+    }
+    return "";
+}
+
+// The companions of a text project lie beside its project file.
+ThwHTML::CompanionReader companionsBeside(const std::filesystem::path& projectPath) {
+    return [projectPath](std::string_view extension, bool required) -> std::optional<std::string> {
+        const auto path = CompanionPath(projectPath, extension);
+        std::error_code error;
+        if (!std::filesystem::exists(path, error) && !error) {
+            if (!required) {
+                return std::nullopt;
+            }
+            throw FileError(Cp1252FileName(path) + ": " + std::strerror(ENOENT));
+        }
+        try {
+            return ReadFileBytes(path);
+        } catch (const FileError& failure) {
+            throw FileError(Cp1252FileName(path) + ": " + failure.what());
+        }
+    };
+}
+
+} // namespace
+
+void ThwHTML::LoadProject(const std::filesystem::path& path, int& format) {
+    const std::string name = Cp1252FileName(path);
+    NewDocument();
+    try {
+        const std::string bytes = ReadFileBytes(path);
+        ReadProjectBytes(bytes, format, companionsBeside(path));
+    } catch (const std::exception& failure) {
+        m_host.ShowMessage(name + ": " + failure.what());
+        return;
+    }
+    SetModified(false);
+    m_tree.SetCaption(m_tree.Root(), name);
+}
+
+void ThwHTML::ReadProjectBytes(std::string_view bytes, int& format, const CompanionReader& companions) {
+    ByteReader file(bytes);
+    std::string magic;
+    std::uint8_t major = 0;
+    std::uint8_t minor = 0;
+    ReadBinaryHeader(file, magic, major, minor);
+    if (magic != "PVB") {
+        format = FormatText;
+        ReadTextProject(bytes, companions);
+        return;
+    }
+    if (major != 1 || minor > 1) {
+        m_host.ShowMessage("Das Format dieser PVB Version wird nicht unterst\xFC"
+                           "tzt");
+        return;
+    }
+    format = minor == 1 ? FormatBinaryV11 : FormatBinaryV10;
+    ReadBinaryTree(file, format);
+    ReadBinarySettings(file);
+    m_variables.ReadBinary(file);
+}
+
+bool ThwHTML::SaveProject(const std::filesystem::path& path, int format) {
+    const std::string name = Cp1252FileName(path);
+    try {
+        AtomicFileSet files;
+        if (format == FormatBinaryV11 || format == FormatBinaryV10) {
+            files.Stage(path, WriteBinaryProject(format));
+        } else if (format == FormatText) {
+            WriteTextProject(path, files);
+        } else {
+            throw FormatError("Unbekanntes Projektformat " + std::to_string(format) + ".");
+        }
+        files.Commit();
+    } catch (const std::exception& failure) {
+        m_host.ShowMessage(name + ": " + failure.what());
+        return false;
+    }
+    SetModified(false);
+    m_tree.SetCaption(m_tree.Root(), name);
+    return true;
+}
+
+void ThwHTML::LoadSettings(const SettingReader& reader) {
+    for (const SettingKey& row : SettingsTable) {
+        std::string text = reader(row.key, defaultText(row));
+        switch (row.kind) {
+        case SettingKey::Kind::Colour:
+            m_colorSet[slot(row.index)].Color = TextToColor(text);
+            break;
+        case SettingKey::Kind::Text:
+            m_stringSet[slot(row.index)].Value = std::move(text);
+            break;
+        case SettingKey::Kind::Setting:
+            m_settings[slot(row.index)] = std::move(text);
+            break;
+        }
+    }
+}
+
+void ThwHTML::StoreSettings(const SettingWriter& writer) const {
+    for (const SettingKey& row : SettingsTable) {
+        switch (row.kind) {
+        case SettingKey::Kind::Colour:
+            writer(row.key, ColorToText(m_colorSet[slot(row.index)].Color));
+            break;
+        case SettingKey::Kind::Text:
+            writer(row.key, m_stringSet[slot(row.index)].Value);
+            break;
+        case SettingKey::Kind::Setting:
+            writer(row.key, m_settings[slot(row.index)]);
+            break;
+        }
+    }
+}

@@ -1,0 +1,208 @@
+// The text project format: project file ".pvf", settings file ".pvs" and variables file ".pvv",
+// and the older three-file form (".mmf" links, ".msf" settings) that is read but never written.
+#include "hwhtml.h"
+
+#include "atomicfile.h"
+#include "colortext.h"
+#include "cstring.h"
+#include "errors.h"
+#include "inifile.h"
+#include "pilcrow.h"
+#include "projecttext.h"
+#include "textfile.h"
+#include "wholenumber.h"
+
+#include <array>
+
+namespace {
+
+constexpr int currentVersion = 2;
+constexpr int olderFormVersion = -1;
+constexpr std::string_view settingsSection = "Main";
+
+// The older settings file's keys. "panel4" holds the visited-link colour and "panel5" the active
+// one, the reverse of the settings table's order.
+struct OlderSettingKey {
+    const char* key;
+    SettingKey::Kind kind;
+    int index;
+};
+constexpr std::array<OlderSettingKey, 14> olderSettingKeys{{
+    {"panel1", SettingKey::Kind::Colour, 1},
+    {"panel2", SettingKey::Kind::Colour, 2},
+    {"panel3", SettingKey::Kind::Colour, 3},
+    {"panel4", SettingKey::Kind::Colour, 5},
+    {"panel5", SettingKey::Kind::Colour, 4},
+    {"panel6", SettingKey::Kind::Colour, 6},
+    {"panel7", SettingKey::Kind::Colour, 7},
+    {"titlename", SettingKey::Kind::Text, 1},
+    {"cbfont", SettingKey::Kind::Text, 2},
+    {"fontsize", SettingKey::Kind::Text, 3},
+    {"cbfont2", SettingKey::Kind::Text, 4},
+    {"leftmar", SettingKey::Kind::Text, 6},
+    {"picfile", SettingKey::Kind::Text, 7},
+    {"filename", SettingKey::Kind::Setting, 2},
+}};
+
+// Keeps the document's transient settings file object for exactly one read or write.
+class ExchangeIniScope {
+public:
+    ExchangeIniScope(std::unique_ptr<IniFile>& ini, const std::optional<std::string>& bytes)
+        : m_ini(ini) {
+        m_ini = std::make_unique<IniFile>(bytes ? IniFile::Parse(*bytes) : IniFile());
+    }
+    ~ExchangeIniScope() { m_ini.reset(); }
+    ExchangeIniScope(const ExchangeIniScope&) = delete;
+    ExchangeIniScope& operator=(const ExchangeIniScope&) = delete;
+
+private:
+    std::unique_ptr<IniFile>& m_ini;
+};
+
+std::size_t slot(int index) {
+    return static_cast<std::size_t>(index - 1);
+}
+
+std::string requiredCompanion(const ThwHTML::CompanionReader& companions, std::string_view extension) {
+    std::optional<std::string> bytes = companions(extension, true);
+    if (!bytes) {
+        throw FileError("Die Datei " + std::string(extension) + " fehlt.");
+    }
+    return std::move(*bytes);
+}
+
+} // namespace
+
+void ThwHTML::ReadTextProject(std::string_view projectBytes, const CompanionReader& companions) {
+    const std::vector<std::string> lines = TextLines(projectBytes);
+    const int version = DetectTextVersion(lines);
+    std::vector<std::string> linkLines;
+    if (version == olderFormVersion) {
+        linkLines = TextLines(requiredCompanion(companions, ".mmf"));
+    }
+    ReadTextTree(lines, version, linkLines);
+    ReadTextSettings(companions(version == olderFormVersion ? ".msf" : ".pvs", false), version);
+    if (version >= 0) {
+        m_variables.LoadText(requiredCompanion(companions, ".pvv"));
+    }
+}
+
+void ThwHTML::WriteTextProject(const std::filesystem::path& path, AtomicFileSet& files) {
+    files.Stage(path, WriteTextTree());
+    const auto settingsPath = CompanionPath(path, ".pvs");
+    std::optional<std::string> previousSettings;
+    std::error_code ignored;
+    if (std::filesystem::exists(settingsPath, ignored)) {
+        previousSettings = ReadFileBytes(settingsPath);
+    }
+    files.Stage(settingsPath, WriteTextSettings(previousSettings));
+    files.Stage(CompanionPath(path, ".pvv"), m_variables.SaveText());
+}
+
+int ThwHTML::DetectTextVersion(const std::vector<std::string>& lines) {
+    if (lines.empty()) {
+        throw FormatError("Die Projektdatei ist leer.");
+    }
+    const std::string header = TrimBlanks(lines.front());
+    if (header.size() < 3 || !SameTextAscii(std::string_view(header).substr(0, 3), "PVF")) {
+        return olderFormVersion;
+    }
+    return ParseWholeNumber(std::string_view(header).substr(3)).value_or(olderFormVersion);
+}
+
+void ThwHTML::ReadTextTree(const std::vector<std::string>& lines, int version,
+                           const std::vector<std::string>& linkLines) {
+    MenuItem& root = m_tree.Root();
+    MenuItem* lastTop = nullptr;
+    // A sub-menu line before any top item has nothing to go below and stays at the top.
+    auto addItem = [&](bool subMenu, std::string caption, std::string link, std::string target) {
+        MenuItem* item = nullptr;
+        if (subMenu && lastTop != nullptr) {
+            item = &m_tree.AddChild(*lastTop, std::move(caption));
+        } else {
+            item = &m_tree.AddChild(root, std::move(caption));
+            if (!subMenu) {
+                lastTop = item;
+            }
+        }
+        AttachItemData(*item);
+        item->Data()->Link = std::move(link);
+        item->Data()->Target = std::move(target);
+    };
+
+    if (version == currentVersion) {
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            if (line.empty()) {
+                continue;
+            }
+            // Only the first character of the raw fourth field counts: "1" and "10" are sub-menu items.
+            const bool subMenu = GetField(line, PilcrowSign, 4).starts_with('1');
+            addItem(subMenu, PilcrowField(line, 1), PilcrowField(line, 2), PilcrowField(line, 3));
+        }
+    } else if (version == olderFormVersion) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i >= linkLines.size()) {
+                throw FormatError("Die Linkdatei hat keine Zeile " + std::to_string(i + 1) + ".");
+            }
+            const std::string& links = linkLines[i];
+            addItem(lines[i].starts_with('\t'), GetField(links, ';', 1), GetField(links, ';', 2),
+                    GetField(links, ';', 3));
+        }
+    }
+}
+
+std::string ThwHTML::WriteTextTree() const {
+    std::vector<std::string> lines{"PVF 2"};
+    const std::string separator(1, PilcrowSign);
+    m_tree.ForEachPreOrder([&](MenuItem& item) {
+        const int depth = item.IsRoot() ? 0 : item.Depth();
+        if (depth != 1 && depth != 2) {
+            return;
+        }
+        static const TMTItem noData;
+        const TMTItem& data = item.Data() != nullptr ? *item.Data() : noData;
+        lines.push_back(EscapePilcrow(item.Caption()) + separator + EscapePilcrow(data.Link) + separator +
+                        EscapePilcrow(data.Target) + separator + (depth == 2 ? "1" : "0"));
+    });
+    return JoinLinesCrLf(lines);
+}
+
+void ThwHTML::ReadTextSettings(const std::optional<std::string>& settingsBytes, int version) {
+    if (version != currentVersion && version != olderFormVersion) {
+        m_host.ShowMessage("Das Format dieser PVF Version wird nicht unterst\xFC"
+                           "tzt");
+        return;
+    }
+    ExchangeIniScope scope(m_exchangeIni, settingsBytes);
+    const IniFile& ini = *m_exchangeIni;
+    if (version == currentVersion) {
+        LoadSettings([&ini](std::string_view key, std::string_view fallback) {
+            return ini.ReadString(settingsSection, key, fallback);
+        });
+        return;
+    }
+    for (const OlderSettingKey& row : olderSettingKeys) {
+        switch (row.kind) {
+        case SettingKey::Kind::Colour:
+            m_colorSet[slot(row.index)].Color =
+                TextToColor(ini.ReadString(settingsSection, row.key, "clNone"));
+            break;
+        case SettingKey::Kind::Text:
+            m_stringSet[slot(row.index)].Value = ini.ReadString(settingsSection, row.key, "");
+            break;
+        case SettingKey::Kind::Setting:
+            m_settings[slot(row.index)] = ini.ReadString(settingsSection, row.key, "");
+            break;
+        }
+    }
+}
+
+std::string ThwHTML::WriteTextSettings(const std::optional<std::string>& previousBytes) {
+    ExchangeIniScope scope(m_exchangeIni, previousBytes);
+    IniFile& ini = *m_exchangeIni;
+    StoreSettings([&ini](std::string_view key, const std::string& text) {
+        ini.WriteString(settingsSection, key, text);
+    });
+    return ini.Serialize();
+}

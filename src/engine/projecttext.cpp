@@ -1,0 +1,37 @@
+// Companion file names, line splitting and flattened values of the project file formats.
+#include "projecttext.h"
+
+#include "textfile.h"
+
+std::filesystem::path CompanionPath(const std::filesystem::path& path, std::string_view extension) {
+    // Works on the native name, not path::replace_extension: a name like ".pvf" counts as all
+    // extension here.
+    auto name = path.filename().native();
+    const auto dot = name.rfind('.');
+    if (dot != decltype(name)::npos) {
+        name.erase(dot);
+    }
+    name += std::filesystem::path(extension).native();
+    return path.parent_path() / name;
+}
+
+std::vector<std::string> TextLines(std::string_view bytes) {
+    const auto nul = bytes.find('\0');
+    if (nul != std::string_view::npos) {
+        bytes = bytes.substr(0, nul);
+    }
+    return SplitLines(bytes);
+}
+
+std::string FlattenLineBreaks(std::string_view text) {
+    std::string flat;
+    flat.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\r') {
+            flat.push_back(' ');
+        } else if (c != '\n') {
+            flat.push_back(c);
+        }
+    }
+    return flat;
+}

@@ -1,0 +1,21 @@
+// Small text rules shared by the project file formats: companion file names, line splitting and
+// flattened values.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The path with the extension of its file name (from the last "." on) replaced by extension
+// (".pvs"); a name without "." gets it appended: menu.pvf -> menu.pvs, a.b.pvf -> a.b.pvs,
+// menu -> menu.pvs.
+std::filesystem::path CompanionPath(const std::filesystem::path& path, std::string_view extension);
+
+// The lines of a text file: split at CR LF, a lone CR or a lone LF; a break at the very end adds
+// no empty line; a NUL byte ends the text.
+std::vector<std::string> TextLines(std::string_view bytes);
+
+// Every CR replaced by a blank and every LF removed, so a CR LF pair becomes one blank: the form
+// in which formats without line breaks in a value store it.
+std::string FlattenLineBreaks(std::string_view text);

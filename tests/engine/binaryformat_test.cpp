@@ -1,0 +1,312 @@
+// The binary project format: the exact bytes of V1.1, what V1.1 and V1.0 keep, the settings
+// section's lines, records the writers never produce, and damaged files.
+#include "binaryio.h"
+#include "errors.h"
+#include "projectdocument.h"
+#include "tempdir.h"
+#include "textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;
+
+const ThwHTML::CompanionReader noCompanions = [](std::string_view, bool) -> std::optional<std::string> {
+    throw FileError("no companion files here");
+};
+
+std::string fixtureBytes(const std::string& name) {
+    return ReadFileBytes(ProjectFixture(name));
+}
+
+// Reads bytes into a new document; returns the format found (0 when unchanged).
+int readInto(ProjectDocument& project, std::string_view bytes) {
+    int format = 0;
+    project.document.NewDocument();
+    project.document.ReadProjectBytes(bytes, format, noCompanions);
+    return format;
+}
+
+std::string settingsSection(const std::string& text) {
+    ByteWriter writer;
+    ThwHTML::WriteBinaryHeader(writer, 1, 1);
+    writer.WriteBytes("\0\0\0\0"s); // empty tree section
+    writer.WriteBytes("\0"s);       // its end flag
+    writer.WriteUInt32(static_cast<std::uint32_t>(text.size()));
+    writer.WriteBytes(text);
+    return writer.TakeBytes();
+}
+
+TEST(BinaryFormat, WritesTheOneItemExampleExactly) {
+    ProjectDocument project;
+    project.top("Home", "index.htm");
+    const std::string bytes = project.document.WriteBinaryProject(FormatBinaryV11);
+    EXPECT_EQ(bytes.size(), 339u);
+    EXPECT_EQ(bytes, fixtureBytes("home-v11.pvb"));
+}
+
+TEST(BinaryFormat, ReadsTheOneItemExample) {
+    ProjectDocument project;
+    project.document.SetColor(1, 0);
+    project.document.SetStringValue(8, "");
+    EXPECT_EQ(readInto(project, fixtureBytes("home-v11.pvb")), FormatBinaryV11);
+    EXPECT_EQ(project.outline(), "Home|index.htm|\n");
+    for (int i = 1; i <= ThwHTML::ColorCount; ++i) {
+        EXPECT_EQ(project.document.GetColor(i), clNone) << i;
+    }
+    EXPECT_EQ(project.document.GetStringValue(8), "<hr>");
+    EXPECT_EQ(project.document.GetStringValue(1), "");
+    EXPECT_EQ(project.document.GetSetting(ThwHTML::SettingTemplate), "");
+    EXPECT_EQ(project.document.Variables().Count(), 0);
+    EXPECT_TRUE(project.host.messages.empty());
+}
+
+// A menu that uses what V1.0 loses: depth 3, an empty link, a multi-line value.
+void fillRichDocument(ProjectDocument& project) {
+    MenuItem& home = project.top("Home", "", "_top");
+    MenuItem& products = project.add(home, "Produkte", "prod.htm", "main", "child1,1");
+    project.add(products, "Tische", "tische.htm");
+    project.top("Kontakt", "kontakt.htm");
+    ThwHTML& document = project.document;
+    document.SetColor(1, 0x00123456);
+    document.SetColor(2, 0x000000FF);
+    document.SetColor(7, static_cast<TColor>(0x8000001Fu));
+    document.SetStringValue(1, "Men\xFC \xB6 Titel");
+    document.SetStringValue(8, "");
+    document.SetSetting(ThwHTML::SettingTemplate, "Blau");
+    document.SetSetting(ThwHTML::SettingFileExt, ".htm");
+    document.Variables().Add("Logo", "logo.gif", true);
+    document.Variables().Add("Fuss", "Zeile 1\r\nZeile 2", false);
+}
+
+TEST(BinaryFormat, EachVersionKeepsWhatItCanHold) {
+    struct Case {
+        int format;
+        const char* outline;
+        const char* variables;
+    };
+    const Case cases[] = {
+        {FormatBinaryV11,
+         "Home||_top\n  Produkte|prod.htm|main\n    Tische|tische.htm|\nKontakt|kontakt.htm|\n",
+         "Logo=logo.gif\nFuss=Zeile 1\r\nZeile 2\n"},
+        {FormatBinaryV10, "Home| |_top\n  Produkte|prod.htm|main\nKontakt|kontakt.htm|\n",
+         "Logo=logo.gif\nFuss=Zeile 1 Zeile 2\n"},
+    };
+    for (const Case& c : cases) {
+        ProjectDocument original;
+        fillRichDocument(original);
+        const std::string bytes = original.document.WriteBinaryProject(c.format);
+
+        ProjectDocument loaded;
+        EXPECT_EQ(readInto(loaded, bytes), c.format);
+        EXPECT_EQ(loaded.outline(), c.outline) << c.format;
+        EXPECT_EQ(loaded.variables(), c.variables) << c.format;
+        EXPECT_FALSE(loaded.document.Variables().Entry(0).Data.Declared);
+        EXPECT_EQ(loaded.document.GetColor(1), 0x00123456);
+        EXPECT_EQ(loaded.document.GetColor(2), 0x000000FF);
+        EXPECT_EQ(loaded.document.GetColor(3), clNone);
+        EXPECT_EQ(loaded.document.GetColor(7), static_cast<TColor>(0x8000001Fu));
+        EXPECT_EQ(loaded.document.GetStringValue(1), "Men\xFC \xB6 Titel");
+        EXPECT_EQ(loaded.document.GetStringValue(8), "") << "an empty value is not the default";
+        EXPECT_EQ(loaded.document.GetSetting(ThwHTML::SettingTemplate), "Blau");
+        EXPECT_EQ(loaded.document.GetSetting(ThwHTML::SettingFileExt), ".htm");
+        // Link IDs are written but a load does not bring them back.
+        loaded.tree.ForEachPreOrder([](MenuItem& item) {
+            if (!item.IsRoot()) {
+                EXPECT_EQ(item.Data()->LinkID, "");
+            }
+        });
+        EXPECT_NE(bytes.find("child1,1"), std::string::npos);
+    }
+}
+
+TEST(BinaryFormat, EmptyTreeKeepsSettingsAndVariables) {
+    for (const int format : {FormatBinaryV11, FormatBinaryV10}) {
+        ProjectDocument original;
+        original.document.SetStringValue(2, "Arial");
+        original.document.Variables().Add("A", "1", false);
+        const std::string bytes = original.document.WriteBinaryProject(format);
+        EXPECT_EQ(bytes.substr(6, 5), "\0\0\0\0\0"s) << "the tree is the count 0 and its end flag";
+
+        ProjectDocument loaded;
+        readInto(loaded, bytes);
+        EXPECT_EQ(loaded.outline(), "");
+        EXPECT_EQ(loaded.document.GetStringValue(2), "Arial");
+        EXPECT_EQ(loaded.variables(), "A=1\n");
+    }
+}
+
+TEST(BinaryFormat, WritesTheSameBytesTwice) {
+    ProjectDocument project;
+    fillRichDocument(project);
+    for (const int format : {FormatBinaryV11, FormatBinaryV10}) {
+        EXPECT_EQ(project.document.WriteBinaryProject(format), project.document.WriteBinaryProject(format));
+    }
+}
+
+TEST(BinaryFormat, SettingsLinesGiveTheirValueWithoutTheLastCharacter) {
+    struct Case {
+        const char* what;
+        std::string text;
+        int index; // text setting
+        std::string value;
+    };
+    const Case cases[] = {
+        {"value and bar", "Title=abc|\r\n", 1, "abc"},
+        {"no bar", "Title=abc\r\n", 1, "ab"},
+        {"empty value", "Title=|\r\n", 1, ""},
+        {"nothing after =", "Title=\r\n", 1, ""},
+        {"nothing after = gives the default", "hr=\r\n", 8, "<hr>"},
+        {"missing line gives the default", "Title=x|\r\n", 8, "<hr>"},
+        {"key in other case", "TITLE=Gro\xDF|\r\n", 1, "Gro\xDF"},
+        {"first line wins", "Title=eins|\nTitle=zwei|\n", 1, "eins"},
+        {"only the first = splits", "Title=a=b|\r", 1, "a=b"},
+        {"a line without = matches no key", "Title\r\nTitle=x|\r\n", 1, "x"},
+        {"a line without = is no key even when it is the key", "hr\r\n", 8, "<hr>"},
+        {"blanks are part of the key", " Title=x|\r\n", 1, ""},
+        {"NUL ends the text", "Font=x|\r\n\0Title=y|\r\n"s, 1, ""},
+        {"value keeps blanks", "Title= a |\r\n", 1, " a "},
+    };
+    for (const Case& c : cases) {
+        ProjectDocument project;
+        readInto(project, settingsSection(c.text));
+        EXPECT_EQ(project.document.GetStringValue(c.index), c.value) << c.what;
+    }
+}
+
+TEST(BinaryFormat, SettingsLineCutOffByTheEndOfTheFileKeepsItsDefault) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::uint32_t announced;
+    };
+    const Case cases[] = {
+        {"cut colour", "Title=T|\r\nTextColor=cl", 300},
+        {"cut text", "TextColor=clRed|\r\nTitle=ab", 300},
+    };
+    for (const Case& c : cases) {
+        ProjectDocument project;
+        std::string bytes = settingsSection(c.text);
+        bytes.replace(11, 4, "\x2C\x01\0\0"s); // a count of 300
+        EXPECT_NO_THROW(readInto(project, bytes)) << c.what;
+        EXPECT_EQ(project.document.GetColor(1), c.text.starts_with("Title") ? clNone : 0x000000FF) << c.what;
+        EXPECT_EQ(project.document.GetStringValue(1), c.text.starts_with("Title") ? "T" : "") << c.what;
+    }
+    // A complete section keeps the rule that the last character is cut, also on its last line.
+    ProjectDocument complete;
+    readInto(complete, settingsSection("Title=ab"));
+    EXPECT_EQ(complete.document.GetStringValue(1), "a");
+}
+
+TEST(BinaryFormat, SettingsColourTextIsConverted) {
+    ProjectDocument project;
+    readInto(project, settingsSection("TextColor=clred|\r\nLinkColor=$00123456|\r\nHoverColor=255|\r\n"));
+    EXPECT_EQ(project.document.GetColor(1), 0x000000FF);
+    EXPECT_EQ(project.document.GetColor(3), 0x00123456);
+    EXPECT_EQ(project.document.GetColor(6), 255);
+}
+
+TEST(BinaryFormat, BadColourFailsAfterTheSettingsBeforeIt) {
+    ProjectDocument project;
+    int format = 0;
+    EXPECT_THROW(project.document.ReadProjectBytes(
+                     settingsSection("TextColor=clRed|\r\nBackgroundColor=rot|\r\nTitle=x|\r\n"), format,
+                     noCompanions),
+                 ConversionError);
+    EXPECT_EQ(project.document.GetColor(1), 0x000000FF);
+    EXPECT_EQ(project.document.GetStringValue(1), "");
+}
+
+TEST(BinaryFormat, TreeRecordsWithoutAParentStayAtTheTop) {
+    struct Case {
+        const char* file;
+        int format;
+        const char* outline;
+    };
+    const Case cases[] = {
+        {"levels-v11.pvb", FormatBinaryV11, "A||\n  B||\nC||\n  D||\n    E||\nF||\n"},
+        {"orphan-v10.pvb", FormatBinaryV10, "Waise|w.htm|\nOben|o.htm|\n  Unten| |\n"},
+        {"blocks-v11.pvb", FormatBinaryV11, "Erster||\n  Zweiter||\n"},
+    };
+    for (const Case& c : cases) {
+        ProjectDocument project;
+        EXPECT_EQ(readInto(project, fixtureBytes(c.file)), c.format) << c.file;
+        EXPECT_EQ(project.outline(), c.outline) << c.file;
+        EXPECT_EQ(project.tree.Root().Parent(), nullptr);
+    }
+}
+
+TEST(BinaryFormat, EveryTruncatedPrefixReadsWithoutError) {
+    ProjectDocument original;
+    fillRichDocument(original);
+    const std::string bytes = original.document.WriteBinaryProject(FormatBinaryV11);
+    for (std::size_t size = 4; size < bytes.size(); ++size) {
+        ProjectDocument loaded;
+        int format = 0;
+        EXPECT_NO_THROW(
+            loaded.document.ReadProjectBytes(std::string_view(bytes).substr(0, size), format, noCompanions))
+            << size;
+        // Version bytes that are missing count as 0: without the major it is no version we read,
+        // without the minor it is V1.0.
+        EXPECT_EQ(format, size == 4 ? 0 : size == 5 ? FormatBinaryV10 : FormatBinaryV11) << size;
+        EXPECT_EQ(loaded.host.messages.size(), size == 4 ? 1u : 0u) << size;
+        EXPECT_LE(loaded.tree.Count(), original.tree.Count()) << size;
+        EXPECT_LE(loaded.document.Variables().Count(), 2) << size;
+    }
+}
+
+TEST(BinaryFormat, TextsLongerThan65535BytesAreRefusedNamingTheirOwner) {
+    struct Case {
+        const char* what;
+        std::function<void(ProjectDocument&)> fill;
+        const char* named;
+    };
+    const std::string tooLong(65536, 'x');
+    const Case cases[] = {
+        {"caption", [&](ProjectDocument& p) { p.top(tooLong); }, "die Beschriftung des Men\xFCpunkts \"xxxx"},
+        {"link", [&](ProjectDocument& p) { p.top("Home", tooLong); }, "der Link des Men\xFCpunkts \"Home\""},
+        {"target", [&](ProjectDocument& p) { p.top("Home", "", tooLong); },
+         "das Ziel des Men\xFCpunkts \"Home\""},
+        {"link ID", [&](ProjectDocument& p) { p.add(p.tree.Root(), "Home", "", "", tooLong); },
+         "die Link-ID des Men\xFCpunkts \"Home\""},
+        {"name", [&](ProjectDocument& p) { p.document.Variables().Add(tooLong, "", false); },
+         "der Name der Variablen \"xxxx"},
+        {"value", [&](ProjectDocument& p) { p.document.Variables().Add("Lang", tooLong, false); },
+         "der Wert der Variablen \"Lang\""},
+    };
+    for (const Case& c : cases) {
+        for (const int format : {FormatBinaryV11, FormatBinaryV10}) {
+            ProjectDocument project;
+            c.fill(project);
+            try {
+                project.document.WriteBinaryProject(format);
+                ADD_FAILURE() << c.what;
+            } catch (const FormatError& error) {
+                const std::string message = error.what();
+                EXPECT_NE(message.find(c.named), std::string::npos) << message;
+                EXPECT_NE(message.find("65536"), std::string::npos) << message;
+                EXPECT_LT(message.size(), 300u);
+            }
+        }
+    }
+}
+
+TEST(BinaryFormat, TextsOf65535BytesFit) {
+    ProjectDocument project;
+    const std::string longest(65535, 'y');
+    project.top(longest, longest);
+    project.document.Variables().Add("V", longest, false);
+    // A V1.0 value is measured after flattening: CR LF becomes one blank.
+    project.document.Variables().Add("W", std::string(65533, 'z') + "\r\n\n", false);
+    const std::string bytes = project.document.WriteBinaryProject(FormatBinaryV10);
+    ProjectDocument loaded;
+    readInto(loaded, bytes);
+    EXPECT_EQ(loaded.tree.Root().Child(0)->Caption(), longest);
+    EXPECT_EQ(loaded.document.Variables().Entry(0).Data.Value, longest);
+    EXPECT_EQ(loaded.document.Variables().Entry(1).Data.Value.size(), 65534u);
+}
+
+} // namespace

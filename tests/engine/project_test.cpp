@@ -1,0 +1,324 @@
+// Opening and saving projects through LoadProject and SaveProject: the format number, the
+// messages, the document after a failure, and saves that fail without losing the last good files.
+#include "atomicfile.h"
+#include "projectdocument.h"
+#include "tempdir.h"
+#include "textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <sys/mount.h>
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string unsupported = "Das Format dieser PVB Version wird nicht unterst\xFCtzt";
+
+void fillDocument(ThwHTML& document, MenuTree& tree) {
+    MenuItem& home = tree.AddChild(tree.Root(), "Home");
+    document.AttachItemData(home);
+    home.Data()->Link = "index.htm";
+    MenuItem& sub = tree.AddChild(home, "Unter");
+    document.AttachItemData(sub);
+    sub.Data()->Link = "unter.htm";
+    document.SetStringValue(1, "Titel");
+    document.SetColor(1, 0x000000FF);
+    document.Variables().Add("Logo", "logo.gif", false);
+}
+
+struct SavedFiles {
+    std::vector<std::filesystem::path> paths;
+    std::vector<std::string> contents;
+
+    explicit SavedFiles(std::vector<std::filesystem::path> files)
+        : paths(std::move(files)) {
+        for (const auto& path : paths) {
+            contents.push_back(ReadFileBytes(path));
+        }
+    }
+    void expectUnchanged(const std::string& what) const {
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            EXPECT_EQ(ReadFileBytes(paths[i]), contents[i]) << what << ": " << paths[i];
+        }
+    }
+};
+
+std::size_t filesIn(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+class ProjectFiles : public ::testing::Test {
+protected:
+    void TearDown() override { SetAtomicWriteFaultForTesting({}); }
+    TempDir folder;
+    ProjectDocument project;
+};
+
+TEST_F(ProjectFiles, LoadSetsTheFormatFoundAndNamesTheRoot) {
+    struct Case {
+        const char* file;
+        int format;
+    };
+    const Case cases[] = {
+        {"home-v11.pvb", FormatBinaryV11}, {"orphan-v10.pvb", FormatBinaryV10}, {"shop.pvf", FormatText}};
+    std::filesystem::copy_file(ProjectFixture("shop.pvf"), folder / "shop.pvf");
+    folder.write("shop.pvv", "");
+    for (const Case& c : cases) {
+        const auto path = std::string(c.file) == "shop.pvf" ? folder / c.file : ProjectFixture(c.file);
+        ProjectDocument loaded;
+        int format = 0;
+        loaded.document.LoadProject(path, format);
+        EXPECT_EQ(format, c.format) << c.file;
+        EXPECT_TRUE(loaded.host.messages.empty()) << c.file << ": " << loaded.host.messages.front();
+        EXPECT_EQ(loaded.tree.Root().Caption(), c.file);
+        EXPECT_FALSE(loaded.document.Modified());
+        EXPECT_FALSE(loaded.notifications.back());
+        EXPECT_GT(loaded.tree.Count(), 1);
+    }
+}
+
+TEST_F(ProjectFiles, LoadStartsFromANewDocument) {
+    fillDocument(project.document, project.tree);
+    project.document.SetSetting(ThwHTML::SettingTemplate, "Alt");
+    int format = FormatText;
+    project.document.LoadProject(ProjectFixture("home-v11.pvb"), format);
+    EXPECT_EQ(project.outline(), "Home|index.htm|\n");
+    EXPECT_EQ(project.document.GetStringValue(1), "");
+    EXPECT_EQ(project.document.GetColor(1), clNone);
+    EXPECT_EQ(project.document.GetSetting(ThwHTML::SettingTemplate), "");
+    EXPECT_EQ(project.document.Variables().Count(), 0);
+}
+
+TEST_F(ProjectFiles, MissingFileShowsItsNameAndTheSystemMessage) {
+    fillDocument(project.document, project.tree);
+    int format = FormatBinaryV10;
+    project.document.LoadProject(folder / "fehlt.pvb", format);
+    ASSERT_EQ(project.host.messages.size(), 1u);
+    EXPECT_EQ(project.host.messages[0], "fehlt.pvb: "s + std::strerror(ENOENT));
+    EXPECT_EQ(format, FormatBinaryV10);
+    EXPECT_EQ(project.tree.Root().Caption(), "Unbenannt");
+    EXPECT_EQ(project.tree.Count(), 1);
+    EXPECT_EQ(project.document.Variables().Count(), 0);
+}
+
+TEST_F(ProjectFiles, UnsupportedBinaryVersionLeavesAnEmptyDocumentNamedAfterTheFile) {
+    for (const std::string& header : {"\x03PVB\x02\x00"s, "\x03PVB\x01\x02"s, "\x03PVB"s}) {
+        ProjectDocument loaded;
+        const auto path = folder.write("neu.pvb", header + "\x16\0\0\0"s);
+        int format = FormatText;
+        loaded.document.LoadProject(path, format);
+        EXPECT_EQ(loaded.host.messages, std::vector<std::string>{unsupported});
+        EXPECT_EQ(format, FormatText);
+        EXPECT_EQ(loaded.tree.Count(), 1);
+        EXPECT_EQ(loaded.tree.Root().Caption(), "neu.pvb");
+        EXPECT_FALSE(loaded.document.Modified());
+    }
+}
+
+TEST_F(ProjectFiles, LowerCaseMagicIsReadAsATextProject) {
+    const auto path = folder.write("klein.pvb", "\x03pvb\x01\x01\x00\x00\x00\x00"s);
+    int format = FormatBinaryV11;
+    project.document.LoadProject(path, format);
+    EXPECT_EQ(format, FormatText);
+    // Without a header it is the older form, whose link file is missing.
+    ASSERT_EQ(project.host.messages.size(), 1u);
+    EXPECT_EQ(project.host.messages[0], "klein.pvb: klein.mmf: "s + std::strerror(ENOENT));
+}
+
+TEST_F(ProjectFiles, EmptyFileFailsAsATextProject) {
+    const auto path = folder.write("leer.pvf", "");
+    int format = 0;
+    project.document.LoadProject(path, format);
+    EXPECT_EQ(format, FormatText);
+    EXPECT_EQ(project.host.messages, std::vector<std::string>{"leer.pvf: Die Projektdatei ist leer."});
+    EXPECT_EQ(project.tree.Root().Caption(), "Unbenannt");
+}
+
+TEST_F(ProjectFiles, FailedLoadKeepsWhatWasReadAndStaysUnnamed) {
+    folder.write("teil.pvf", "PVF 2\r\nHome\xB6index.htm\xB6\xB6"
+                             "0\r\n");
+    folder.write("teil.pvs", "[Main]\r\nTitle=Gelesen\r\n");
+    int format = 0;
+    project.document.LoadProject(folder / "teil.pvf", format);
+    EXPECT_EQ(project.host.messages,
+              std::vector<std::string>{"teil.pvf: teil.pvv: "s + std::strerror(ENOENT)});
+    EXPECT_EQ(project.outline(), "Home|index.htm|\n");
+    EXPECT_EQ(project.document.GetStringValue(1), "Gelesen");
+    EXPECT_EQ(project.tree.Root().Caption(), "Unbenannt");
+}
+
+TEST_F(ProjectFiles, SaveAndLoadEveryFormat) {
+    for (const int format : {FormatBinaryV11, FormatBinaryV10, FormatText}) {
+        ProjectDocument original;
+        fillDocument(original.document, original.tree);
+        const auto path = folder / (format == FormatText ? "menu.pvf" : "menu.pvb");
+        ASSERT_TRUE(original.document.SaveProject(path, format)) << original.host.messages.front();
+        EXPECT_FALSE(original.document.Modified());
+        EXPECT_EQ(original.tree.Root().Caption(), path.filename().string());
+
+        ProjectDocument loaded;
+        int found = 0;
+        loaded.document.LoadProject(path, found);
+        EXPECT_EQ(found, format);
+        EXPECT_EQ(loaded.outline(), original.outline());
+        EXPECT_EQ(loaded.variables(), original.variables());
+        EXPECT_EQ(loaded.document.GetStringValue(1), "Titel");
+        EXPECT_EQ(loaded.document.GetColor(1), 0x000000FF);
+    }
+    EXPECT_EQ(filesIn(folder.path()), 4u) << "menu.pvb, menu.pvf, menu.pvs, menu.pvv and no temporary file";
+}
+
+TEST_F(ProjectFiles, SavingTwiceWritesIdenticalFiles) {
+    fillDocument(project.document, project.tree);
+    for (const char* name : {"zweimal.pvb", "zweimal.pvf"}) {
+        const auto path = folder / name;
+        const int format = std::string(name).ends_with(".pvb") ? FormatBinaryV11 : FormatText;
+        ASSERT_TRUE(project.document.SaveProject(path, format));
+        const SavedFiles first(
+            format == FormatText
+                ? std::vector<std::filesystem::path>{path, folder / "zweimal.pvs", folder / "zweimal.pvv"}
+                : std::vector<std::filesystem::path>{path});
+        ASSERT_TRUE(project.document.SaveProject(path, format));
+        first.expectUnchanged(name);
+        if (format == FormatText) {
+            EXPECT_EQ(first.contents[1].rfind("[Main]\r\nTextColor=clRed\r\n", 0), 0u) << first.contents[1];
+        }
+    }
+}
+
+TEST_F(ProjectFiles, SaveKeepsOtherLinesOfAnExistingSettingsFile) {
+    folder.write("eigen.pvs", "[Notizen]\r\nwer=ich\r\n[Main]\r\nTitle=alt\r\n");
+    fillDocument(project.document, project.tree);
+    ASSERT_TRUE(project.document.SaveProject(folder / "eigen.pvf", FormatText));
+    const std::string settings = ReadFileBytes(folder / "eigen.pvs");
+    EXPECT_EQ(settings.rfind("[Notizen]\r\nwer=ich\r\n[Main]\r\nTitle=Titel\r\n", 0), 0u) << settings;
+}
+
+TEST_F(ProjectFiles, CompanionsOfADottedNameReplaceOnlyTheLastExtension) {
+    fillDocument(project.document, project.tree);
+    ASSERT_TRUE(project.document.SaveProject(folder / "a.b.pvf", FormatText));
+    EXPECT_TRUE(std::filesystem::exists(folder / "a.b.pvs"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "a.b.pvv"));
+    ProjectDocument loaded;
+    int format = 0;
+    loaded.document.LoadProject(folder / "a.b.pvf", format);
+    EXPECT_EQ(loaded.document.GetStringValue(1), "Titel");
+    EXPECT_EQ(loaded.variables(), "Logo=logo.gif\n");
+}
+
+// A failure while any one of a save's files is written leaves every previous file as it was.
+TEST_F(ProjectFiles, FailedWriteLeavesThePreviousProjectUnchanged) {
+    struct Case {
+        const char* project;
+        int format;
+        const char* failing;
+    };
+    const Case cases[] = {
+        {"alt.pvb", FormatBinaryV11, "alt.pvb"}, {"alt.pvb", FormatBinaryV10, "alt.pvb"},
+        {"alt.pvf", FormatText, "alt.pvf"},      {"alt.pvf", FormatText, "alt.pvs"},
+        {"alt.pvf", FormatText, "alt.pvv"},
+    };
+    for (const Case& c : cases) {
+        ProjectDocument saved;
+        fillDocument(saved.document, saved.tree);
+        const auto path = folder / c.project;
+        ASSERT_TRUE(saved.document.SaveProject(path, c.format));
+        const SavedFiles previous(
+            c.format == FormatText
+                ? std::vector<std::filesystem::path>{path, folder / "alt.pvs", folder / "alt.pvv"}
+                : std::vector<std::filesystem::path>{path});
+        const std::size_t fileCount = filesIn(folder.path());
+
+        saved.tree.AddChild(saved.tree.Root(), "Neu");
+        saved.document.AttachItemData(*saved.tree.Root().Child(1));
+        saved.document.SetStringValue(1, "Anders");
+        saved.document.Variables().Add("Neu", "x", false);
+        saved.host.messages.clear();
+        SetAtomicWriteFaultForTesting(
+            [&c](const std::filesystem::path& target) { return target.filename() == c.failing; });
+        EXPECT_FALSE(saved.document.SaveProject(path, c.format)) << c.failing;
+        SetAtomicWriteFaultForTesting({});
+
+        previous.expectUnchanged(c.failing);
+        EXPECT_EQ(filesIn(folder.path()), fileCount) << "no temporary file is left behind";
+        EXPECT_EQ(saved.host.messages,
+                  std::vector<std::string>{std::string(c.project) + ": " + std::strerror(ENOSPC)});
+        EXPECT_TRUE(saved.document.Modified());
+    }
+}
+
+TEST_F(ProjectFiles, RefusedLongTextWritesNothing) {
+    fillDocument(project.document, project.tree);
+    const auto path = folder / "lang.pvb";
+    ASSERT_TRUE(project.document.SaveProject(path, FormatBinaryV11));
+    const SavedFiles previous({path});
+    project.document.SetModified(true);
+    project.document.Variables().Add("Text", std::string(70000, 'a'), false);
+    project.host.messages.clear();
+    EXPECT_FALSE(project.document.SaveProject(path, FormatBinaryV11));
+    previous.expectUnchanged("too long");
+    ASSERT_EQ(project.host.messages.size(), 1u);
+    EXPECT_EQ(project.host.messages[0].rfind("lang.pvb: Im PVB-Format ist ein Text h\xF6"
+                                             "chstens 65535 Zeichen lang; "
+                                             "der Wert der Variablen \"Text\" hat 70000 Zeichen.",
+                                             0),
+              0u)
+        << project.host.messages[0];
+    EXPECT_TRUE(project.document.Modified());
+    EXPECT_EQ(filesIn(folder.path()), 1u);
+    // The text format has no such limit.
+    EXPECT_TRUE(project.document.SaveProject(folder / "lang.pvf", FormatText));
+}
+
+TEST_F(ProjectFiles, UnknownFormatNumberIsRefused) {
+    EXPECT_FALSE(project.document.SaveProject(folder / "x.pvb", 4));
+    EXPECT_EQ(project.host.messages.size(), 1u);
+    EXPECT_EQ(filesIn(folder.path()), 0u);
+}
+
+// A real full file system, where the machine lets the test mount a small one.
+TEST_F(ProjectFiles, FullFileSystemLeavesThePreviousProjectUnchanged) {
+    const auto mountPoint = folder / "klein";
+    std::filesystem::create_directory(mountPoint);
+    if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    }
+    struct Unmount {
+        std::filesystem::path path;
+        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+    } unmount{mountPoint};
+
+    for (const int format : {FormatBinaryV11, FormatText}) {
+        const auto path = mountPoint / (format == FormatText ? "voll.pvf" : "voll.pvb");
+        ProjectDocument saved;
+        fillDocument(saved.document, saved.tree);
+        ASSERT_TRUE(saved.document.SaveProject(path, format));
+        const SavedFiles previous(
+            format == FormatText
+                ? std::vector<std::filesystem::path>{path, mountPoint / "voll.pvs", mountPoint / "voll.pvv"}
+                : std::vector<std::filesystem::path>{path});
+        // Fill what is left, then make the project larger than any gap.
+        {
+            const std::string block(1024, 'f');
+            std::FILE* filler = std::fopen((mountPoint / "filler").c_str(), "wb");
+            ASSERT_NE(filler, nullptr);
+            while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
+                   std::fflush(filler) == 0) {
+            }
+            std::fclose(filler);
+        }
+        saved.document.Variables().Add("Gross", std::string(20000, 'g'), false);
+        saved.host.messages.clear();
+        EXPECT_FALSE(saved.document.SaveProject(path, format));
+        previous.expectUnchanged("full");
+        ASSERT_EQ(saved.host.messages.size(), 1u);
+        EXPECT_EQ(saved.host.messages[0], path.filename().string() + ": " + std::strerror(ENOSPC));
+        std::filesystem::remove(mountPoint / "filler");
+    }
+}
+
+} // namespace
