@@ -33,8 +33,14 @@ bool MenuItem::IsAncestorOf(const MenuItem* other) const {
 MenuTree::MenuTree() : m_root(new MenuItem(nullptr, std::string())) {}
 
 // The items and their records go with the tree; the removal hook is not called, since its owner
-// (the document) may already be gone.
-MenuTree::~MenuTree() = default;
+// (the document) may already be gone. Observers that outlive the tree (views destroyed after their
+// window's members) learn that it is gone.
+MenuTree::~MenuTree() {
+    const std::vector<MenuTreeObserver*> observers = std::move(m_observers);
+    for (auto* observer : observers) {
+        observer->TreeDestroyed();
+    }
+}
 
 MenuItem* MenuTree::ItemAt(int absoluteIndex) const {
     if (absoluteIndex < 0 || absoluteIndex >= m_count) {

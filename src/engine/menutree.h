@@ -68,6 +68,8 @@ public:
                            int /*toPosition*/) {}
     virtual void BeforeCaptionChange(MenuItem& /*item*/) {}
     virtual void AfterCaptionChange(MenuItem& /*item*/) {}
+    // The tree is being destroyed: the observer must not touch it (nor unregister) afterwards.
+    virtual void TreeDestroyed() {}
 };
 
 class MenuTree {

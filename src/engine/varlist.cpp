@@ -7,6 +7,13 @@
 
 TParseList::TParseList(ChangeHook onAddOrRemove) : m_onAddOrRemove(std::move(onAddOrRemove)) {}
 
+TParseList::~TParseList() {
+    const std::vector<VarListObserver*> observers = std::move(m_observers);
+    for (auto* observer : observers) {
+        observer->ListDestroyed();
+    }
+}
+
 void TParseList::Add(std::string name, std::string value, bool declared) {
     Insert(Count(), std::move(name), std::move(value), declared);
 }

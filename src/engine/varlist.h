@@ -35,6 +35,8 @@ public:
     virtual void EntryChanged(int /*position*/) {}
     virtual void BeforeClear() {}
     virtual void AfterClear() {}
+    // The list is being destroyed: the observer must not touch it (nor unregister) afterwards.
+    virtual void ListDestroyed() {}
 };
 
 class TParseList {
@@ -44,6 +46,10 @@ public:
     using ChangeHook = std::function<void()>;
 
     explicit TParseList(ChangeHook onAddOrRemove = {});
+    // Tells the observers that the list is gone.
+    ~TParseList();
+    TParseList(const TParseList&) = delete;
+    TParseList& operator=(const TParseList&) = delete;
 
     void Add(std::string name, std::string value, bool declared);
     void Insert(int position, std::string name, std::string value, bool declared);

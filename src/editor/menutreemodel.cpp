@@ -1,0 +1,298 @@
+// The Qt model over the engine's menu tree. Nothing is copied: every index points at its MenuItem,
+// and row counts and positions come from the tree itself, so a tree of any size opens at once.
+#include "menutreemodel.h"
+
+#include "cp1252validator.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QMimeData>
+#include <QUuid>
+
+#include <utility>
+#include <vector>
+
+const QString MenuTreeModel::MimeType = QStringLiteral("application/x-pavonet-menu-item");
+
+MenuTreeModel::MenuTreeModel(MenuTree& tree, std::function<void()> markModified, QObject* parent)
+    : QAbstractItemModel(parent)
+    , m_tree(&tree)
+    , m_markModified(std::move(markModified))
+    , m_token(QUuid::createUuid().toByteArray()) {
+    m_tree->AddObserver(this);
+}
+
+MenuTreeModel::~MenuTreeModel() {
+    if (m_tree != nullptr) {
+        m_tree->RemoveObserver(this);
+    }
+}
+
+MenuItem* MenuTreeModel::itemAt(const QModelIndex& index) const {
+    if (!index.isValid() || index.model() != this) {
+        return nullptr;
+    }
+    return static_cast<MenuItem*>(index.internalPointer());
+}
+
+QModelIndex MenuTreeModel::indexOf(const MenuItem* item) const {
+    if (item == nullptr || m_tree == nullptr) {
+        return {};
+    }
+    // The root's position is 0: it is the one top-level row.
+    return createIndex(item->Position(), 0, const_cast<MenuItem*>(item));
+}
+
+QModelIndex MenuTreeModel::index(int row, int column, const QModelIndex& parent) const {
+    if (m_tree == nullptr || column != 0 || row < 0) {
+        return {};
+    }
+    if (!parent.isValid()) {
+        return row == 0 ? indexOf(&m_tree->Root()) : QModelIndex();
+    }
+    const MenuItem* parentItem = itemAt(parent);
+    MenuItem* child = parentItem != nullptr ? parentItem->Child(row) : nullptr;
+    return child != nullptr ? createIndex(row, 0, child) : QModelIndex();
+}
+
+QModelIndex MenuTreeModel::parent(const QModelIndex& child) const {
+    const MenuItem* item = itemAt(child);
+    return item != nullptr ? indexOf(item->Parent()) : QModelIndex();
+}
+
+int MenuTreeModel::rowCount(const QModelIndex& parent) const {
+    if (m_tree == nullptr) {
+        return 0;
+    }
+    if (!parent.isValid()) {
+        return 1;
+    }
+    if (parent.column() != 0) {
+        return 0;
+    }
+    const MenuItem* item = itemAt(parent);
+    return item != nullptr ? item->ChildCount() : 0;
+}
+
+int MenuTreeModel::columnCount(const QModelIndex& /*parent*/) const {
+    return 1;
+}
+
+bool MenuTreeModel::hasChildren(const QModelIndex& parent) const {
+    return rowCount(parent) > 0;
+}
+
+QVariant MenuTreeModel::data(const QModelIndex& index, int role) const {
+    const MenuItem* item = itemAt(index);
+    if (item == nullptr) {
+        return {};
+    }
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        return QStringFromCp1252(item->Caption());
+    }
+    return {};
+}
+
+bool MenuTreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    MenuItem* item = itemAt(index);
+    if (item == nullptr || item->IsRoot() || role != Qt::EditRole) {
+        return false;
+    }
+    std::optional<std::string> caption = Cp1252FromQString(value.toString());
+    if (!caption) {
+        return false;
+    }
+    m_tree->SetCaption(*item, std::move(*caption));
+    if (m_markModified) {
+        m_markModified();
+    }
+    return true;
+}
+
+Qt::ItemFlags MenuTreeModel::flags(const QModelIndex& index) const {
+    const MenuItem* item = itemAt(index);
+    if (item == nullptr) {
+        return Qt::ItemIsDropEnabled; // empty space below the items
+    }
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDropEnabled;
+    if (!item->IsRoot()) {
+        flags |= Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
+    }
+    return flags;
+}
+
+QStringList MenuTreeModel::mimeTypes() const {
+    return {MimeType};
+}
+
+QMimeData* MenuTreeModel::mimeData(const QModelIndexList& indexes) const {
+    // One item is dragged at a time: the first menu item of the selection.
+    const MenuItem* dragged = nullptr;
+    for (const QModelIndex& index : indexes) {
+        const MenuItem* item = itemAt(index);
+        if (item != nullptr && !item->IsRoot()) {
+            dragged = item;
+            break;
+        }
+    }
+    if (dragged == nullptr) {
+        return nullptr;
+    }
+    // The path lists the positions from the top menu down to the item.
+    std::vector<int> positions;
+    for (const MenuItem* item = dragged; !item->IsRoot(); item = item->Parent()) {
+        positions.push_back(item->Position());
+    }
+    QByteArray encoded;
+    QDataStream stream(&encoded, QIODevice::WriteOnly);
+    stream << m_token << static_cast<qint32>(positions.size());
+    for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
+        stream << static_cast<qint32>(*position);
+    }
+    auto* mime = new QMimeData;
+    mime->setData(MimeType, encoded);
+    return mime;
+}
+
+MenuItem* MenuTreeModel::decodeDragged(const QMimeData* data) const {
+    if (m_tree == nullptr || data == nullptr || !data->hasFormat(MimeType)) {
+        return nullptr;
+    }
+    const QByteArray encoded = data->data(MimeType);
+    QDataStream stream(encoded);
+    QByteArray token;
+    qint32 depth = 0;
+    stream >> token >> depth;
+    if (stream.status() != QDataStream::Ok || token != m_token || depth <= 0) {
+        return nullptr;
+    }
+    MenuItem* item = &m_tree->Root();
+    for (qint32 level = 0; level < depth; ++level) {
+        qint32 position = -1;
+        stream >> position;
+        if (stream.status() != QDataStream::Ok) {
+            return nullptr;
+        }
+        item = item->Child(position);
+        if (item == nullptr) {
+            return nullptr;
+        }
+    }
+    return item;
+}
+
+Qt::DropActions MenuTreeModel::supportedDragActions() const {
+    return Qt::MoveAction;
+}
+
+Qt::DropActions MenuTreeModel::supportedDropActions() const {
+    return Qt::MoveAction;
+}
+
+bool MenuTreeModel::planDrop(MenuItem* dragged, MenuItem* target, DropPlan& plan) const {
+    plan = DropPlan{};
+    if (m_tree == nullptr || dragged == nullptr || dragged->IsRoot()) {
+        return false; // the root is never dragged
+    }
+    if (target == dragged) {
+        return true; // accepted; nothing changes
+    }
+    MenuItem& parent = *dragged->Parent();
+    if (m_dragMode == DragMode::Move) {
+        if (target == nullptr) {
+            plan.toParent = &m_tree->Root();
+        } else if (dragged->IsAncestorOf(target)) {
+            return false; // into its own subtree
+        } else {
+            plan.toParent = target;
+        }
+        plan.toPosition = plan.toParent->ChildCount();
+        return true;
+    }
+    if (target == nullptr) {
+        plan.toParent = &parent;
+        plan.toPosition = parent.ChildCount();
+        return true;
+    }
+    if (target->Parent() != &parent) {
+        return false; // sorting stays on one level
+    }
+    plan.toParent = &parent;
+    plan.toPosition = target->Position();
+    return true;
+}
+
+bool MenuTreeModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int /*row*/, int /*column*/,
+                                    const QModelIndex& parent) const {
+    if (action != Qt::MoveAction) {
+        return false;
+    }
+    DropPlan plan;
+    return planDrop(decodeDragged(data), itemAt(parent), plan);
+}
+
+bool MenuTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int /*row*/, int /*column*/,
+                                 const QModelIndex& parent) {
+    if (action != Qt::MoveAction) {
+        return false;
+    }
+    MenuItem* dragged = decodeDragged(data);
+    DropPlan plan;
+    if (!planDrop(dragged, itemAt(parent), plan)) {
+        return false;
+    }
+    // The engine refuses a move that would change nothing (an item dropped where it already is).
+    if (plan.toParent != nullptr && m_tree->Move(*dragged, *plan.toParent, plan.toPosition)) {
+        if (m_markModified) {
+            m_markModified();
+        }
+        emit itemMoved(indexOf(dragged));
+    }
+    return true;
+}
+
+void MenuTreeModel::BeforeInsert(MenuItem& parent, int position) {
+    beginInsertRows(indexOf(&parent), position, position);
+}
+
+void MenuTreeModel::AfterInsert(MenuItem& /*parent*/, int /*position*/) {
+    endInsertRows();
+}
+
+void MenuTreeModel::BeforeRemove(MenuItem& parent, int first, int last) {
+    beginRemoveRows(indexOf(&parent), first, last);
+}
+
+void MenuTreeModel::AfterRemove(MenuItem& /*parent*/, int /*first*/, int /*last*/) {
+    endRemoveRows();
+}
+
+void MenuTreeModel::BeforeMove(MenuItem& fromParent, int fromPosition, MenuItem& toParent, int toPosition) {
+    // The engine refuses the moves Qt refuses (into its own subtree, onto itself); should the two
+    // ever disagree, the views are reset instead of being told something Qt cannot follow.
+    m_moveIsReset =
+        !beginMoveRows(indexOf(&fromParent), fromPosition, fromPosition, indexOf(&toParent), toPosition);
+    if (m_moveIsReset) {
+        beginResetModel();
+    }
+}
+
+void MenuTreeModel::AfterMove(MenuItem& /*fromParent*/, int /*fromPosition*/, MenuItem& /*toParent*/,
+                              int /*toPosition*/) {
+    if (m_moveIsReset) {
+        endResetModel();
+    } else {
+        endMoveRows();
+    }
+}
+
+void MenuTreeModel::AfterCaptionChange(MenuItem& item) {
+    const QModelIndex changed = indexOf(&item);
+    emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void MenuTreeModel::TreeDestroyed() {
+    beginResetModel();
+    m_tree = nullptr;
+    endResetModel();
+}

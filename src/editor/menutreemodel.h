@@ -1,0 +1,90 @@
+// The Qt model over the engine's menu tree: it presents the tree, which stays the engine's, and
+// turns drag and drop into the engine's moves following the rules of the two drag modes.
+#pragma once
+
+#include "menutree.h"
+
+#include <QAbstractItemModel>
+#include <QByteArray>
+
+#include <functional>
+
+class MenuTreeModel : public QAbstractItemModel, private MenuTreeObserver {
+    Q_OBJECT
+public:
+    // Move mode drops an item into the target (as its last child), sort mode before a sibling.
+    enum class DragMode { Move, Sort };
+
+    static const QString MimeType;
+
+    // markModified is called after every change the model makes for the user (a confirmed
+    // caption edit, a drop that moved an item).
+    MenuTreeModel(MenuTree& tree, std::function<void()> markModified, QObject* parent = nullptr);
+    ~MenuTreeModel() override;
+
+    // The one top-level row is the root, which stands for the document; its caption is the
+    // document's name and cannot be edited or dragged.
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The edited caption is taken exactly as typed (no trimming, empty allowed), and the document
+    // is marked modified even when it did not change. A caption Windows-1252 cannot hold is refused.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Drags carry the row path of the dragged item (and this model's token, so that a drag from
+    // another window is refused); drops are moves only. There is no removeRows: after a move
+    // drop a view would remove the selected rows through it.
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override;
+    Qt::DropActions supportedDropActions() const override;
+    // parent is the item under the pointer (row and column -1), or invalid over empty space.
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
+    DragMode dragMode() const { return m_dragMode; }
+    void setDragMode(DragMode mode) { m_dragMode = mode; }
+
+    MenuItem* itemAt(const QModelIndex& index) const;
+    QModelIndex indexOf(const MenuItem* item) const;
+    MenuTree* tree() const { return m_tree; }
+
+    // The engine side of one drop, as the drag modes define it: where dragged goes when released
+    // over target (null: empty space). False when the drop is refused. A drop that is accepted
+    // but changes nothing gives true with toParent null.
+    struct DropPlan {
+        MenuItem* toParent = nullptr;
+        int toPosition = 0;
+    };
+    bool planDrop(MenuItem* dragged, MenuItem* target, DropPlan& plan) const;
+
+signals:
+    // A drop moved item; the view shows its new parent open and selects it again.
+    void itemMoved(const QModelIndex& item);
+
+private:
+    // MenuTreeObserver: every change of the engine's tree reaches the views through these.
+    void BeforeInsert(MenuItem& parent, int position) override;
+    void AfterInsert(MenuItem& parent, int position) override;
+    void BeforeRemove(MenuItem& parent, int first, int last) override;
+    void AfterRemove(MenuItem& parent, int first, int last) override;
+    void BeforeMove(MenuItem& fromParent, int fromPosition, MenuItem& toParent, int toPosition) override;
+    void AfterMove(MenuItem& fromParent, int fromPosition, MenuItem& toParent, int toPosition) override;
+    void AfterCaptionChange(MenuItem& item) override;
+    void TreeDestroyed() override;
+
+    MenuItem* decodeDragged(const QMimeData* data) const;
+
+    MenuTree* m_tree;
+    std::function<void()> m_markModified;
+    DragMode m_dragMode = DragMode::Move;
+    bool m_moveIsReset = false;
+    // Tells this model's drags from those of another window or program.
+    QByteArray m_token;
+};

@@ -1,0 +1,68 @@
+// The Qt model over the engine's variable list: one row per entry, columns "Variable" and "Wert",
+// names of declared entries in bold; drag and drop reorders through the engine's move.
+#pragma once
+
+#include "varlist.h"
+
+#include <QAbstractTableModel>
+#include <QByteArray>
+
+#include <functional>
+
+class VarListModel : public QAbstractTableModel, private VarListObserver {
+    Q_OBJECT
+public:
+    enum Column { NameColumn = 0, ValueColumn = 1 };
+
+    static const QString MimeType;
+
+    // markModified is called after every drop: each one counts as a change, like the removal and
+    // insertion of a row, also when the entry keeps its place.
+    VarListModel(TParseList& list, std::function<void()> markModified, QObject* parent = nullptr);
+    ~VarListModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Drags carry the row of the dragged entry and this model's token; drops are moves only, and
+    // there is no removeRows (a view would remove the selected rows through it after a move).
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override;
+    Qt::DropActions supportedDropActions() const override;
+    // parent is the row under the pointer, or invalid over no row.
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    // The dragged entry goes immediately before the entry under the pointer, or to the end.
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
+    TParseList* list() const { return m_list; }
+
+signals:
+    // A drop placed the dragged entry at row.
+    void entryDropped(int row);
+
+private:
+    // VarListObserver: every change of the engine's list reaches the views through these.
+    void BeforeInsert(int position) override;
+    void AfterInsert(int position) override;
+    void BeforeRemove(int position) override;
+    void AfterRemove(int position) override;
+    void BeforeMove(int from, int to) override;
+    void AfterMove(int from, int to) override;
+    void EntryChanged(int position) override;
+    void BeforeClear() override;
+    void AfterClear() override;
+    void ListDestroyed() override;
+
+    int decodeDragged(const QMimeData* data) const;
+
+    TParseList* m_list;
+    std::function<void()> m_markModified;
+    bool m_moveIsReset = false;
+    QByteArray m_token;
+};
