@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -38,6 +39,10 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
     if (sunken) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
+    } else {
+        // A caption sizes itself to its text: wider than planned when the font is wider than the
+        // planned one, rather than cut off.
+        label->resize(std::max(geometry.width(), label->sizeHint().width()), geometry.height());
     }
     return label;
 }
@@ -81,7 +86,11 @@ Tquorvinform::Tquorvinform(QuorvinState& state, QWidget* owner)
     setObjectName(QStringLiteral("quorvinform"));
     setWindowTitle(QStringLiteral("Quorvin"));
     setFixedSize(245, 137);
+    // Where the planned face is missing, one of the same widths, so that the texts fit the layout.
     QFont dialogFont(QStringLiteral("MS Sans Serif"));
+    dialogFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                            QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                            QStringLiteral("Helvetica")});
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
     QPalette colours = palette();

@@ -47,7 +47,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Content-Type", content_type)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
-        self.wfile.write(body)
+        try:
+            self.wfile.write(body)
+        except OSError:
+            pass  # the client gave up, as it should for a body that is too large
 
     def send_file(self, name):
         path = os.path.join(self.data_folder, os.path.basename(name))
@@ -62,19 +65,21 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def do_GET(self):  # noqa: N802 - the base class's name
         self.record()
-        parts = self.path.split("/")
-        if self.path.startswith("/file/"):
-            self.send_file(self.path[len("/file/"):])
-        elif self.path == "/software/version.txt":
+        # A query only tells requests apart in the log.
+        path = self.path.split("?")[0]
+        parts = path.split("/")
+        if path.startswith("/file/"):
+            self.send_file(path[len("/file/"):])
+        elif path == "/software/version.txt":
             self.send_file("version-newer.txt")
-        elif self.path.startswith("/status/"):
+        elif path.startswith("/status/"):
             self.send_bytes(int(parts[2]), b"<html><body>error page</body></html>", "text/html")
-        elif self.path.startswith("/slow/"):
+        elif path.startswith("/slow/"):
             time.sleep(int(parts[2]) / 1000.0)
             self.send_file(parts[3])
-        elif self.path == "/hang":
+        elif path == "/hang":
             time.sleep(3600)
-        elif self.path == "/drip":
+        elif path == "/drip":
             self.send_response(200)
             self.send_header("Content-Type", "text/plain")
             self.send_header("Content-Length", "100000")
@@ -86,9 +91,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     time.sleep(0.1)
             except OSError:
                 pass
-        elif self.path == "/big":
+        elif path == "/big":
             self.send_bytes(200, b"x" * BIG_SIZE)
-        elif self.path == "/big-unannounced":
+        elif path == "/big-unannounced":
             self.send_response(200)
             self.send_header("Content-Type", "text/plain")
             self.send_header("Connection", "close")
