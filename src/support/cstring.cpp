@@ -1,7 +1,9 @@
 // Splitting, field access, replacing and trimming of single-byte (Windows-1252) texts.
 #include "cstring.h"
 
+#include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -20,8 +22,8 @@ unsigned char lowerAsciiByte(unsigned char byte) {
 // with the search text. When it does, that occurrence ends at the last character, and any other
 // occurrence in the whole text would either end earlier (then it would lie inside out before this
 // step, which never holds) or start later. So it is the first occurrence of the whole text, the one
-// a fresh search from the start would find. It is cut from out and the replacement becomes the
-// new pending part. The prefix of out before it still holds no whole occurrence, so the invariant
+// a fresh search from the start would find. It is cut from out and the replacement is put in
+// front of pending. The prefix of out before it still holds no whole occurrence, so the invariant
 // holds again; when pending and rest are empty, out holds no occurrence and the restarting search
 // would stop with exactly this text.
 //
@@ -30,10 +32,13 @@ unsigned char lowerAsciiByte(unsigned char byte) {
 // p - |search| + 1 or later. The automaton's state of each out position is kept, so cutting back
 // restores the state without a rescan.
 //
-// Cost: every character is moved to out once when read and once per time it is inserted; the
-// automaton's failure steps never exceed the steps forward (cutting back only lowers the state).
-// So the time is linear in the text plus all inserted text, instead of a fresh search per
-// replacement.
+// Cost: every character is moved to out once when read and once per time it is inserted (in the
+// automaton's start state, runs of bytes that cannot begin an occurrence move in one piece). The
+// failure steps never exceed the steps forward: a step raises the state by at most one, and cutting
+// back only lowers it (from |search| - 1, the highest state, to that of an earlier position). So the
+// time is linear in the text plus all inserted text, instead of a fresh search per replacement.
+// (The rule itself decides how much text is inserted: a replacement longer than the search text
+// that keeps recreating it can make the result far longer than the input.)
 class Replacer {
 public:
     Replacer(std::string_view search, std::string_view replacement, bool caseSensitive)
@@ -55,6 +60,15 @@ public:
             }
             m_failure[i] = state;
         }
+        if (!m_search.empty()) {
+            const auto first = static_cast<unsigned char>(m_search[0]);
+            m_startsSearch[first] = true;
+            if (!m_caseSensitive && first >= 'a' && first <= 'z') {
+                m_startsSearch[first - 'a' + 'A'] = true;
+            } else {
+                m_singleStart = true;
+            }
+        }
         m_replacementHoldsSearch = !m_search.empty() && findEnd(replacement) != std::string_view::npos;
     }
 
@@ -62,6 +76,7 @@ public:
         if (m_search.empty()) {
             return;
         }
+        // Most texts hold no occurrence: find that out without building anything.
         const std::size_t firstEnd = findEnd(text);
         if (firstEnd == std::string_view::npos) {
             return;
@@ -69,7 +84,7 @@ public:
         if (m_replacementHoldsSearch) {
             replaceInOnePass(text, firstEnd);
         } else {
-            replaceWithRestart(text, firstEnd);
+            replaceWithRestart(text);
         }
     }
 
@@ -88,10 +103,30 @@ private:
         return state;
     }
 
+    // The first index from from on whose byte can begin an occurrence, or text.size(). In the
+    // automaton's start state every other byte leaves the state at 0, so it may be skipped whole.
+    std::size_t nextCandidate(std::string_view text, std::size_t from) const {
+        if (m_singleStart && from < text.size()) {
+            const void* found = std::memchr(text.data() + from, m_search[0], text.size() - from);
+            return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
+                         : text.size();
+        }
+        while (from < text.size() && !m_startsSearch[static_cast<unsigned char>(text[from])]) {
+            ++from;
+        }
+        return from;
+    }
+
     // Index one past the end of the first occurrence, or npos.
     std::size_t findEnd(std::string_view text) const {
         std::size_t state = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
+            if (state == 0) {
+                i = nextCandidate(text, i);
+                if (i == text.size()) {
+                    break;
+                }
+            }
             state = step(state, static_cast<unsigned char>(text[i]));
             if (state == m_search.size()) {
                 return i + 1;
@@ -119,42 +154,52 @@ private:
         text = std::move(out);
     }
 
-    void replaceWithRestart(std::string& text, std::size_t firstEnd) const {
+    void replaceWithRestart(std::string& text) const {
         const std::string_view input(text);
-        const std::size_t matchStart = firstEnd - m_search.size();
-        std::string out(input.substr(0, matchStart));
+        std::string out;
         out.reserve(text.size() + m_replacement.size());
         // states[i]: the automaton's state after out[0..i]; the state before out[0] is 0.
         std::vector<std::size_t> states;
         states.reserve(out.capacity());
-        std::size_t state = 0;
-        for (const char byte : out) {
-            state = step(state, static_cast<unsigned char>(byte));
-            states.push_back(state);
-        }
-        // The part of inserted text not yet looked at, in reverse order (the next byte is last).
-        std::string pending(m_replacement.rbegin(), m_replacement.rend());
-        std::size_t next = firstEnd;
+        // The unread parts of inserted replacements: offsets into m_replacement, the innermost
+        // (to be read first) last. An occurrence found while one is read pushes a fresh copy.
+        std::vector<std::size_t> pending;
+        std::size_t next = 0;
         for (;;) {
-            char byte;
+            std::string_view source = input;
+            std::size_t* position = &next;
             if (!pending.empty()) {
-                byte = pending.back();
-                pending.pop_back();
-            } else if (next < input.size()) {
-                byte = input[next++];
-            } else {
+                if (pending.back() == m_replacement.size()) {
+                    pending.pop_back();
+                    continue;
+                }
+                source = m_replacement;
+                position = &pending.back();
+            } else if (next == input.size()) {
                 break;
             }
-            state = step(states.empty() ? 0 : states.back(), static_cast<unsigned char>(byte));
-            if (state == m_search.size()) {
+            const std::size_t state = states.empty() ? 0 : states.back();
+            if (state == 0) {
+                // Bytes that cannot begin an occurrence move over whole, with state 0.
+                const std::size_t candidate = nextCandidate(source, *position);
+                out.append(source.substr(*position, candidate - *position));
+                states.resize(out.size(), 0);
+                *position = candidate;
+                if (candidate == source.size()) {
+                    continue;
+                }
+            }
+            const char byte = source[(*position)++];
+            const std::size_t nextState = step(state, static_cast<unsigned char>(byte));
+            if (nextState == m_search.size()) {
                 // The whole occurrence ends here: drop its other characters from out.
                 const std::size_t kept = out.size() + 1 - m_search.size();
                 out.resize(kept);
                 states.resize(kept);
-                pending.append(m_replacement.rbegin(), m_replacement.rend());
+                pending.push_back(0);
             } else {
                 out.push_back(byte);
-                states.push_back(state);
+                states.push_back(nextState);
             }
         }
         text = std::move(out);
@@ -164,6 +209,8 @@ private:
     std::string_view m_replacement;
     bool m_caseSensitive;
     std::vector<std::size_t> m_failure;
+    std::array<bool, 256> m_startsSearch{};
+    bool m_singleStart = false; // only the byte m_search[0] can begin an occurrence
     bool m_replacementHoldsSearch = false;
 };
 
