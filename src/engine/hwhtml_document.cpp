@@ -30,18 +30,20 @@ namespace {
 
 // The placeholders differ from the storage keys in three rows: "SubMenu..." with an upper-case M.
 constexpr std::array<const char*, ThwHTML::ColorCount> colorPlaceholders{
-    "$TextColor$", "$BackgroundColor$", "$LinkColor$", "$ALinkColor$",
-    "$VLinkColor$", "$HoverColor$", "$FirstLetterColor$"};
+    "$TextColor$",  "$BackgroundColor$", "$LinkColor$",       "$ALinkColor$",
+    "$VLinkColor$", "$HoverColor$",      "$FirstLetterColor$"};
 constexpr std::array<const char*, ThwHTML::StringCount> stringPlaceholders{
-    "$Title$", "$Font$", "$FontSize$", "$SubMenuFont$", "$SubMenuFontSize$",
-    "$SubMenuLeftMargin$", "$BackgroundImage$", "$hr$"};
+    "$Title$",           "$Font$", "$FontSize$", "$SubMenuFont$", "$SubMenuFontSize$", "$SubMenuLeftMargin$",
+    "$BackgroundImage$", "$hr$"};
 
 template <std::size_t N>
 bool validIndex(int index) {
     return index >= 1 && index <= static_cast<int>(N);
 }
 
-std::size_t slot(int index) { return static_cast<std::size_t>(index - 1); }
+std::size_t slot(int index) {
+    return static_cast<std::size_t>(index - 1);
+}
 
 } // namespace
 
@@ -62,7 +64,9 @@ ThwHTML::ThwHTML(MenuTree& tree, Host& host, ModifiedNotification onModified)
     NewDocument();
 }
 
-ThwHTML::~ThwHTML() { m_tree.SetRemovalHook({}); }
+ThwHTML::~ThwHTML() {
+    m_tree.SetRemovalHook({});
+}
 
 void ThwHTML::NewDocument() {
     ResetSettings();
@@ -101,7 +105,9 @@ void ThwHTML::SetModified(bool modified) {
     }
 }
 
-void ThwHTML::AttachItemData(MenuItem& item) { item.AttachData(std::make_unique<TMTItem>()); }
+void ThwHTML::AttachItemData(MenuItem& item) {
+    item.AttachData(std::make_unique<TMTItem>());
+}
 
 bool ThwHTML::HasItemsBelowLevel2() const {
     bool found = false;

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"RootRefused", "R", "A", 0, false, "R(A,B(B1,B2(B21)),C)"},
                     MoveCase{"SamePlaceRefused", "B", "R", 1, false, "R(A,B(B1,B2(B21)),C)"},
                     MoveCase{"JustBehindItselfRefused", "B", "R", 2, false, "R(A,B(B1,B2(B21)),C)"}),
-    [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MoveCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(MenuTree, ObserversHearBeforeAndAfterEveryChange) {
     SampleTree sample;
@@ -167,8 +167,8 @@ TEST(MenuTree, ObserversHearBeforeAndAfterEveryChange) {
     sample.tree.Remove(sample.b1);
     sample.tree.RemoveObserver(&observer);
     sample.tree.AddChild(sample.a, "unheard");
-    EXPECT_EQ(observer.events, (std::vector<std::string>{"+?A:0", "+A:0", "c?C:0", "cD:0", "m?R>B:20", "mR>B:20",
-                                                         "-?B:1", "-B:1"}));
+    EXPECT_EQ(observer.events, (std::vector<std::string>{"+?A:0", "+A:0", "c?C:0", "cD:0", "m?R>B:20",
+                                                         "mR>B:20", "-?B:1", "-B:1"}));
 }
 
 } // namespace

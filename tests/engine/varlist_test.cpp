@@ -118,10 +118,8 @@ TEST(TParseList, MoveFollowsTheDestinationBeforeTheMove) {
     const std::vector<Case> cases{
         {3, 1, true, {"1", "4", "2", "3", "5"}}, // the fourth of five onto the second
         {1, 5, true, {"1", "3", "4", "5", "2"}}, // the second below the last
-        {0, 2, true, {"2", "1", "3", "4", "5"}},
-        {2, 2, false, {"1", "2", "3", "4", "5"}},
-        {2, 3, false, {"1", "2", "3", "4", "5"}},
-        {7, 0, false, {"1", "2", "3", "4", "5"}},
+        {0, 2, true, {"2", "1", "3", "4", "5"}},  {2, 2, false, {"1", "2", "3", "4", "5"}},
+        {2, 3, false, {"1", "2", "3", "4", "5"}}, {7, 0, false, {"1", "2", "3", "4", "5"}},
     };
     for (const Case& c : cases) {
         TParseList list;
