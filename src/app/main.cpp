@@ -1,8 +1,29 @@
-// The editor's program entry.
+// The editor's program entry: "pavonet [PROJECT]" opens the main window, and the project as
+// "Öffnen" would.
+#include "mainform.h"
+#include "programstart.h"
+
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    application.setApplicationName(QStringLiteral("Pavonet"));
-    return 0;
+    InitApplication();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Erstellt Navigationsmenüs für Webseiten."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("Projekt"),
+                                 QStringLiteral("Die Projektdatei (.pvb, .pvf), die geöffnet wird."),
+                                 QStringLiteral("[Projekt]"));
+    parser.process(application);
+
+    Tmainform window;
+    window.show();
+    const QStringList projects = parser.positionalArguments();
+    if (!projects.isEmpty()) {
+        window.OpenProject(projects.constFirst());
+    }
+    return QApplication::exec();
 }

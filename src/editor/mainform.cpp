@@ -1,0 +1,348 @@
+// The main window: toolbar, pages, the document, the current project file and the registry
+// values kept between runs; the document commands live in mainform_commands.cpp.
+#include "mainform.h"
+
+#include "cdialog.h"
+#include "cp1252validator.h"
+#include "csetting.h"
+#include "editorhost.h"
+#include "generalpage.h"
+#include "hwhtml.h"
+#include "layoutpage.h"
+#include "menustructurepage.h"
+#include "menutree.h"
+#include "qtuserdialogs.h"
+#include "recentfiles.h"
+#include "toolbaricons.h"
+#include "variablespage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const QString recentFilesKey = QStringLiteral("RecentFiles");
+const QString formSettingsKey = QStringLiteral("FormSettings");
+// The version shown in the about box's title.
+const QString aboutVersion = QStringLiteral("2.5");
+
+QString mruName(int number) {
+    return QStringLiteral("MRU%1").arg(number);
+}
+
+} // namespace
+
+const QString Tmainform::RegistryProgramName = QStringLiteral("Pavonet");
+
+Tmainform::Tmainform(MainFormOptions options, QWidget* parent)
+    : QMainWindow(parent)
+    , m_options(std::move(options))
+    , m_ownDialogs(m_options.dialogs == nullptr ? std::make_unique<QtUserDialogs>() : nullptr)
+    , m_dialogs(m_options.dialogs != nullptr ? m_options.dialogs : m_ownDialogs.get())
+    , m_recentFiles(new RecentFiles(this)) {
+    setObjectName(QStringLiteral("mainform"));
+    FormCreate();
+}
+
+Tmainform::~Tmainform() {
+    FormDestroy();
+}
+
+void Tmainform::FormCreate() {
+    // A fixed window: system menu and minimise box, no resizing, no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(ProgramIcon());
+    // The toolbar cannot be hidden through the window's context menu.
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    m_programTitle = QGuiApplication::applicationDisplayName();
+    setWindowTitle(m_programTitle);
+
+    const QStringList folders = m_options.libraryFolders.value_or(CompanionLibraryFolders());
+    LoadAboutLibrary(folders);
+    const bool versionCheck = LoadVersionLibrary(folders);
+
+    buildActions();
+    buildToolbar();
+    m_versionSeparator->setVisible(versionCheck);
+    m_versionAction->setVisible(versionCheck);
+
+    // The document tells its modified state once, "not modified", while it is created.
+    m_host = std::make_unique<EditorHost>(*m_dialogs, this, m_options.templatesFolder);
+    m_tree = std::make_unique<MenuTree>();
+    m_document = std::make_unique<ThwHTML>(*m_tree, *m_host,
+                                           [this](bool modified) { DocumentModifiedChanged(modified); });
+    m_context = std::make_unique<EditorContext>(
+        EditorContext{*m_document, *m_dialogs, [this] { MarkModified(); }, statusBar()});
+
+    buildPages();
+    m_pageControl->setCurrentIndex(0);
+    m_generalPage->FillTemplateList();
+
+    m_currentFile.clear();
+    m_currentFormat = 1;
+    m_menuPage->EnableItemFields(false);
+
+    connect(m_recentFiles, &RecentFiles::Changed, this, &Tmainform::TBMRUList1Change);
+    readRegistry();
+    TBMRUList1Change();
+
+    // The window's size follows from its layout and stays fixed.
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+void Tmainform::buildActions() {
+    const auto makeAction = [this](const char* name, const QString& caption, const QString& hint,
+                                   ToolbarPicture picture, void (Tmainform::*handler)()) {
+        auto* action = new QAction(ToolbarIcon(picture), caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setToolTip(hint);
+        action->setStatusTip(hint);
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return action;
+    };
+    m_exitAction = makeAction("BtnExit", QStringLiteral("Beenden"), QStringLiteral("Programm beenden"),
+                              ToolbarPicture::Exit, &Tmainform::applicationend);
+    m_newAction = makeAction("BtnNew", QStringLiteral("Neu"), QStringLiteral("Neu"), ToolbarPicture::New,
+                             &Tmainform::BtnNewClick);
+    m_newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_openAction = makeAction("TBSubmenuItem1", QStringLiteral("Öffnen"), QStringLiteral("Öffnen..."),
+                              ToolbarPicture::Open, &Tmainform::BtnOpenClick);
+    m_openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_saveAction = makeAction("BtnSave", QStringLiteral("Speichern"), QStringLiteral("Speichern"),
+                              ToolbarPicture::Save, &Tmainform::BtnSaveClick);
+    m_saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_saveAsAction =
+        makeAction("BtnSaveAs", QStringLiteral("Speichern als"), QStringLiteral("Speichern unter..."),
+                   ToolbarPicture::SaveAs, &Tmainform::BtnSaveAsClick);
+    m_saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    m_generateAction =
+        makeAction("TBItem5", QStringLiteral("Quellcode erstellen"), QStringLiteral("Menü erstellen"),
+                   ToolbarPicture::Generate, &Tmainform::TBItem5Click);
+    m_generateAction->setShortcut(QKeySequence(Qt::Key_F9));
+    m_showMenuAction = makeAction("TBItem1", QStringLiteral("Menü öffnen"), QStringLiteral("Menü anzeigen"),
+                                  ToolbarPicture::ShowMenu, &Tmainform::TBItem1Click);
+    m_versionAction =
+        makeAction("TBItem6", QStringLiteral("Version prüfen"), QStringLiteral("Versionskontrolle"),
+                   ToolbarPicture::VersionCheck, &Tmainform::TBItem6Click);
+    m_infoAction = makeAction("TBItem7", QStringLiteral("Info"), QStringLiteral("Info"), ToolbarPicture::Info,
+                              &Tmainform::TBItem7Click);
+
+    m_recentMenu = new QMenu(this);
+    m_recentMenu->setObjectName(QStringLiteral("TBMRUList1"));
+    m_emptyRecentAction = new QAction(QStringLiteral("(Leer)"), this);
+    m_emptyRecentAction->setObjectName(QStringLiteral("TBMRUListEmpty"));
+    m_emptyRecentAction->setEnabled(false);
+    m_openAction->setMenu(m_recentMenu);
+}
+
+void Tmainform::buildToolbar() {
+    auto* toolbar = new QToolBar(QStringLiteral("Werkzeugleiste"), this);
+    toolbar->setObjectName(QStringLiteral("TBToolbar1"));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar->setIconSize(QSize(24, 24));
+    addToolBar(Qt::TopToolBarArea, toolbar);
+
+    toolbar->addAction(m_exitAction);
+    toolbar->addSeparator();
+    toolbar->addAction(m_newAction);
+    toolbar->addAction(m_openAction);
+    if (auto* openButton = qobject_cast<QToolButton*>(toolbar->widgetForAction(m_openAction))) {
+        // A split button: the picture opens, the arrow shows the recent files.
+        openButton->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    toolbar->addAction(m_saveAction);
+    toolbar->addAction(m_saveAsAction);
+    toolbar->addSeparator();
+    toolbar->addAction(m_generateAction);
+    toolbar->addAction(m_showMenuAction);
+    m_versionSeparator = toolbar->addSeparator();
+    m_versionSeparator->setObjectName(QStringLiteral("TBSeparatorItem3"));
+    toolbar->addAction(m_versionAction);
+    toolbar->addSeparator();
+    toolbar->addAction(m_infoAction);
+}
+
+void Tmainform::buildPages() {
+    m_pageControl = new QTabWidget(this);
+    m_pageControl->setObjectName(QStringLiteral("PageControl1"));
+    m_pageControl->setDocumentMode(true);
+    m_settingsPageControl = new QTabWidget;
+    m_settingsPageControl->setObjectName(QStringLiteral("PageControl2"));
+    m_settingsPageControl->setDocumentMode(true);
+
+    m_menuPage = new MenuStructurePage(*m_context);
+    m_generalPage = new GeneralPage(*m_context);
+    m_layoutPage = new LayoutPage(*m_context);
+    m_variablesPage = new VariablesPage(*m_context);
+    m_generalPage->SetTemplateAppliedHandler([this] { m_variablesPage->ReselectEntry(); });
+
+    m_settingsPageControl->addTab(m_generalPage, QStringLiteral("Allgemein"));
+    m_settingsPageControl->addTab(m_layoutPage, QStringLiteral("Layout"));
+    m_settingsPageControl->addTab(m_variablesPage, QStringLiteral("eigene Variablen"));
+    m_pageControl->addTab(m_menuPage, QStringLiteral("Menüstruktur"));
+    m_pageControl->addTab(m_settingsPageControl, QStringLiteral("Menüeinstellungen"));
+    setCentralWidget(m_pageControl);
+}
+
+void Tmainform::readRegistry() {
+    ProgramRegistry registry;
+    if (OpenProgramKey(registry, RegistryProgramName, formSettingsKey, false)) {
+        LoadFormSettings(registry, *this, RegistryProgramName, false);
+        if (const auto width = registry.ReadInteger(QStringLiteral("LayoutWidth"))) {
+            m_layoutPage->SetLayoutWidth(*width);
+        }
+        if (const auto width = registry.ReadInteger(QStringLiteral("ColVarNameWidth"))) {
+            m_variablesPage->SetColumnWidth(0, *width);
+        }
+        if (const auto width = registry.ReadInteger(QStringLiteral("ColVarTextWidth"))) {
+            m_variablesPage->SetColumnWidth(1, *width);
+        }
+    }
+    if (OpenProgramKey(registry, RegistryProgramName, QString(), false)) {
+        if (const auto folder = registry.ReadString(QStringLiteral("RecentDir"))) {
+            m_recentDir = *folder;
+        }
+    }
+    QStringList recent;
+    if (OpenProgramKey(registry, RegistryProgramName, recentFilesKey, false)) {
+        for (int number = 1; number <= RecentFiles::MaximumCount; ++number) {
+            const auto entry = registry.ReadString(mruName(number));
+            if (entry && !entry->isEmpty()) {
+                recent << *entry;
+            }
+        }
+    }
+    m_recentFiles->SetEntries(recent);
+}
+
+void Tmainform::writeRegistry() {
+    ProgramRegistry registry;
+    SaveFormSettings(registry, *this, RegistryProgramName, false);
+    if (registry.IsOpen()) {
+        registry.WriteInteger(QStringLiteral("LayoutWidth"), m_layoutPage->LayoutWidth());
+        registry.WriteInteger(QStringLiteral("ColVarNameWidth"), m_variablesPage->ColumnWidth(0));
+        registry.WriteInteger(QStringLiteral("ColVarTextWidth"), m_variablesPage->ColumnWidth(1));
+    }
+    if (OpenProgramKey(registry, RegistryProgramName, QString(), true)) {
+        registry.WriteString(QStringLiteral("RecentDir"), m_recentDir);
+    }
+    if (OpenProgramKey(registry, RegistryProgramName, recentFilesKey, true)) {
+        const QStringList& entries = m_recentFiles->Entries();
+        for (int number = 1; number <= RecentFiles::MaximumCount; ++number) {
+            if (number <= entries.size()) {
+                registry.WriteString(mruName(number), entries.at(number - 1));
+            } else {
+                registry.DeleteValue(mruName(number));
+            }
+        }
+    }
+    if (!registry.Flush()) {
+        // Closing goes on: only the window's position and the lists of this run are lost.
+        statusBar()->showMessage(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."));
+        qWarning("Pavonet: the settings could not be written");
+    }
+}
+
+void Tmainform::closeEvent(QCloseEvent* event) {
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool Tmainform::FormCloseQuery() {
+    return QuerySaveChanges();
+}
+
+void Tmainform::FormClose() {
+    writeRegistry();
+    m_closed = true;
+    m_tree->RemoveChildren(m_tree->Root());
+}
+
+void Tmainform::FormDestroy() {
+    UnloadAboutLibrary();
+    UnloadVersionLibrary();
+    // The pages (and the inspector with them) observe the tree and the variables: they go before
+    // the document, and the document before the tree.
+    delete takeCentralWidget();
+    m_context.reset();
+    m_document.reset();
+    m_tree.reset();
+}
+
+void Tmainform::DocumentModifiedChanged(bool modified) {
+    if (m_saveAction != nullptr) {
+        m_saveAction->setEnabled(modified);
+    }
+}
+
+void Tmainform::MarkModified() {
+    m_document->SetModified(true);
+}
+
+void Tmainform::applicationend() {
+    close();
+}
+
+void Tmainform::TBItem5Click() {
+    m_document->Generate();
+}
+
+void Tmainform::TBItem1Click() {
+    m_document->ShowMenu();
+}
+
+void Tmainform::TBItem6Click() {
+    ShowVersionCheck(applicationWindowHandle(), std::string(), "pavonet", std::string());
+}
+
+void Tmainform::TBItem7Click() {
+    const std::string title =
+        Cp1252FromQString(m_programTitle + QLatin1Char(' ') + aboutVersion).value_or("Pavonet 2.5");
+    const QIcon icon = windowIcon();
+    ShowAbout(applicationWindowHandle(), title, std::string(), std::string(), std::string(),
+              reinterpret_cast<std::uintptr_t>(&icon), *m_dialogs, this);
+}
+
+std::uintptr_t Tmainform::applicationWindowHandle() {
+    return static_cast<std::uintptr_t>(window()->winId());
+}
+
+void Tmainform::rebuildRecentMenu() {
+    m_recentMenu->clear();
+    const QStringList& entries = m_recentFiles->Entries();
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        const QString path = entries.at(index);
+        QAction* entry = m_recentMenu->addAction(RecentFiles::Caption(static_cast<int>(index) + 1, path));
+        entry->setObjectName(QStringLiteral("TBMRUListItem%1").arg(index + 1));
+        entry->setData(path);
+        connect(entry, &QAction::triggered, this, [this, path] {
+            m_recentFiles->Add(path);
+            TBMRUList1Click(path);
+        });
+    }
+    m_recentMenu->addAction(m_emptyRecentAction);
+}
+
+void Tmainform::showCaption(const QString& caption) {
+    // The task bar shows the window's caption, so it is the application's title there as well.
+    setWindowTitle(caption);
+}

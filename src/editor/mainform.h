@@ -1,0 +1,146 @@
+// The main window: toolbar, pages, the document, the current project file and the registry
+// values kept between runs; the document commands live in mainform_commands.cpp.
+#pragma once
+
+#include "editorcontext.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+class EditorHost;
+class GeneralPage;
+class LayoutPage;
+class MenuStructurePage;
+class MenuTree;
+class QAction;
+class QMenu;
+class QTabWidget;
+class RecentFiles;
+class ThwHTML;
+class UserDialogs;
+class VariablesPage;
+
+// What a test (or another program) may put in place of the program's own parts.
+struct MainFormOptions {
+    // Null: the real message boxes and file dialogs.
+    UserDialogs* dialogs = nullptr;
+    // Empty: the template sets beside the program.
+    std::filesystem::path templatesFolder;
+    // Nothing: the companion libraries' own folders (CompanionLibraryFolders).
+    std::optional<QStringList> libraryFolders;
+};
+
+class Tmainform : public QMainWindow {
+    Q_OBJECT
+public:
+    // The program name under which the registry values are kept.
+    static const QString RegistryProgramName;
+
+    explicit Tmainform(MainFormOptions options = {}, QWidget* parent = nullptr);
+    ~Tmainform() override;
+
+    // --- document commands (mainform_commands.cpp) ---
+    void BtnNewClick();
+    void BtnOpenClick();
+    void TBMRUList1Click(const QString& path);
+    void TBMRUList1Change();
+    void BtnSaveClick();
+    void BtnSaveAsClick();
+    // The save dialog's reaction to a change of the file type: the new text of its file-name field.
+    // An empty field stays empty; an extension ".pvf" or ".pvb" (any case) is replaced, any other
+    // is kept and the new one appended: ".pvb" for the types 1 and 2, ".pvf" for type 3.
+    static QString Savepvb(const QString& fieldText, int fileType);
+    // True: the caller may go on and replace or drop the document.
+    bool QuerySaveChanges();
+    // True: saved.
+    bool SaveAsDialog();
+    // True: go on and save with name and format (both possibly changed).
+    bool CheckFormatLevels(QString& name, int& format);
+    // Opens a project as "Öffnen" does after its dialog (the program's command line).
+    void OpenProject(const QString& path);
+
+    // --- the window (mainform.cpp) ---
+    // The document's modified notification: "Speichern" is enabled exactly while it is modified.
+    void DocumentModifiedChanged(bool modified);
+    void MarkModified();
+    void applicationend();
+    void TBItem5Click();
+    void TBItem1Click();
+    void TBItem6Click();
+    void TBItem7Click();
+
+    const QString& CurrentFile() const { return m_currentFile; }
+    int CurrentFormat() const { return m_currentFormat; }
+    const QString& RecentDir() const { return m_recentDir; }
+    const QString& ProgramTitle() const { return m_programTitle; }
+    ThwHTML& Document() { return *m_document; }
+    RecentFiles& RecentFileList() { return *m_recentFiles; }
+    GeneralPage& General() { return *m_generalPage; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    bool FormCloseQuery();
+    void FormClose();
+    void FormDestroy();
+
+    void buildActions();
+    void buildToolbar();
+    void buildPages();
+    void readRegistry();
+    void writeRegistry();
+    void rebuildRecentMenu();
+    // The caption (and application title): the file-name part of CurrentFile, " - ", ProgramTitle.
+    void showFileCaption();
+    void showCaption(const QString& caption);
+    // Steps 3 to 8 of "Öffnen" for path.
+    void openChosenProject(const QString& path, bool rememberFolder);
+    bool saveProject(const QString& name, int format);
+    // The overwrite question for path; true only for Yes.
+    bool confirmOverwrite(const QString& path);
+    std::uintptr_t applicationWindowHandle();
+
+    MainFormOptions m_options;
+    std::unique_ptr<UserDialogs> m_ownDialogs;
+    UserDialogs* m_dialogs;
+    std::unique_ptr<EditorHost> m_host;
+    std::unique_ptr<MenuTree> m_tree;
+    std::unique_ptr<ThwHTML> m_document;
+    std::unique_ptr<EditorContext> m_context;
+    RecentFiles* m_recentFiles;
+
+    QTabWidget* m_pageControl = nullptr;
+    QTabWidget* m_settingsPageControl = nullptr;
+    MenuStructurePage* m_menuPage = nullptr;
+    GeneralPage* m_generalPage = nullptr;
+    LayoutPage* m_layoutPage = nullptr;
+    VariablesPage* m_variablesPage = nullptr;
+
+    QAction* m_exitAction = nullptr;
+    QAction* m_newAction = nullptr;
+    QAction* m_openAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_saveAsAction = nullptr;
+    QAction* m_generateAction = nullptr;
+    QAction* m_showMenuAction = nullptr;
+    QAction* m_versionSeparator = nullptr;
+    QAction* m_versionAction = nullptr;
+    QAction* m_infoAction = nullptr;
+    QMenu* m_recentMenu = nullptr;
+    QAction* m_emptyRecentAction = nullptr;
+
+    QString m_currentFile;
+    int m_currentFormat = 1;
+    QString m_programTitle;
+    QString m_recentDir;
+    // Set once the close sequence has run, so that a second close request does not ask again.
+    bool m_closed = false;
+};

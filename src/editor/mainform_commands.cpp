@@ -1,0 +1,261 @@
+// The main window's document commands: "Neu", "Öffnen" with the recent files, "Speichern",
+// "Speichern als", and the questions that protect unsaved changes and deep menus.
+#include "mainform.h"
+
+#include "generalpage.h"
+#include "hwhtml.h"
+#include "layoutpage.h"
+#include "menustructurepage.h"
+#include "qtpath.h"
+#include "recentfiles.h"
+#include "userdialogs.h"
+#include "variablespage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString saveFilter = QStringLiteral(
+    "Pavonet Binary File V1.1(*.pvb)|*.pvb|Pavonet Binary File (*.pvb)|*.pvb|Pavonet File (*.pvf)|*.pvf");
+const QString openFilter =
+    QStringLiteral("Alle unterstützten Formate (*.pvb;*.pvf)|*.pvb;*.pvf|Pavonet Binary File (*.pvb)|*.pvb|"
+                   "Pavonet File (*.pvf)|*.pvf|Alle Dateien (*.*)|*.*");
+const QString levelQuestion = QStringLiteral(
+    "Diese Datei enthält mehr Ebenen, als es das verwendete Format erlaubt. Wollen Sie die Datei "
+    "in einem anderen Format speichern?");
+
+QString fileNamePart(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+// The folder of path with a trailing separator.
+QString folderOf(const QString& path) {
+    QString folder = QFileInfo(path).absolutePath();
+    if (!folder.endsWith(QLatin1Char('/'))) {
+        folder += QLatin1Char('/');
+    }
+    return folder;
+}
+
+// The extension of the file-name part, with its dot ("" when it has none).
+qsizetype extensionStart(const QString& path) {
+    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot > slash ? dot : -1;
+}
+
+QString withExtension(const QString& path, const QString& extension) {
+    const qsizetype start = extensionStart(path);
+    return (start >= 0 ? path.left(start) : path) + extension;
+}
+
+} // namespace
+
+QString Tmainform::Savepvb(const QString& fieldText, int fileType) {
+    if (fieldText.isEmpty()) {
+        return fieldText;
+    }
+    const QString extension = fileType == FormatText ? QStringLiteral(".pvf") : QStringLiteral(".pvb");
+    const qsizetype start = extensionStart(fieldText);
+    const QString current = start >= 0 ? fieldText.mid(start).toLower() : QString();
+    if (current == QLatin1String(".pvf") || current == QLatin1String(".pvb")) {
+        return fieldText.left(start) + extension;
+    }
+    return fieldText + extension;
+}
+
+bool Tmainform::QuerySaveChanges() {
+    if (!m_document->Modified()) {
+        return true;
+    }
+    const QString question =
+        m_currentFile.isEmpty()
+            ? QStringLiteral("Möchten Sie die Änderungen speichern?")
+            : QStringLiteral("Möchten Sie Änderungen in \"%1\" speichern?").arg(fileNamePart(m_currentFile));
+    switch (m_dialogs->AskYesNoCancel(this, question)) {
+    case UserDialogs::Answer::Cancel:
+        return false;
+    case UserDialogs::Answer::No:
+        return true;
+    case UserDialogs::Answer::Yes:
+        break;
+    }
+    if (m_currentFile.isEmpty()) {
+        return SaveAsDialog();
+    }
+    // The user asked to keep the changes: when no save follows (No to the level question, a
+    // cancelled dialog, a declined overwrite), the command stops instead of dropping them.
+    if (!CheckFormatLevels(m_currentFile, m_currentFormat)) {
+        return false;
+    }
+    return saveProject(m_currentFile, m_currentFormat);
+}
+
+bool Tmainform::CheckFormatLevels(QString& name, int& format) {
+    if (format == FormatBinaryV11 || !m_document->HasItemsBelowLevel2()) {
+        return true;
+    }
+    for (;;) {
+        if (!m_dialogs->AskYesNo(this, levelQuestion)) {
+            return false;
+        }
+        UserDialogs::SaveRequest request;
+        request.title = QStringLiteral("Speichern unter");
+        request.fileName = withExtension(name, QStringLiteral(".pvb"));
+        request.filter = saveFilter;
+        request.fileType = FormatBinaryV11;
+        request.defaultSuffix = QStringLiteral("pvb");
+        request.onFileTypeChange = &Tmainform::Savepvb;
+        const std::optional<UserDialogs::SaveChoice> choice = m_dialogs->ChooseSaveFile(this, request);
+        if (!choice || choice->path.isEmpty()) {
+            return false;
+        }
+        if (choice->path != name && QFileInfo::exists(choice->path) && !confirmOverwrite(choice->path)) {
+            return false;
+        }
+        format = choice->fileType;
+        name = choice->path;
+        if (format == FormatBinaryV11) {
+            return true;
+        }
+    }
+}
+
+bool Tmainform::SaveAsDialog() {
+    UserDialogs::SaveRequest request;
+    request.title = QStringLiteral("Speichern unter");
+    request.fileName = m_currentFile;
+    request.folder = m_recentDir;
+    request.filter = saveFilter;
+    request.fileType = m_currentFormat;
+    request.defaultSuffix = QStringLiteral("pvb");
+    request.onFileTypeChange = &Tmainform::Savepvb;
+    const std::optional<UserDialogs::SaveChoice> choice = m_dialogs->ChooseSaveFile(this, request);
+    if (!choice || choice->path.isEmpty()) {
+        return false;
+    }
+    if (QFileInfo::exists(choice->path) && !confirmOverwrite(choice->path)) {
+        return false;
+    }
+    QString name = choice->path;
+    int format = choice->fileType;
+    if (!CheckFormatLevels(name, format)) {
+        return false;
+    }
+    if (!saveProject(name, format)) {
+        return false;
+    }
+    m_currentFile = name;
+    m_recentFiles->Add(name);
+    m_recentDir = folderOf(name);
+    m_currentFormat = format;
+    return true;
+}
+
+bool Tmainform::confirmOverwrite(const QString& path) {
+    return m_dialogs->AskYesNo(
+        this, QStringLiteral("Soll die bereits existierende Datei \"%1\" überschrieben werden?")
+                  .arg(fileNamePart(path)));
+}
+
+bool Tmainform::saveProject(const QString& name, int format) {
+    return m_document->SaveProject(PathFromQString(name), format);
+}
+
+void Tmainform::BtnSaveClick() {
+    if (m_currentFile.isEmpty()) {
+        BtnSaveAsClick();
+        return;
+    }
+    QString name = m_currentFile;
+    int format = m_currentFormat;
+    if (CheckFormatLevels(name, format) && saveProject(name, format)) {
+        m_currentFile = name;
+        m_currentFormat = format;
+        showFileCaption();
+    }
+}
+
+void Tmainform::BtnSaveAsClick() {
+    if (SaveAsDialog()) {
+        showFileCaption();
+    }
+}
+
+void Tmainform::BtnOpenClick() {
+    if (!QuerySaveChanges()) {
+        return;
+    }
+    const QString path = m_dialogs->ChooseOpenFile(this, QStringLiteral("Öffnen"), m_recentDir, openFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    openChosenProject(path, true);
+}
+
+void Tmainform::OpenProject(const QString& path) {
+    if (!QuerySaveChanges()) {
+        return;
+    }
+    openChosenProject(QFileInfo(path).absoluteFilePath(), true);
+}
+
+void Tmainform::openChosenProject(const QString& path, bool rememberFolder) {
+    m_menuPage->ClearSelection();
+    m_currentFile = path;
+    if (rememberFolder) {
+        m_recentDir = folderOf(path);
+    }
+    // LoadProject reports its own failures; the file is named in the caption and the recent
+    // files either way.
+    m_document->LoadProject(PathFromQString(m_currentFile), m_currentFormat);
+    m_generalPage->ShowDocumentSettings();
+    showFileCaption();
+    m_recentFiles->Add(m_currentFile);
+    m_variablesPage->DisableEntryCommands();
+    m_menuPage->ExpandRoot();
+    m_layoutPage->Refresh();
+}
+
+void Tmainform::TBMRUList1Click(const QString& path) {
+    if (path == m_currentFile) {
+        return;
+    }
+    if (!QFileInfo(path).isFile()) {
+        m_recentFiles->Remove(path);
+        m_dialogs->ShowMessage(this, QStringLiteral("Datei wurde nicht gefunden!"));
+        return;
+    }
+    if (!QuerySaveChanges()) {
+        return;
+    }
+    openChosenProject(path, false);
+}
+
+void Tmainform::TBMRUList1Change() {
+    rebuildRecentMenu();
+    m_emptyRecentAction->setVisible(m_recentFiles->Count() == 0);
+}
+
+void Tmainform::BtnNewClick() {
+    if (!QuerySaveChanges()) {
+        return;
+    }
+    if (QWidget* focused = QApplication::focusWidget()) {
+        focused->clearFocus();
+    }
+    m_menuPage->ClearSelection();
+    m_document->NewDocument();
+    m_generalPage->ShowDocumentSettings();
+    m_currentFile.clear();
+    showCaption(m_programTitle);
+    m_currentFormat = FormatBinaryV11;
+    m_menuPage->EnableItemFields(false);
+    m_layoutPage->Refresh();
+}
+
+void Tmainform::showFileCaption() {
+    showCaption(fileNamePart(m_currentFile) + QStringLiteral(" - ") + m_programTitle);
+}

@@ -1,0 +1,10 @@
+// File-system paths between Qt and the engine: the file system's own names, no Windows-1252 in
+// between (engine texts that name files go through nativepath.h).
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+
+std::filesystem::path PathFromQString(const QString& path);
+QString QStringFromPath(const std::filesystem::path& path);
