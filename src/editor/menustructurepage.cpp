@@ -1,8 +1,418 @@
-// The page "Menüstruktur" of the main window.
+// The page "Menüstruktur": the menu tree, its commands and drag modes, and the item fields.
 #include "menustructurepage.h"
 
-MenuStructurePage::MenuStructurePage(EditorContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
-    setObjectName(QStringLiteral("MenuStructurePage"));
+#include "cp1252itemdelegate.h"
+#include "cp1252validator.h"
+#include "hwhtml.h"
+#include "menucommandicons.h"
+#include "menutreemodel.h"
+#include "moveonlytreeview.h"
+#include "relativelink.h"
+#include "userdialogs.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The caption every new item starts with (Windows-1252).
+const char* const newItemCaption = "Men\xFC"
+                                   "punkt";
+
+constexpr int selectionSettleMilliseconds = 50;
+constexpr int treeIndentation = 19;
+
+const QString linkFileFilter = QStringLiteral("HTML (*.htm, *.html)|*.htm; *.html|Alle Dateien (*.*)|*.*");
+
+bool isFolderEnd(QChar character) {
+    if (NativePathStyle() == PathStyle::Windows) {
+        return character == QLatin1Char('\\') || character == QLatin1Char('/') ||
+               character == QLatin1Char(':');
+    }
+    return character == QLatin1Char('/');
 }
 
-void MenuStructurePage::Refresh() {}
+// The text up to and including the last character that ends a folder name; "" without one.
+QString folderPart(const QString& path) {
+    for (qsizetype i = path.size(); i > 0; --i) {
+        if (isFolderEnd(path.at(i - 1))) {
+            return path.left(i);
+        }
+    }
+    return {};
+}
+
+QToolButton* makeModeButton(const QString& text, const QString& hint, const QString& name) {
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
+    return button;
+}
+
+} // namespace
+
+MenuStructurePage::MenuStructurePage(EditorContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_model(new MenuTreeModel(
+          context.document.Tree(),
+          [this] {
+              if (m_context.markModified) {
+                  m_context.markModified();
+              }
+          },
+          this))
+    , m_tree(new MoveOnlyTreeView) {
+    setObjectName(QStringLiteral("MenuStructurePage"));
+
+    m_selectionSettled.setSingleShot(true);
+    m_selectionSettled.setInterval(selectionSettleMilliseconds);
+    connect(&m_selectionSettled, &QTimer::timeout, this, &MenuStructurePage::TreeView1Change);
+
+    auto* treeSide = new QWidget;
+    auto* itemSide = new QWidget;
+    buildTreeSide(treeSide);
+    buildItemSide(itemSide);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(treeSide, 3);
+    layout->addWidget(itemSide, 2);
+
+    EnableItemFields(false);
+}
+
+MenuStructurePage::~MenuStructurePage() = default;
+
+void MenuStructurePage::buildTreeSide(QWidget* side) {
+    auto* captionBar = new QFrame;
+    captionBar->setObjectName(QStringLiteral("captionBar"));
+    captionBar->setFrameShape(QFrame::StyledPanel);
+    auto* captionLayout = new QHBoxLayout(captionBar);
+    captionLayout->setContentsMargins(2, 2, 2, 2);
+    captionLayout->addWidget(new QLabel(QStringLiteral(" Menüstruktur")), 1);
+    m_moveMode = makeModeButton(QStringLiteral("M"), QStringLiteral("Menüpunkte verschieben"),
+                                QStringLiteral("SpeedButton1"));
+    m_sortMode = makeModeButton(QStringLiteral("S"), QStringLiteral("Menüpunkte sortieren"),
+                                QStringLiteral("SpeedButton2"));
+    auto* modes = new QButtonGroup(captionBar);
+    modes->setExclusive(true);
+    modes->addButton(m_moveMode);
+    modes->addButton(m_sortMode);
+    m_moveMode->setChecked(true);
+    connect(m_moveMode, &QToolButton::toggled, this, [this](bool down) {
+        m_model->setDragMode(down ? MenuTreeModel::DragMode::Move : MenuTreeModel::DragMode::Sort);
+    });
+    captionLayout->addWidget(m_moveMode);
+    captionLayout->addWidget(m_sortMode);
+
+    m_tree->setObjectName(QStringLiteral("TreeView1"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setIndentation(treeIndentation);
+    m_tree->setUniformRowHeights(true);
+    m_tree->setModel(m_model);
+    m_tree->setItemDelegate(new Cp1252ItemDelegate(m_context.statusBar, m_tree));
+    // Editing starts by the command, by F2, or by a click on the caption of the selected item.
+    m_tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The selection stays as visible without the focus as with it.
+    QPalette palette = m_tree->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    m_tree->setPalette(palette);
+    connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { m_selectionSettled.start(); });
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { m_selectionSettled.start(); });
+    connect(m_tree, &QWidget::customContextMenuRequested, this, &MenuStructurePage::showContextMenu);
+    connect(m_tree, &MoveOnlyTreeView::dragStarting, this,
+            [this] { m_commandItem = m_model->indexOf(selectedItem()); });
+    connect(m_model, &MenuTreeModel::itemMoved, this, &MenuStructurePage::itemMoved);
+
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("PopupMenu1"));
+    m_addPopup = m_popup->addAction(QStringLiteral("&Hinzufügen"), this, &MenuStructurePage::Tiadd);
+    m_subMenuPopup = m_popup->addAction(QStringLiteral("&Untermenü"), this, &MenuStructurePage::TiSubMenu);
+    m_popup->addSeparator();
+    m_renamePopup = m_popup->addAction(QStringLiteral("U&mbenennen"), this, &MenuStructurePage::TiRen);
+    m_deletePopup = m_popup->addAction(QStringLiteral("&Löschen"), this, &MenuStructurePage::TiDelete);
+    m_addPopup->setObjectName(QStringLiteral("popupTiadd"));
+    m_subMenuPopup->setObjectName(QStringLiteral("popupTiSubMenu"));
+    m_renamePopup->setObjectName(QStringLiteral("popupTiRen"));
+    m_deletePopup->setObjectName(QStringLiteral("popupTiDelete"));
+
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(captionBar);
+    layout->addWidget(m_tree, 1);
+}
+
+void MenuStructurePage::buildItemSide(QWidget* side) {
+    auto* group = new QGroupBox(QStringLiteral("Menüpunkt"));
+    auto* commandBar = new QToolBar;
+    commandBar->setObjectName(QStringLiteral("commandBar"));
+    commandBar->setIconSize(QSize(16, 16));
+    // The command-bar buttons take the selected item first, then run the command.
+    auto addCommand = [this, commandBar](MenuCommandPicture picture, const QString& hint, const QString& name,
+                                         void (MenuStructurePage::*command)()) {
+        QAction* action = commandBar->addAction(MenuCommandIcon(picture), hint);
+        action->setToolTip(hint);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, command] {
+            m_commandItem = m_model->indexOf(selectedItem());
+            (this->*command)();
+        });
+        return action;
+    };
+    m_addButton = addCommand(MenuCommandPicture::Add, QStringLiteral("Hinzufügen"),
+                             QStringLiteral("buttonTiadd"), &MenuStructurePage::Tiadd);
+    m_subMenuButton = addCommand(MenuCommandPicture::SubMenu, QStringLiteral("Untermenü"),
+                                 QStringLiteral("buttonTiSubMenu"), &MenuStructurePage::TiSubMenu);
+    commandBar->addSeparator();
+    m_renameButton = addCommand(MenuCommandPicture::Rename, QStringLiteral("Umbenennen"),
+                                QStringLiteral("buttonTiRen"), &MenuStructurePage::TiRen);
+    m_deleteButton = addCommand(MenuCommandPicture::Delete, QStringLiteral("Löschen"),
+                                QStringLiteral("buttonTiDelete"), &MenuStructurePage::TiDelete);
+
+    m_menulink = new QLineEdit;
+    m_menulink->setObjectName(QStringLiteral("menulink"));
+    m_menulink->setToolTip(QStringLiteral("Geben Sie hier die Adresse des Links an. geben Sie den Link so "
+                                          "an, wie er später im Quelltext sethen "
+                                          "soll, da keine relativen Pfadberechnungen vorgenommen werden."));
+    Cp1252Validator::Guard(m_menulink, m_context.statusBar);
+    m_linktarget = new QLineEdit;
+    m_linktarget->setObjectName(QStringLiteral("linktarget"));
+    m_linktarget->setToolTip(QStringLiteral(
+        "Geben Sie hier ggf. den Namen des Frames an, in dem die Seite angezeigt werden soll."));
+    Cp1252Validator::Guard(m_linktarget, m_context.statusBar);
+    m_urlLabel = new QLabel(QStringLiteral("URL:"));
+    m_urlLabel->setBuddy(m_menulink);
+    m_targetLabel = new QLabel(QStringLiteral("Targetframe"));
+    m_targetLabel->setBuddy(m_linktarget);
+    m_selecturl = new QToolButton;
+    m_selecturl->setObjectName(QStringLiteral("selecturl"));
+    m_selecturl->setAutoRaise(true);
+    m_selecturl->setIcon(MenuCommandIcon(MenuCommandPicture::ChooseFile));
+    m_selecturl->setToolTip(QStringLiteral(
+        "Im angezeigten Dialog können, die die Datei auswählen, zu der der Link führen soll.\n"
+        "Falls, sie den Speicherpfad des fertigen Menüs angegeben haben, berechnet das Programm "
+        "die relative Position."));
+    m_bitBtn1 = new QPushButton(QStringLiteral("Ändern"));
+    m_bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    m_bitBtn1->setEnabled(false);
+
+    connect(m_menulink, &QLineEdit::textChanged, this, &MenuStructurePage::menulinkChange);
+    connect(m_linktarget, &QLineEdit::textChanged, this, &MenuStructurePage::menulinkChange);
+    connect(m_selecturl, &QToolButton::clicked, this, &MenuStructurePage::Button3Click);
+    connect(m_bitBtn1, &QPushButton::clicked, this, &MenuStructurePage::BitBtn1Click);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(m_urlLabel, 0, 0, 1, 2);
+    fields->addWidget(m_menulink, 1, 0);
+    fields->addWidget(m_selecturl, 1, 1);
+    fields->addWidget(m_targetLabel, 2, 0, 1, 2);
+    fields->addWidget(m_linktarget, 3, 0);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(m_bitBtn1);
+    fields->addLayout(buttonRow, 4, 0);
+
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(commandBar);
+    groupLayout->addLayout(fields);
+    groupLayout->addStretch(1);
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(group);
+}
+
+void MenuStructurePage::Refresh() {
+    ClearSelection();
+    EnableItemFields(false);
+    ExpandRoot();
+}
+
+void MenuStructurePage::EnableItemFields(bool on) {
+    m_subMenuButton->setEnabled(on);
+    m_renameButton->setEnabled(on);
+    m_deleteButton->setEnabled(on);
+    m_urlLabel->setEnabled(on);
+    m_targetLabel->setEnabled(on);
+    m_menulink->setEnabled(on);
+    m_linktarget->setEnabled(on);
+    m_selecturl->setEnabled(on);
+    if (!on) {
+        m_menulink->clear();
+        m_linktarget->clear();
+        m_bitBtn1->setEnabled(false);
+    }
+}
+
+void MenuStructurePage::ClearSelection() {
+    m_tree->selectionModel()->clear();
+}
+
+void MenuStructurePage::ExpandRoot() {
+    m_tree->expand(m_model->index(0, 0));
+}
+
+MenuItem* MenuStructurePage::selectedItem() const {
+    const QModelIndexList selected = m_tree->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? nullptr : m_model->itemAt(selected.first());
+}
+
+MenuItem* MenuStructurePage::commandItem() const {
+    return m_model->itemAt(m_commandItem);
+}
+
+void MenuStructurePage::selectItem(const QModelIndex& index) {
+    m_tree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void MenuStructurePage::Tiadd() {
+    MenuItem* command = commandItem();
+    // Not after the command item but at the end of its level; with the root or nothing at the
+    // end of the top menu.
+    addItemBelow(command != nullptr && !command->IsRoot() ? *command->Parent()
+                                                          : m_context.document.Tree().Root());
+}
+
+void MenuStructurePage::TiSubMenu() {
+    MenuItem* command = commandItem();
+    addItemBelow(command != nullptr ? *command : m_context.document.Tree().Root());
+}
+
+void MenuStructurePage::addItemBelow(MenuItem& parent) {
+    MenuItem& item = m_context.document.Tree().AddChild(parent, newItemCaption);
+    m_context.document.AttachItemData(item);
+    const QModelIndex index = m_model->indexOf(&item);
+    m_tree->scrollTo(index); // opens the parents
+    selectItem(index);
+    m_tree->setFocus();
+    m_tree->edit(index);
+    // Modified from here on, also when the caption editing is cancelled.
+    if (m_context.markModified) {
+        m_context.markModified();
+    }
+}
+
+void MenuStructurePage::TiRen() {
+    const MenuItem* command = commandItem();
+    if (command != nullptr && !command->IsRoot()) {
+        m_tree->setFocus();
+        m_tree->edit(m_model->indexOf(command));
+    }
+}
+
+void MenuStructurePage::TiDelete() {
+    MenuItem* command = commandItem();
+    if (command != nullptr && !command->IsRoot()) {
+        // The tree's removal hook releases every record of the subtree and marks the document.
+        m_context.document.Tree().Remove(*command);
+    }
+}
+
+void MenuStructurePage::PopupMenu1Popup() {
+    const MenuItem* selected = selectedItem();
+    m_commandItem = m_model->indexOf(selected);
+    const bool isMenuItem = selected != nullptr && !selected->IsRoot();
+    m_addPopup->setEnabled(true);
+    m_subMenuPopup->setEnabled(isMenuItem);
+    m_renamePopup->setEnabled(isMenuItem);
+    m_deletePopup->setEnabled(isMenuItem);
+}
+
+void MenuStructurePage::showContextMenu(const QPoint& position) {
+    const QModelIndex under = m_tree->indexAt(position);
+    if (under.isValid()) {
+        selectItem(under);
+    }
+    PopupMenu1Popup();
+    m_popup->popup(m_tree->viewport()->mapToGlobal(position));
+}
+
+void MenuStructurePage::TreeView1Change() {
+    const MenuItem* selected = selectedItem();
+    const bool isMenuItem = selected != nullptr && !selected->IsRoot();
+    EnableItemFields(isMenuItem);
+    if (isMenuItem) {
+        const TMTItem* record = selected->Data();
+        m_menulink->setText(record != nullptr ? QStringFromCp1252(record->Link) : QString());
+        m_linktarget->setText(record != nullptr ? QStringFromCp1252(record->Target) : QString());
+    }
+    m_bitBtn1->setEnabled(false);
+}
+
+void MenuStructurePage::menulinkChange() {
+    m_bitBtn1->setEnabled(true);
+}
+
+void MenuStructurePage::BitBtn1Click() {
+    MenuItem* selected = selectedItem();
+    TMTItem* record = selected != nullptr ? selected->Data() : nullptr;
+    if (record == nullptr) {
+        return;
+    }
+    // The fields refuse what the code page cannot hold, so both convert.
+    const std::optional<std::string> link = Cp1252FromQString(m_menulink->text());
+    const std::optional<std::string> target = Cp1252FromQString(m_linktarget->text());
+    if (!link || !target) {
+        return;
+    }
+    record->Link = *link;
+    record->Target = *target;
+    m_bitBtn1->setEnabled(false);
+    if (m_context.markModified) {
+        m_context.markModified();
+    }
+}
+
+void MenuStructurePage::Button3Click() {
+    std::string outputFile = m_context.document.GetSetting(ThwHTML::SettingFilename);
+    const QString chosen = m_context.dialogs.ChooseOpenFile(
+        this, QString(), folderPart(QStringFromCp1252(outputFile)), linkFileFilter);
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const QString nativeChosen = QDir::toNativeSeparators(chosen);
+    const std::optional<std::string> file = Cp1252FromQString(nativeChosen);
+    if (!file) {
+        m_context.dialogs.ShowMessage(this,
+                                      RefusalText(FirstUnholdableCharacter(nativeChosen).value_or(0xFFFD)));
+        return;
+    }
+    // A Windows user may type the output name with "/"; the link rules work on "\".
+    if (NativePathStyle() == PathStyle::Windows) {
+        std::replace(outputFile.begin(), outputFile.end(), '/', '\\');
+    }
+    // Only the field changes ("Ändern" is enabled); the item gets the link through "Ändern".
+    m_menulink->setText(QStringFromCp1252(RelativeLink(outputFile, *file)));
+}
+
+void MenuStructurePage::itemMoved(const QModelIndex& index) {
+    m_tree->expand(index.parent());
+    selectItem(index);
+    // Selecting it again counts as a selection change even when it stayed selected.
+    m_selectionSettled.start();
+}
