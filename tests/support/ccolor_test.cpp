@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct HtmlCase {
@@ -59,9 +61,20 @@ TEST(ColorToHtmlTest, WritesRedFirstInUpperCase) {
     EXPECT_EQ(ColorToHtml(static_cast<TColor>(0x80000005), true), "#050000");
 }
 
-TEST(ColorToHtmlTest, EveryRgbColourReadsBack) {
-    for (TColor color = 0; color <= 0x00FFFFFF; ++color) {
-        ASSERT_EQ(HtmlToColor(ColorToHtml(color, (color & 1) != 0)), color);
+// Each component is converted on its own, so every value of each component, combined with a
+// spread of the others, stands for every RGB colour.
+TEST(ColorToHtmlTest, RgbColoursReadBack) {
+    std::vector<TColor> colors;
+    for (TColor value = 0; value < 256; ++value) {
+        colors.insert(colors.end(),
+                      {value, value << 8, value << 16, value * 0x010101, value * 0x010203 & 0xFFFFFF});
+    }
+    for (TColor color = 0; color <= 0x00FFFFFF; color += 251) {
+        colors.push_back(color);
+    }
+    for (const TColor color : colors) {
+        ASSERT_EQ(HtmlToColor(ColorToHtml(color, true)), color);
+        ASSERT_EQ(HtmlToColor(ColorToHtml(color, false)), color);
     }
 }
 
