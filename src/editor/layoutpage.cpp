@@ -1,8 +1,82 @@
-// The page "Layout" of the main window.
+// The page "Layout" of the main window: the layout property inspector over its tree view, value
+// edit, chooser button and divider, and under it the group "Info" with the selected row's
+// placeholder.
 #include "layoutpage.h"
 
-LayoutPage::LayoutPage(EditorContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
+#include "MyButton.h"
+#include "MyPanel.h"
+#include "cp1252validator.h"
+#include "inspectortreeview.h"
+#include "oic.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+LayoutPage::LayoutPage(EditorContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context) {
     setObjectName(QStringLiteral("LayoutPage"));
+
+    m_treeView2 = new InspectorTreeView(this);
+    m_treeView2->setObjectName(QStringLiteral("TreeView2"));
+    // Borderless, in the page's colour, and skipped by Tab: the value edit takes the keyboard.
+    m_treeView2->setFrameShape(QFrame::NoFrame);
+    m_treeView2->viewport()->setBackgroundRole(QPalette::Window);
+    m_treeView2->setFocusPolicy(Qt::ClickFocus);
+
+    m_edit1 = new QLineEdit(m_treeView2->viewport());
+    m_edit1->setObjectName(QStringLiteral("Edit1"));
+    // Typing a character that the document's code page cannot hold is refused and explained.
+    Cp1252Validator::Guard(m_edit1, m_context.statusBar);
+
+    m_myButton1 = new TMyButton(m_treeView2->viewport());
+    m_myButton1->setObjectName(QStringLiteral("MYButton1"));
+
+    m_myPanel1 = new TMyPanel(m_treeView2);
+    m_myPanel1->setObjectName(QStringLiteral("MyPanel1"));
+    m_myPanel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_myPanel1->resize(2, 41);
+
+    auto* info = new QGroupBox(QStringLiteral("Info"), this);
+    info->setObjectName(QStringLiteral("GroupBoxInfo"));
+    auto* label = new QLabel(QStringLiteral("Variable:"), info);
+    m_edit2 = new QLineEdit(info);
+    m_edit2->setObjectName(QStringLiteral("Edit2"));
+    m_edit2->setFrame(false);
+    m_edit2->setReadOnly(true);
+    m_edit2->setFocusPolicy(Qt::ClickFocus);
+    QPalette face = m_edit2->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    m_edit2->setPalette(face);
+    label->setBuddy(m_edit2);
+    auto* infoLayout = new QHBoxLayout(info);
+    infoLayout->addWidget(label);
+    infoLayout->addWidget(m_edit2, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_treeView2, 1);
+    layout->addWidget(info);
+
+    m_inspector = std::make_unique<tOIC>(*m_treeView2, *m_edit1, *m_myButton1, m_context.document,
+                                         m_context.dialogs, *m_edit2, *m_myPanel1);
 }
 
-void LayoutPage::Refresh() {}
+LayoutPage::~LayoutPage() {
+    // The inspector goes first; the controls it used stay until the page's children go.
+    m_inspector.reset();
+}
+
+void LayoutPage::Refresh() {
+    m_inspector->Refresh();
+}
+
+int LayoutPage::LayoutWidth() const {
+    return m_inspector->Split();
+}
+
+void LayoutPage::SetLayoutWidth(int width) {
+    m_inspector->SetSplit(width);
+}

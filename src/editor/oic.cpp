@@ -1,0 +1,739 @@
+// tOIC: the layout property inspector, a two-column list of the document's fifteen layout
+// settings drawn over a tree view, with an in-place value edit, a chooser button and a divider.
+#include "oic.h"
+
+#include "MyButton.h"
+#include "MyPanel.h"
+#include "ccolor.h"
+#include "cp1252validator.h"
+#include "hwhtml.h"
+#include "inspectortreeview.h"
+#include "nativepath.h"
+#include "qtpath.h"
+#include "relativelink.h"
+#include "tddlist_u.h"
+#include "userdialogs.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStandardItemModel>
+
+#include <algorithm>
+
+const std::array<OicRow, tOIC::RowCount> tOIC::Rows = {{
+    {u"Menüpunkt", 0, OicRow::Heading, 0},
+    {u"Schrift(en)", 1, OicRow::Font, 2},
+    {u"Schriftgröße", 1, OicRow::Text, 3},
+    {u"Untermenü", 0, OicRow::Heading, 0},
+    {u"Schrift(en)", 1, OicRow::Font, 4},
+    {u"Schriftgröße", 1, OicRow::Text, 5},
+    {u"Abstand", 1, OicRow::Text, 6},
+    {u"Farben", 0, OicRow::Heading, 0},
+    {u"Text", 1, OicRow::Colour, 1},
+    {u"Hintergrund", 1, OicRow::Colour, 2},
+    {u"Link", 1, OicRow::Colour, 3},
+    {u"1. Buchstabe", 1, OicRow::Colour, 7},
+    {u"besuchter Link", 1, OicRow::Colour, 5},
+    {u"aktiver Link", 1, OicRow::Colour, 4},
+    {u"Hover Link", 1, OicRow::Colour, 6},
+    {u"Titel", 0, OicRow::Text, 1},
+    {u"Trennlinie", 0, OicRow::Text, 8},
+    {u"Hintergrundbild", 0, OicRow::Image, 7},
+}};
+
+namespace {
+
+constexpr int AbsoluteIndexRole = Qt::UserRole + 1;
+// QLineEdit keeps this many pixels between its left edge and its text; values drawn in the rows
+// start at the same place, so that selecting a row does not move its text.
+constexpr int LineEditTextMargin = 2;
+// A row as high as the original platform's, or higher when the font needs it.
+constexpr int SmallestRowHeight = 16;
+
+QString ellipsisCaption() {
+    return QStringLiteral("···");
+}
+
+QFont arialBold(const QFont& base) {
+    QFont font = base;
+    font.setFamily(QStringLiteral("Arial"));
+    font.setBold(true);
+    return font;
+}
+
+bool isSixHexDigits(const QString& text) {
+    if (text.size() != 6) {
+        return false;
+    }
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+    });
+}
+
+TColor fromQColor(const QColor& color) {
+    return static_cast<TColor>(static_cast<unsigned>(color.red()) |
+                               (static_cast<unsigned>(color.green()) << 8) |
+                               (static_cast<unsigned>(color.blue()) << 16));
+}
+
+QColor toQColor(TColor color) {
+    const auto bits = static_cast<unsigned>(color);
+    return QColor(static_cast<int>(bits & 0xFFu), static_cast<int>((bits >> 8) & 0xFFu),
+                  static_cast<int>((bits >> 16) & 0xFFu));
+}
+
+// The folder part of an output file name, separator included, as the platform spells paths.
+std::string folderPart(const std::string& file) {
+    const char* separators = NativePathStyle() == PathStyle::Windows ? "\\:/" : "/";
+    const std::size_t last = file.find_last_of(separators);
+    return last == std::string::npos ? std::string() : file.substr(0, last + 1);
+}
+
+} // namespace
+
+tOIC::tOIC(InspectorTreeView& tree, QLineEdit& valueEdit, TMyButton& button, ThwHTML& document,
+           UserDialogs& dialogs, QLineEdit& infoEdit, TMyPanel& divider, QObject* parent)
+    : QObject(parent)
+    , m_treeWidth(tree.width())
+    , m_rowView(tree)
+    , m_valueEdit(valueEdit)
+    , m_infoEdit(infoEdit)
+    , m_document(document)
+    , m_editButton(button)
+    , m_dialogs(dialogs)
+    , m_divider(divider) {
+    fillModel();
+
+    m_valueEdit.setParent(m_rowView.viewport());
+    m_valueEdit.setFrame(false);
+    m_valueEdit.hide();
+    m_editButton.setParent(m_rowView.viewport());
+    m_editButton.setFont(arialBold(m_rowView.font()));
+    m_editButton.SetCaption(ellipsisCaption());
+    m_editButton.hide();
+
+    // The divider lies over the rows, on the tree itself so that it does not scroll with them.
+    m_divider.setParent(&m_rowView);
+    m_divider.setGeometry(m_split + 1, 0, 2, m_rowView.height());
+    m_divider.SetOwnerDraw(true);
+    // Qt lets a widget be painted only from its own paint event, so the divider's share of every
+    // row is drawn here, from the same row geometry that DrawRow uses.
+    m_divider.SetOnPaint([this](TMyPanel& sender) { PaintDivider(sender); });
+    m_divider.setCursor(Qt::SplitHCursor);
+    m_divider.show();
+    m_divider.raise();
+
+    m_rowView.SetOnBeforePaint([this] { BeforePaint(); });
+    m_rowView.SetOnDrawRow([this](QPainter& painter, const QRect& row, const QModelIndex& index,
+                                  bool selected) { DrawRow(painter, row, index, selected); });
+    m_rowView.inspectorSelection()->SetOnChanging(
+        [this](const QModelIndex& next) { return SelectionChanging(next); });
+    m_rowView.SetOnToggleRequest(
+        [this](const QModelIndex& index, bool expand) { return PermitToggle(index, expand); });
+    m_rowView.SetOnGeometryChanged([this] {
+        m_geometryChanged = true;
+        m_divider.update();
+    });
+    connect(&m_rowView, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { ToggleGroup(index); });
+    connect(&m_rowView, &QTreeView::expanded, this, [this] { AfterToggle(); });
+    connect(&m_rowView, &QTreeView::collapsed, this, [this] { AfterToggle(); });
+
+    m_rowView.installEventFilter(this);
+    m_valueEdit.installEventFilter(this);
+    m_divider.installEventFilter(this);
+}
+
+tOIC::~tOIC() {
+    // The controls stay with their owner; only the hooks into this object go.
+    m_rowView.SetOnBeforePaint({});
+    m_rowView.SetOnDrawRow({});
+    m_rowView.SetOnToggleRequest({});
+    m_rowView.SetOnGeometryChanged({});
+    if (m_rowView.inspectorSelection() != nullptr) {
+        m_rowView.inspectorSelection()->SetOnChanging({});
+    }
+    m_divider.SetOnPaint({});
+    m_editButton.SetOnClick({});
+}
+
+void tOIC::fillModel() {
+    m_model = new QStandardItemModel(this);
+    const int rowHeight = std::max(SmallestRowHeight, m_rowView.fontMetrics().height() + 5);
+    QStandardItem* group = nullptr;
+    for (int i = 0; i < RowCount; ++i) {
+        auto* item = new QStandardItem(Rows[static_cast<std::size_t>(i)].Caption.toString());
+        item->setData(i, AbsoluteIndexRole);
+        item->setSizeHint(QSize(1, rowHeight));
+        item->setEditable(false);
+        if (Rows[static_cast<std::size_t>(i)].Depth == 0) {
+            m_model->appendRow(item);
+            group = item;
+        } else {
+            group->appendRow(item);
+        }
+    }
+    m_rowView.setModel(m_model);
+}
+
+int tOIC::rowOf(const QModelIndex& index) const {
+    return index.isValid() ? index.siblingAtColumn(0).data(AbsoluteIndexRole).toInt() : -1;
+}
+
+QModelIndex tOIC::IndexOfRow(int absoluteIndex) const {
+    const QModelIndexList found = m_model->match(m_model->index(0, 0), AbsoluteIndexRole, absoluteIndex, 1,
+                                                 Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? QModelIndex() : found.first();
+}
+
+int tOIC::SelectedRow() const {
+    return rowOf(m_rowView.currentIndex());
+}
+
+void tOIC::SetSplit(int width) {
+    m_split = width;
+    m_divider.move(width + 1, m_divider.y());
+    m_geometryChanged = true;
+    m_rowView.viewport()->update();
+}
+
+void tOIC::Refresh() {
+    m_lastSelected = -1;
+    m_rowView.viewport()->repaint();
+    m_divider.update();
+}
+
+QString tOIC::ValueText(int absoluteIndex, bool selected) const {
+    const OicRow& row = Rows[static_cast<std::size_t>(absoluteIndex)];
+    switch (row.Kind) {
+    case OicRow::Text:
+    case OicRow::Font:
+    case OicRow::Image:
+        return QStringFromCp1252(m_document.GetStringValue(row.SettingIndex));
+    case OicRow::Colour: {
+        if (selected) {
+            return QStringLiteral("#");
+        }
+        const TColor color = m_document.GetColor(row.SettingIndex);
+        return color == clNone ? QStringLiteral("(N/A)") : QString::fromStdString(ColorToHtml(color, true));
+    }
+    default:
+        return {};
+    }
+}
+
+// --- painting ---
+
+void tOIC::BeforePaint() {
+    const int selected = SelectedRow();
+    m_selectionChanged = selected != m_lastSelected;
+    m_lastSelected = selected;
+    if (m_selectionChanged) {
+        m_valueEdit.hide();
+        m_editButton.hide();
+        m_infoEdit.clear();
+        m_divider.update();
+    }
+}
+
+int tOIC::textTop(const QRect& row) const {
+    // Where QLineEdit puts the top of its text within the value edit placed over this row.
+    const int editHeight = row.height() - 3;
+    return row.top() + 3 + (editHeight - m_rowView.fontMetrics().height() + 1) / 2;
+}
+
+int tOIC::colourDigitsLeft() const {
+    // The "#" stands at Split + 21; the colour edit begins at Split + 29 unless the font's "#"
+    // needs more room, so that the digits follow the sign without a gap or an overlap.
+    const int hashWidth = m_rowView.fontMetrics().horizontalAdvance(u'#');
+    const int editLeft = std::max(29, 21 + hashWidth - LineEditTextMargin);
+    return editLeft + LineEditTextMargin;
+}
+
+void tOIC::DrawRow(QPainter& painter, const QRect& rowRect, const QModelIndex& index, bool selected) {
+    const int absolute = rowOf(index);
+    if (absolute < 0) {
+        return;
+    }
+    const OicRow& row = Rows[static_cast<std::size_t>(absolute)];
+    const QPalette& colours = m_rowView.palette();
+    const QColor page = colours.color(QPalette::Window);
+    const QColor face = colours.color(QPalette::Button);
+    const QColor shadow = colours.color(QPalette::Dark);
+    const QColor highlight = colours.color(QPalette::Light);
+    const QColor window = colours.color(QPalette::Base);
+    // R is the last pixel column of the row, B the first pixel row below it.
+    const int L = rowRect.left();
+    const int T = rowRect.top();
+    const int R = rowRect.right();
+    const int B = T + rowRect.height();
+    const int x0 = 15 * row.Depth + L + 2;
+    // The plus box and the swatch keep their place within a row of the original height and are
+    // centred in a taller one.
+    const int dy = (rowRect.height() - SmallestRowHeight) / 2;
+
+    // 1. The row on the page's colour, a shadow line at its foot; the face-coloured lines at its
+    // left and top wipe out the frame of a row selected before.
+    painter.fillRect(rowRect, page);
+    painter.setPen(shadow);
+    painter.drawLine(L, B - 1, R, B - 1);
+    painter.setPen(face);
+    painter.drawLine(L, B - 2, L, T);
+    painter.drawLine(L, T, R, T);
+
+    // 3. The selected row: the value cell in the window colour and a sunken frame.
+    if (selected) {
+        if (row.Kind != OicRow::Heading) {
+            painter.fillRect(QRect(QPoint(m_split + 2, T), QPoint(R, B - 1)), window);
+        }
+        painter.setPen(shadow);
+        painter.drawLine(L, T - 1, R, T - 1);
+        painter.setPen(Qt::black);
+        painter.drawLine(L, B - 1, L, T);
+        painter.drawLine(L, T, R, T);
+        painter.setPen(highlight);
+        painter.drawLine(L, B - 1, R, B - 1);
+        if (m_selectionChanged) {
+            PlaceEditor(absolute, rowRect, true);
+        } else if (m_dragging || m_geometryChanged) {
+            PlaceEditor(absolute, rowRect, false);
+        }
+        m_geometryChanged = false;
+    }
+
+    // 4. The plus or minus box of a heading.
+    if (row.Kind == OicRow::Heading) {
+        painter.setPen(shadow);
+        painter.setBrush(window);
+        painter.drawRect(QRect(x0 + 1, T + 3 + dy, 8, 8));
+        painter.setPen(Qt::black);
+        painter.drawLine(x0 + 3, T + 7 + dy, x0 + 7, T + 7 + dy);
+        if (!m_rowView.isExpanded(index)) {
+            painter.drawLine(x0 + 5, T + 5 + dy, x0 + 5, T + 9 + dy);
+        }
+        painter.setBrush(Qt::NoBrush);
+    }
+
+    // 5. The colour swatch; a row without colour shows a crossed-out white one.
+    if (row.Kind == OicRow::Colour) {
+        const TColor color = m_document.GetColor(row.SettingIndex);
+        const QRect swatch(m_split + 4, T + 3 + dy, 14, 8);
+        painter.setPen(shadow);
+        painter.setBrush(color == clNone ? window : toQColor(color));
+        painter.drawRect(swatch);
+        if (color == clNone) {
+            painter.drawLine(swatch.bottomLeft(), swatch.topRight());
+        }
+        painter.setBrush(Qt::NoBrush);
+    }
+
+    const int fontHeight = m_rowView.fontMetrics().height();
+    const int top = textTop(rowRect);
+    painter.setFont(m_rowView.font());
+    painter.setPen(colours.color(QPalette::WindowText));
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+
+    // 6. The caption, clipped to the name column.
+    painter.save();
+    painter.setClipRect(QRect(QPoint(x0 + 15, T + 1), QPoint(m_split - 1, B - 2)), Qt::IntersectClip);
+    painter.setBackground(face);
+    painter.drawText(QRect(x0 + 15, top, std::max(0, m_split - x0 - 15), fontHeight), textFlags,
+                     row.Caption.toString());
+    painter.restore();
+
+    // 7. The value.
+    painter.setBackground(face);
+    const QString value = ValueText(absolute, selected);
+    const int valueWidth = std::max(0, R + 1 - m_split);
+    if (row.Kind == OicRow::Text || row.Kind == OicRow::Font || row.Kind == OicRow::Image) {
+        painter.drawText(QRect(m_split + 4 + LineEditTextMargin, top, valueWidth, fontHeight), textFlags,
+                         value);
+    } else if (row.Kind == OicRow::Colour) {
+        if (selected) {
+            painter.setBackground(Qt::white);
+        }
+        if (value.startsWith(u'#')) {
+            painter.drawText(QRect(m_split + 21, top, valueWidth, fontHeight), textFlags,
+                             QStringLiteral("#"));
+            painter.drawText(QRect(m_split + colourDigitsLeft(), top, valueWidth, fontHeight), textFlags,
+                             value.mid(1));
+        } else {
+            painter.drawText(QRect(m_split + 21, top, valueWidth, fontHeight), textFlags, value);
+        }
+    }
+
+    // 8. The visible value edit takes the keyboard, unless the user works in another control.
+    QWidget* focus = QApplication::focusWidget();
+    if (!m_valueEdit.isHidden() && focus != &m_valueEdit &&
+        (focus == nullptr || focus == &m_rowView || focus == &m_editButton)) {
+        m_valueEdit.setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void tOIC::PlaceEditor(int absoluteIndex, const QRect& rowRect, bool refill) {
+    const OicRow& row = Rows[static_cast<std::size_t>(absoluteIndex)];
+    const int L = rowRect.left();
+    const int T = rowRect.top();
+    const int R = rowRect.right();
+    const int rowEnd = R - L + 1;
+    const int top = T + 3;
+    const int height = rowRect.height() - 3;
+    if (refill) {
+        m_editKind = row.Kind;
+    }
+
+    switch (row.Kind) {
+    case OicRow::Text:
+        m_valueEdit.setGeometry(m_split + 4, top, rowEnd - (m_split + 4), height);
+        if (refill) {
+            m_valueEdit.setMaxLength(32767);
+            m_valueEdit.setText(QStringFromCp1252(m_document.GetStringValue(row.SettingIndex)));
+            m_infoEdit.setText(QStringFromCp1252(m_document.GetStringPlaceholder(row.SettingIndex)));
+        }
+        m_valueEdit.show();
+        m_editButton.hide();
+        break;
+    case OicRow::Colour:
+    case OicRow::Font:
+    case OicRow::Image: {
+        const int buttonWidth = height;
+        const int left =
+            row.Kind == OicRow::Colour ? m_split + colourDigitsLeft() - LineEditTextMargin : m_split + 4;
+        m_valueEdit.setGeometry(left, top, rowEnd - left - buttonWidth, height);
+        if (refill) {
+            if (row.Kind == OicRow::Colour) {
+                m_valueEdit.setMaxLength(6);
+                m_valueEdit.setText(
+                    QString::fromStdString(ColorToHtml(m_document.GetColor(row.SettingIndex), false)));
+                m_infoEdit.setText(QStringFromCp1252(m_document.GetColorPlaceholder(row.SettingIndex)));
+            } else {
+                m_valueEdit.setMaxLength(32767);
+                m_valueEdit.setText(QStringFromCp1252(m_document.GetStringValue(row.SettingIndex)));
+                m_infoEdit.setText(QStringFromCp1252(m_document.GetStringPlaceholder(row.SettingIndex)));
+            }
+            if (row.Kind == OicRow::Font) {
+                // The down arrow: the sign "6" of the symbol font where it is installed, else the
+                // arrow character itself.
+                if (QFontDatabase::families().contains(QStringLiteral("Marlett"))) {
+                    QFont marlett = m_editButton.font();
+                    marlett.setFamily(QStringLiteral("Marlett"));
+                    marlett.setBold(false);
+                    m_editButton.setFont(marlett);
+                    m_editButton.SetCaption(QStringLiteral("6"));
+                } else {
+                    m_editButton.setFont(arialBold(m_rowView.font()));
+                    m_editButton.SetCaption(QStringLiteral("▼"));
+                }
+                m_editButton.SetOnClick([this] { DropFontList(); });
+            } else {
+                m_editButton.setFont(arialBold(m_rowView.font()));
+                m_editButton.SetCaption(ellipsisCaption());
+                if (row.Kind == OicRow::Colour) {
+                    m_editButton.SetOnClick([this] { ChooseColor(); });
+                } else {
+                    m_editButton.SetOnClick([this] { ChooseImage(); });
+                }
+            }
+            m_buttonSetting = row.SettingIndex;
+        }
+        m_editButton.setGeometry(m_valueEdit.x() + m_valueEdit.width(), top, buttonWidth, height);
+        m_valueEdit.show();
+        m_editButton.show();
+        m_editButton.raise();
+        break;
+    }
+    default:
+        break;
+    }
+    if (refill) {
+        m_savedValue = m_valueEdit.text();
+        m_valueEdit.selectAll();
+    }
+}
+
+void tOIC::PaintDivider(TMyPanel& divider) {
+    QPainter* canvas = divider.Canvas();
+    if (canvas == nullptr) {
+        return;
+    }
+    const QPalette& colours = m_rowView.palette();
+    canvas->fillRect(divider.rect(), colours.color(QPalette::Button));
+    const int offset = m_rowView.viewport()->y() - divider.y();
+    const QModelIndex current = m_rowView.currentIndex();
+    for (QModelIndex index = m_rowView.indexAt(QPoint(0, 0)); index.isValid();
+         index = m_rowView.indexBelow(index)) {
+        const QRect row = m_rowView.rowRect(index).translated(0, offset);
+        if (row.top() >= divider.height()) {
+            break;
+        }
+        const int T = row.top();
+        const int B = T + row.height();
+        canvas->setPen(colours.color(QPalette::Dark));
+        canvas->drawLine(0, T, 0, B - 1);
+        canvas->setPen(colours.color(QPalette::Light));
+        canvas->drawLine(1, T, 1, B - 1);
+        if (index == current) {
+            canvas->setPen(colours.color(QPalette::Dark));
+            canvas->drawLine(0, T - 1, 2, T - 1);
+            canvas->setPen(Qt::black);
+            canvas->drawLine(0, T, 2, T);
+            canvas->setPen(colours.color(QPalette::Light));
+            canvas->drawLine(0, B - 1, 2, B - 1);
+        }
+    }
+}
+
+// --- values ---
+
+bool tOIC::CommitValue(std::int32_t kind, std::int32_t index, const QString& savedText,
+                       const QString& newText) {
+    if (newText == savedText) {
+        return true;
+    }
+    switch (kind) {
+    case OicRow::Text:
+    case OicRow::Font:
+    case OicRow::Image: {
+        // A character that Windows-1252 cannot hold cannot be stored: the text is refused
+        // rather than changed behind the user's back.
+        const std::optional<std::string> text = Cp1252FromQString(newText);
+        if (!text) {
+            return false;
+        }
+        m_document.SetStringValue(index, *text);
+        return true;
+    }
+    case OicRow::Colour:
+        if (newText.isEmpty()) {
+            m_document.SetColor(index, clNone);
+        } else if (isSixHexDigits(newText)) {
+            m_document.SetColor(index, HtmlToColor(newText.toStdString()));
+        } else {
+            return false;
+        }
+        m_rowView.viewport()->update();
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<QChar> tOIC::HexKeyFilter(QChar typed) {
+    if (typed == u'\b' || typed == u'$' || (typed >= u'0' && typed <= u'9') ||
+        (typed >= u'A' && typed <= u'F')) {
+        return typed;
+    }
+    if (typed >= u'a' && typed <= u'f') {
+        return typed.toUpper();
+    }
+    return std::nullopt;
+}
+
+void tOIC::showInvalid() {
+    m_dialogs.ShowMessage(m_rowView.window(), QStringLiteral("Ungültiger Wert!"));
+}
+
+bool tOIC::filterTypedCharacter(const QString& text) {
+    // Only typed characters are filtered: editing keys and shortcuts (Ctrl+C, Ctrl+V, ...) work
+    // as in every edit.
+    if (text.size() != 1 || text.front().unicode() < 0x20 || text.front().unicode() == 0x7F) {
+        return false;
+    }
+    const std::optional<QChar> passed = HexKeyFilter(text.front());
+    if (!passed) {
+        return true;
+    }
+    if (*passed != text.front()) {
+        m_valueEdit.insert(QString(*passed));
+        return true;
+    }
+    return false;
+}
+
+bool tOIC::EditKeyDown(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const int selected = SelectedRow();
+        const std::int32_t index = selected < 0 ? 0 : Rows[static_cast<std::size_t>(selected)].SettingIndex;
+        if (CommitValue(m_editKind, index, m_savedValue, m_valueEdit.text())) {
+            m_savedValue = m_valueEdit.text();
+        } else {
+            showInvalid();
+        }
+        m_valueEdit.selectAll();
+        return true;
+    }
+    case Qt::Key_Escape:
+        m_valueEdit.setText(m_savedValue);
+        m_valueEdit.selectAll();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        m_rowView.setFocus(Qt::OtherFocusReason);
+        QCoreApplication::postEvent(&m_rowView, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool tOIC::SelectionChanging(const QModelIndex& /*next*/) {
+    const int selected = SelectedRow();
+    if (m_valueEdit.isHidden() || selected < 0) {
+        return true;
+    }
+    if (CommitValue(m_editKind, Rows[static_cast<std::size_t>(selected)].SettingIndex, m_savedValue,
+                    m_valueEdit.text())) {
+        return true;
+    }
+    showInvalid();
+    m_valueEdit.setFocus(Qt::OtherFocusReason);
+    m_valueEdit.selectAll();
+    return false;
+}
+
+// --- choosers ---
+
+void tOIC::ChooseColor() {
+    const TColor current = m_document.GetColor(m_buttonSetting);
+    const std::optional<QColor> chosen =
+        m_dialogs.ChooseColor(m_rowView.window(), current == clNone ? QColor() : toQColor(current));
+    if (!chosen || !chosen->isValid()) {
+        return;
+    }
+    m_valueEdit.setText(QString::fromStdString(ColorToHtml(fromQColor(*chosen), false)));
+    m_valueEdit.setFocus(Qt::OtherFocusReason);
+}
+
+void tOIC::DropFontList() {
+    QStringList families;
+    for (const QString& family : QFontDatabase::families()) {
+        if (!QFontDatabase::isPrivateFamily(family)) {
+            families << family;
+        }
+    }
+    const QWidget* viewport = m_rowView.viewport();
+    const QPoint topLeft = viewport->mapToGlobal(QPoint(m_valueEdit.x() - 2, m_valueEdit.y()));
+    const QPoint end =
+        viewport->mapToGlobal(QPoint(m_valueEdit.x() + m_valueEdit.width() + m_editButton.width(),
+                                     m_valueEdit.y() + m_valueEdit.height()));
+    ShowDropDownList(families, QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())),
+                     &m_valueEdit, &m_editButton, m_notShowingDropDown);
+}
+
+void tOIC::ChooseImage() {
+    const std::string output = m_document.GetSetting(ThwHTML::SettingFilename);
+    const std::string folder = folderPart(output);
+    const QString initialFolder = folder.empty() ? QString() : QStringFromPath(NativePathFromCp1252(folder));
+    const QString chosen =
+        m_dialogs.ChooseOpenFile(m_rowView.window(), QStringLiteral("Öffnen"), initialFolder,
+                                 QStringLiteral("GIF (*.gif);;JPEG (*.jpg *.jpeg);;Alle Dateien (*)"));
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const std::optional<std::string> file = Cp1252FromNativePath(PathFromQString(chosen));
+    if (!file) {
+        // A file name that Windows-1252 cannot hold cannot become a setting.
+        showInvalid();
+        return;
+    }
+    m_valueEdit.setText(QStringFromCp1252(RelativeLink(output, *file)));
+    m_valueEdit.setFocus(Qt::OtherFocusReason);
+}
+
+// --- groups ---
+
+void tOIC::ToggleGroup(const QModelIndex& index) {
+    const int absolute = rowOf(index);
+    // Only a heading that the double click's press could select toggles: a press refused because
+    // of an invalid value leaves the user on the old row, whose group must not close over it.
+    if (absolute < 0 || Rows[static_cast<std::size_t>(absolute)].Kind != OicRow::Heading ||
+        absolute != SelectedRow()) {
+        return;
+    }
+    const QModelIndex row = index.siblingAtColumn(0);
+    m_togglePermitted = true;
+    m_rowView.RequestToggle(row, !m_rowView.isExpanded(row));
+    m_togglePermitted = false;
+}
+
+bool tOIC::PermitToggle(const QModelIndex& /*index*/, bool /*expand*/) {
+    if (!m_togglePermitted) {
+        return false;
+    }
+    m_togglePermitted = false;
+    return true;
+}
+
+void tOIC::AfterToggle() {
+    m_divider.update();
+    m_rowView.viewport()->update();
+}
+
+// --- divider ---
+
+void tOIC::DividerDown(int x) {
+    m_grabX = x;
+    m_dragging = true;
+}
+
+void tOIC::DividerMove(int x) {
+    if (!m_dragging) {
+        return;
+    }
+    const int left = m_divider.x() + x - m_grabX;
+    if (left < MinWidth || left > m_treeWidth - MinWidth) {
+        return;
+    }
+    m_divider.move(left, m_divider.y());
+    m_split = left - 1;
+    m_rowView.viewport()->repaint();
+    m_divider.update();
+}
+
+void tOIC::DividerUp() {
+    m_dragging = false;
+}
+
+bool tOIC::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_valueEdit && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (EditKeyDown(key->key())) {
+            return true;
+        }
+        return m_editKind == OicRow::Colour && filterTypedCharacter(key->text());
+    }
+    if (watched == &m_divider) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton) {
+                DividerDown(mouse->position().toPoint().x());
+            }
+            return true;
+        }
+        case QEvent::MouseMove:
+            DividerMove(static_cast<QMouseEvent*>(event)->position().toPoint().x());
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                DividerUp();
+            }
+            return true;
+        default:
+            break;
+        }
+    }
+    if (watched == &m_rowView && event->type() == QEvent::Resize) {
+        // The limits of a divider drag follow the tree's width.
+        m_treeWidth = m_rowView.width();
+        m_divider.resize(m_divider.width(), m_rowView.height());
+    }
+    return QObject::eventFilter(watched, event);
+}

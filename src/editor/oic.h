@@ -1,0 +1,127 @@
+// tOIC: the layout property inspector, a two-column list of the document's fifteen layout
+// settings drawn over a tree view, with an in-place value edit, a chooser button and a divider.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class InspectorTreeView;
+class QLineEdit;
+class QModelIndex;
+class QPainter;
+class QStandardItemModel;
+class TMyButton;
+class TMyPanel;
+class ThwHTML;
+class UserDialogs;
+
+// One fixed row of the inspector. SettingIndex counts from 1 within the colour or the string set.
+struct OicRow {
+    enum Kind : std::int32_t { Heading = 0, Text = 1, Colour = 2, Font = 3, Image = 4 };
+    QStringView Caption;
+    std::int32_t Depth;
+    std::int32_t Kind;
+    std::int32_t SettingIndex;
+};
+
+class tOIC : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int RowCount = 18;
+    // The rows in display order; a row's absolute index is its position here.
+    static const std::array<OicRow, RowCount> Rows;
+
+    // The controls stay with their owner; the inspector only uses them. The divider becomes a
+    // child of the tree (it lies over the rows), the value edit and the button children of the
+    // tree's viewport.
+    tOIC(InspectorTreeView& tree, QLineEdit& valueEdit, TMyButton& button, ThwHTML& document,
+         UserDialogs& dialogs, QLineEdit& infoEdit, TMyPanel& divider, QObject* parent = nullptr);
+    ~tOIC() override;
+
+    // Width of the name column, which is also where the value column begins.
+    int Split() const { return m_split; }
+    // Applies the width as given, without a range check (a stored width may lie outside).
+    void SetSplit(int width);
+    // Forgets which row was selected and repaints at once, so that the value edit is filled anew
+    // from the document (after "Neu" and after loading).
+    void Refresh();
+    // False exactly while the font list window is being shown.
+    bool NotShowingDropDown() const { return m_notShowingDropDown; }
+
+    // Stores a typed value: true when it was valid (or unchanged); nothing is written otherwise.
+    bool CommitValue(std::int32_t kind, std::int32_t index, const QString& savedText, const QString& newText);
+    // What a typed character becomes in a colour edit: nothing for a dropped one.
+    static std::optional<QChar> HexKeyFilter(QChar typed);
+
+    // The button's three actions, one per kind of row.
+    void ChooseColor();
+    void DropFontList();
+    void ChooseImage();
+
+    // The absolute index of the selected row, or -1.
+    int SelectedRow() const;
+    QModelIndex IndexOfRow(int absoluteIndex) const;
+    // The text that the value column shows for a row (the value edit covers it while selected).
+    QString ValueText(int absoluteIndex, bool selected) const;
+    int LastSelected() const { return m_lastSelected; }
+    bool Dragging() const { return m_dragging; }
+
+    static constexpr std::int32_t MinWidth = 30;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BeforePaint();
+    void DrawRow(QPainter& painter, const QRect& row, const QModelIndex& index, bool selected);
+    // refill: the row became selected (fill the edit from the document); otherwise only the
+    // geometry changed and the edit keeps what the user typed.
+    void PlaceEditor(int absoluteIndex, const QRect& row, bool refill);
+    bool SelectionChanging(const QModelIndex& next);
+    bool EditKeyDown(int key);
+    void ToggleGroup(const QModelIndex& index);
+    bool PermitToggle(const QModelIndex& index, bool expand);
+    void AfterToggle();
+    void DividerDown(int x);
+    void DividerMove(int x);
+    void DividerUp();
+    void PaintDivider(TMyPanel& divider);
+
+    void fillModel();
+    int rowOf(const QModelIndex& index) const;
+    bool filterTypedCharacter(const QString& text);
+    void showInvalid();
+    int textTop(const QRect& row) const;
+    int colourDigitsLeft() const;
+
+    // Fields in the order of the original object.
+    std::int32_t m_lastSelected = -1;
+    std::int32_t m_split = 100;
+    std::int32_t m_grabX = 0;
+    std::int32_t m_treeWidth = 0;
+    bool m_selectionChanged = false;
+    bool m_togglePermitted = false;
+    bool m_dragging = false;
+    InspectorTreeView& m_rowView;
+    QLineEdit& m_valueEdit;
+    QLineEdit& m_infoEdit;
+    ThwHTML& m_document;
+    TMyButton& m_editButton;
+    UserDialogs& m_dialogs;
+    TMyPanel& m_divider;
+    bool m_notShowingDropDown = true;
+
+    // The value edit's state: the kind of the row it was placed for and the text it showed when
+    // placed or last committed with Enter. The button's: the setting index of that row.
+    std::int32_t m_editKind = OicRow::Heading;
+    QString m_savedValue;
+    std::int32_t m_buttonSetting = 0;
+    // The rows moved or the viewport changed: the next paint moves the edit along.
+    bool m_geometryChanged = false;
+    QStandardItemModel* m_model = nullptr;
+};
