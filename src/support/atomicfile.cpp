@@ -64,7 +64,7 @@ bool writeAll(int descriptor, std::string_view bytes) {
 
 // Creates a new file beside target holding bytes, flushed to the disk, with the permissions of
 // the file it is to replace (or the usual ones for a new file). Throws FileError and leaves
-// nothing behind on failure.
+// nothing behind on failure. faultKey names the write for the test hook ("" for none).
 std::filesystem::path writeTemporary(const std::filesystem::path& target, std::string_view bytes,
                                      const std::filesystem::path& faultKey) {
     std::filesystem::path temporary;
@@ -85,7 +85,7 @@ std::filesystem::path writeTemporary(const std::filesystem::path& target, std::s
         // A failure here (another owner's file) keeps the default mode; the content is what matters.
         static_cast<void>(::fchmod(descriptor, old.st_mode & 07777));
     }
-    if (writeFault() && writeFault()(faultKey)) {
+    if (!faultKey.empty() && writeFault() && writeFault()(faultKey)) {
         error = ENOSPC;
     } else if (!writeAll(descriptor, bytes) || ::fsync(descriptor) != 0) {
         error = errno;

@@ -51,8 +51,12 @@ public:
 
     bool usable() const { return m_usable; }
 
+    bool contains(std::uint64_t offset, std::uint64_t count) const {
+        return m_usable && offset <= m_size && count <= m_size - offset;
+    }
+
     bool read(std::uint64_t offset, std::uint64_t count, std::string& bytes) const {
-        if (!m_usable || offset > m_size || count > m_size - offset) {
+        if (!contains(offset, count)) {
             return false;
         }
         bytes.assign(static_cast<std::size_t>(count), '\0');
@@ -171,9 +175,8 @@ std::optional<std::string> readVersionSection(const std::string& path) {
             nameTableIndex = first->link;
         }
     }
-    std::string probe;
     if (count == 0 || count > 0xFFFFFFFFULL || nameTableIndex >= count ||
-        !file.read(tableOffset, count * entrySize, probe)) {
+        !file.contains(tableOffset, count * entrySize)) {
         return std::nullopt;
     }
     const auto names = readSection(nameTableIndex);

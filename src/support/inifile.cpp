@@ -7,7 +7,6 @@
 #include "textfile.h"
 
 #include <cerrno>
-#include <limits>
 #include <sys/stat.h>
 
 namespace {

@@ -183,6 +183,43 @@ TEST(GetFieldTest, FieldsCountFromOne) {
     }
 }
 
+// The field rule as it is defined, step by step, on a copy that loses each field and its separator.
+std::string getFieldStepByStep(std::string copy, char separator, int field) {
+    int counter = 1;
+    std::string current;
+    if (!copy.empty()) {
+        bool found = true;
+        while (counter <= field && found) {
+            const auto position = copy.find(separator);
+            found = position != std::string::npos;
+            if (found) {
+                current = copy.substr(0, position);
+                copy.erase(0, position + 1);
+                ++counter;
+            } else {
+                current = copy;
+            }
+        }
+    }
+    return counter < field ? "" : current;
+}
+
+TEST(GetFieldTest, AgreesWithTheStepwiseRuleOnEveryShortText) {
+    for (int length = 0; length <= 7; ++length) {
+        for (int pattern = 0; pattern < (1 << length); ++pattern) {
+            std::string text;
+            for (int i = 0; i < length; ++i) {
+                text += (pattern >> i & 1) != 0 ? ';' : static_cast<char>('a' + i);
+            }
+            for (int field = 0; field <= 9; ++field) {
+                ASSERT_EQ(GetField(text, ';', static_cast<std::uint8_t>(field)),
+                          getFieldStepByStep(text, ';', field))
+                    << "text '" << text << "', field " << field;
+            }
+        }
+    }
+}
+
 TEST(GetFieldTest, ReachesField255) {
     std::string text;
     for (int i = 1; i <= 256; ++i) {
