@@ -17,8 +17,10 @@ std::string ArrayItem(const TStringArray& array, std::uint8_t index);
 
 // Replaces every occurrence of search by replacement, with the result of searching again from
 // the start of the text after each replacement (so a replacement that joins its neighbours into
-// a new occurrence is replaced in turn). It runs in linear time: a new occurrence can only begin
-// at most |search| - 1 characters before the end of the inserted text.
+// a new occurrence is replaced in turn). It runs in time linear in the text and the inserted text:
+// a new occurrence must take at least one character of the inserted text or of what follows it,
+// so it begins at most |search| - 1 characters before the start of the inserted text, and the
+// search resumes there instead of at the start.
 // When replacement itself contains search (in the chosen case mode) restarting would never end;
 // then one left-to-right pass is made that never rescans inserted text.
 // Case-insensitive mode compares the letters A-Z without regard to case, all other bytes exactly.
