@@ -153,11 +153,6 @@ HostRun runHost(const QStringList& arguments, const HostSettings& settings = {},
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // The temporary file of the check lands here, so that the test sees whether it was deleted.
     environment.insert(QStringLiteral("TMPDIR"), temporaryFolder);
-    // A proxy that does not exist: the check must not use one.
-    environment.insert(QStringLiteral("http_proxy"), QStringLiteral("http://127.0.0.1:9"));
-    environment.insert(QStringLiteral("HTTP_PROXY"), QStringLiteral("http://127.0.0.1:9"));
-    environment.remove(QStringLiteral("no_proxy"));
-    environment.remove(QStringLiteral("NO_PROXY"));
     host.setProcessEnvironment(environment);
     host.start(program, QStringList{QStringLiteral("--library"), QStringLiteral(QUORVIN_LIBRARY),
                                     QStringLiteral("--settings-dir"), settingsFolder} +
@@ -255,6 +250,10 @@ const CheckCase checkCases[] = {
      false},
 };
 
+void PrintTo(const CheckCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class QuorvinCheckTest : public QuorvinTest, public testing::WithParamInterface<CheckCase> {};
 
 TEST_P(QuorvinCheckTest, ShowsTheResultOfTheVersionFile) {
@@ -278,6 +277,9 @@ TEST_P(QuorvinCheckTest, ShowsTheResultOfTheVersionFile) {
                                      ? QStringList{fetching, evaluating, QString::fromUtf8(row.status)}
                                      : QStringList{fetching, QString::fromUtf8(row.status)};
     EXPECT_EQ(run.statuses(), expected);
+    // One temporary file in the host's temporary folder while the check ran, none after it.
+    EXPECT_EQ(run.call()[QStringLiteral("temporaryFiles")].toArray(),
+              expected.size() == 3 ? (QJsonArray{1, 1, 1}) : (QJsonArray{1, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuorvinCheckTest, testing::ValuesIn(checkCases),
@@ -455,14 +457,14 @@ TEST_F(QuorvinTest, RequestCarriesAgentAndAcceptedTypesWithoutAProxy) {
     const QString path = QStringLiteral("/file/only-version.txt?headers");
     const HostRun run = runHost({QStringLiteral("--address"), url(path)});
     expectCleanRun(run);
+    EXPECT_EQ(run.status(), newerFound);
+    EXPECT_TRUE(run.call()[QStringLiteral("shown")][QStringLiteral("clientWithoutProxy")].toBool());
     const std::vector<QJsonObject> requests = server->requestsFor(path);
     ASSERT_EQ(requests.size(), 1u);
     const QJsonObject headers = requests.front()[QStringLiteral("headers")].toObject();
     EXPECT_EQ(headers[QStringLiteral("User-Agent")].toString(), QStringLiteral("Quorvin"));
     EXPECT_EQ(headers[QStringLiteral("Accept")].toString(),
               QStringLiteral("image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*"));
-    // Straight to the server although http_proxy names a proxy: a proxied request would name the
-    // whole address in its request line.
     EXPECT_EQ(requests.front()[QStringLiteral("requestline")].toString(),
               QStringLiteral("GET /file/only-version.txt?headers HTTP/1.1"));
 }

@@ -9,11 +9,14 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDesktopServices>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLibrary>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QPointer>
 #include <QSettings>
 #include <QStatusBar>
@@ -84,6 +87,8 @@ QJsonObject describe(const QWidget& dialog, const QWidget& host) {
         widgets.insert(name, entry);
     }
     const auto* timer = dialog.findChild<QTimer*>(QStringLiteral("Timer1"));
+    // Requests to 127.0.0.1 never go through a proxy, so the client's own setting is what tells.
+    const auto* client = dialog.findChild<QNetworkAccessManager*>(QStringLiteral("uHttp1"));
     return {{QStringLiteral("title"), dialog.windowTitle()},
             {QStringLiteral("size"), QJsonArray{dialog.width(), dialog.height()}},
             {QStringLiteral("fixedSize"), dialog.minimumSize() == dialog.maximumSize()},
@@ -92,6 +97,8 @@ QJsonObject describe(const QWidget& dialog, const QWidget& host) {
             {QStringLiteral("fontFamily"), dialog.font().family()},
             {QStringLiteral("fontPixelSize"), dialog.font().pixelSize()},
             {QStringLiteral("timerInterval"), timer != nullptr ? timer->interval() : -1},
+            {QStringLiteral("clientWithoutProxy"),
+             client != nullptr && client->proxy().type() == QNetworkProxy::NoProxy},
             {QStringLiteral("widgets"), widgets}};
 }
 
@@ -112,9 +119,11 @@ public:
 
     QJsonObject takeCall() {
         m_call.insert(QStringLiteral("statuses"), m_statuses);
+        m_call.insert(QStringLiteral("temporaryFiles"), m_temporaryFiles);
         QJsonObject call = m_call;
         m_call = {};
         m_statuses = {};
+        m_temporaryFiles = {};
         m_dialog = nullptr;
         return call;
     }
@@ -142,6 +151,9 @@ private:
             m_call.insert(QStringLiteral("shown"), describe(*m_dialog, m_host));
         }
         m_statuses.append(text);
+        // The check's temporary file exists from before the first status text until after the last.
+        m_temporaryFiles.append(
+            static_cast<int>(QDir::temp().entryList({QStringLiteral("XYZ*")}, QDir::Files).size()));
         if (text == progressTexts.first() && m_options.closeDuringCheck) {
             QTimer::singleShot(300, this, [this] {
                 QWidget* dialog = m_dialog.data();
@@ -190,6 +202,7 @@ private:
     QPointer<QWidget> m_dialog;
     QJsonObject m_call;
     QJsonArray m_statuses;
+    QJsonArray m_temporaryFiles;
 };
 
 // A short string: the length byte, then the characters (cut to 255).
@@ -293,6 +306,9 @@ int main(int argc, char** argv) {
         // Keep running for a moment after unloading, as a real caller would.
         QTimer::singleShot(50, &application, &QApplication::quit);
         application.exec();
+    }
+    for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file")}) {
+        QDesktopServices::unsetUrlHandler(scheme);
     }
     std::fputs(QJsonDocument(output).toJson(QJsonDocument::Compact).constData(), stdout);
     std::fputs("\n", stdout);

@@ -1,0 +1,66 @@
+// Fuzzes the version file of the version check: reading the program's section, comparing
+// versions and checking the addresses it offers. Input: application id, a line break, the current
+// version, a line break, then the body of the version file.
+#include "errors.h"
+#include "inifile.h"
+#include "shortstring.h"
+#include "versioncompare.h"
+#include "versionfile.h"
+#include "webaddress.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+std::string_view takeLine(std::string_view& rest) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    return line;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    const std::string_view applicationId = takeLine(rest);
+    const std::string_view currentVersion = takeLine(rest);
+
+    try {
+        const VersionCheckResult result =
+            EvaluateVersionFile(IniFile::Parse(rest), applicationId, currentVersion);
+        if (result.newer) {
+            if (result.newVersion.size() > MaximumVersionFileValueLength ||
+                result.name.size() > MaximumVersionFileValueLength ||
+                result.downloadAddress.size() > MaximumVersionFileValueLength ||
+                result.homepageAddress.size() > MaximumVersionFileValueLength) {
+                __builtin_trap();
+            }
+            static_cast<void>(IsWebAddress(result.downloadAddress));
+            static_cast<void>(IsWebAddress(result.homepageAddress));
+        }
+    } catch (const ConversionError&) {
+        // A version field that is no number: the check reports it.
+    }
+    try {
+        static_cast<void>(IsNewerVersion(applicationId, currentVersion));
+    } catch (const ConversionError&) {
+    }
+    if (const auto address = BuiltInVersionFileAddress(applicationId)) {
+        if (!address->ends_with(VersionFilePath) || !IsWebAddress(*address)) {
+            __builtin_trap();
+        }
+    }
+
+    // The entry points' short strings: a length byte and up to 255 characters after it.
+    unsigned char shortString[256] = {};
+    std::memcpy(shortString, data, std::min(size, sizeof shortString));
+    if (ShortStringToString(shortString).size() != shortString[0]) {
+        __builtin_trap();
+    }
+    return 0;
+}
