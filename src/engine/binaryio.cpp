@@ -11,12 +11,30 @@ std::size_t ByteReader::ReadBytes(std::size_t count, std::string& out) {
 }
 
 void ByteWriter::WriteUInt16(std::uint16_t value) {
-    WriteByte(static_cast<std::uint8_t>(value & 0xFFu));
-    WriteByte(static_cast<std::uint8_t>(value >> 8));
+    const char bytes[2] = {static_cast<char>(value & 0xFFu), static_cast<char>(value >> 8)};
+    m_bytes.append(bytes, sizeof bytes);
 }
 
 void ByteWriter::WriteUInt32(std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        WriteByte(static_cast<std::uint8_t>((value >> shift) & 0xFFu));
+    const char bytes[4] = {static_cast<char>(value & 0xFFu), static_cast<char>((value >> 8) & 0xFFu),
+                           static_cast<char>((value >> 16) & 0xFFu), static_cast<char>(value >> 24)};
+    m_bytes.append(bytes, sizeof bytes);
+}
+
+std::size_t ByteReader::SkipBytes(std::size_t count) {
+    const std::size_t skipped = std::min(count, Remaining());
+    m_position += skipped;
+    return skipped;
+}
+
+void ByteWriter::PatchUInt32(std::size_t offset, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        m_bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFFu);
     }
+}
+
+std::string ByteWriter::CutFrom(std::size_t offset) {
+    std::string tail = m_bytes.substr(offset);
+    m_bytes.resize(offset);
+    return tail;
 }

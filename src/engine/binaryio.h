@@ -30,6 +30,10 @@ public:
 
     // Appends up to count bytes to out, fewer when the end comes first; returns how many.
     std::size_t ReadBytes(std::size_t count, std::string& out);
+    // Passes over up to count bytes, fewer when the end comes first; returns how many.
+    std::size_t SkipBytes(std::size_t count);
+    // The next count bytes without reading them; the caller has checked Remaining().
+    std::string_view Peek(std::size_t count) const { return m_bytes.substr(m_position, count); }
 
 private:
     std::string_view m_bytes;
@@ -43,6 +47,10 @@ public:
     void WriteUInt16(std::uint16_t value);
     void WriteUInt32(std::uint32_t value);
     void WriteBytes(std::string_view bytes) { m_bytes.append(bytes); }
+    // Overwrites four bytes written before, at offset, with value (little-endian).
+    void PatchUInt32(std::size_t offset, std::uint32_t value);
+    // Removes everything from offset on and returns it.
+    std::string CutFrom(std::size_t offset);
     void Reserve(std::size_t size) { m_bytes.reserve(size); }
 
     std::size_t Size() const { return m_bytes.size(); }

@@ -24,21 +24,33 @@ void followChain(ByteReader& file, std::uint32_t& count) {
     count = next;
 }
 
-// Appends up to wanted data bytes of the section to out, in whole runs per block.
-void readSectionBytes(ByteReader& file, std::uint32_t& count, std::size_t wanted, std::string& out) {
+// Appends up to wanted data bytes of the section to out (or passes over them when out is null),
+// in whole runs per block.
+void readSectionBytes(ByteReader& file, std::uint32_t& count, std::size_t wanted, std::string* out) {
     while (wanted > 0) {
         if (count == 0 || file.AtEnd()) {
             count = 0;
             return;
         }
         const std::size_t run = std::min<std::size_t>(wanted, count);
-        const std::size_t taken = file.ReadBytes(run, out);
+        const std::size_t taken = out != nullptr ? file.ReadBytes(run, *out) : file.SkipBytes(run);
         wanted -= taken;
         count -= static_cast<std::uint32_t>(taken);
         if (count == 0) {
             followChain(file, count);
         }
     }
+}
+
+// The 16-bit length of a section string; false when the section or the file ends first.
+bool readStringLength(ByteReader& file, std::uint32_t& count, std::size_t& length) {
+    std::uint8_t low = 0;
+    std::uint8_t high = 0;
+    if (!ReadSectionByte(file, count, low) || !ReadSectionByte(file, count, high)) {
+        return false;
+    }
+    length = static_cast<std::size_t>(low) | (static_cast<std::size_t>(high) << 8);
+    return true;
 }
 
 } // namespace
@@ -77,16 +89,28 @@ bool ReadSectionByte(ByteReader& file, std::uint32_t& count, std::uint8_t& byte)
 }
 
 std::string ReadSectionString(ByteReader& file, std::uint32_t& count) {
-    std::uint8_t low = 0;
-    std::uint8_t high = 0;
-    if (!ReadSectionByte(file, count, low) || !ReadSectionByte(file, count, high)) {
+    std::size_t length = 0;
+    if (!readStringLength(file, count, length)) {
         return std::string();
     }
-    const std::size_t length = static_cast<std::size_t>(low) | (static_cast<std::size_t>(high) << 8);
+    // The usual case: the whole string lies inside the current block.
+    if (length < count && length <= file.Remaining()) {
+        std::string text(file.Peek(length));
+        file.SkipBytes(length);
+        count -= static_cast<std::uint32_t>(length);
+        return text;
+    }
     std::string text;
     text.reserve(std::min(length, file.Remaining()));
-    readSectionBytes(file, count, length, text);
+    readSectionBytes(file, count, length, &text);
     return text;
+}
+
+void SkipSectionString(ByteReader& file, std::uint32_t& count) {
+    std::size_t length = 0;
+    if (readStringLength(file, count, length)) {
+        readSectionBytes(file, count, length, nullptr);
+    }
 }
 
 std::string ReadSectionData(ByteReader& file, std::uint32_t& count, bool& complete) {
@@ -129,4 +153,26 @@ void WriteSectionString(ByteWriter& out, std::string_view text) {
     assert(text.size() <= MaxSectionStringLength);
     out.WriteUInt16(static_cast<std::uint16_t>(text.size()));
     out.WriteBytes(text);
+}
+
+SectionWriter::SectionWriter(ByteWriter& file, bool withLeadingFlag, std::uint64_t blockLimit)
+    : m_file(file)
+    , m_blockLimit(blockLimit) {
+    if (withLeadingFlag) {
+        m_file.WriteByte(0);
+    }
+    m_countOffset = m_file.Size();
+    m_file.WriteUInt32(0);
+}
+
+void SectionWriter::End() {
+    const std::size_t size = m_file.Size() - m_countOffset - 4;
+    if (size <= m_blockLimit) {
+        m_file.PatchUInt32(m_countOffset, static_cast<std::uint32_t>(size));
+        return;
+    }
+    // Only a section of more than one block's bytes pays for being written a second time.
+    const std::string data = m_file.CutFrom(m_countOffset + 4);
+    m_file.CutFrom(m_countOffset);
+    WriteSection(m_file, data, false, m_blockLimit);
 }

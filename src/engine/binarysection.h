@@ -28,6 +28,9 @@ bool ReadSectionByte(ByteReader& file, std::uint32_t& count, std::uint8_t& byte)
 // it ends early, "" when the length itself is missing.
 std::string ReadSectionString(ByteReader& file, std::uint32_t& count);
 
+// Passes over a string like ReadSectionString, without keeping it.
+void SkipSectionString(ByteReader& file, std::uint32_t& count);
+
 // Every data byte left in the section. Grows only by what is actually read, so a count promising
 // more than the file holds allocates nothing for the missing bytes. complete becomes false when
 // the file ended before the bytes that a count announced.
@@ -40,3 +43,17 @@ void WriteSection(ByteWriter& file, std::string_view data, bool withLeadingFlag,
 
 // A 16-bit length and the bytes; the caller has checked that text fits (MaxSectionStringLength).
 void WriteSectionString(ByteWriter& out, std::string_view text);
+
+// A section written in place: Begin writes the optional leading flag and a count to be filled in,
+// the caller appends the data to file, and End fills in the count, or, for data beyond one
+// block, rewrites it as a chain of blocks.
+class SectionWriter {
+public:
+    SectionWriter(ByteWriter& file, bool withLeadingFlag, std::uint64_t blockLimit = MaxBlockSize);
+    void End();
+
+private:
+    ByteWriter& m_file;
+    std::size_t m_countOffset;
+    std::uint64_t m_blockLimit;
+};

@@ -6,12 +6,18 @@
 #include "binarylimits.h"
 #include "binarysection.h"
 #include "cstring.h"
+#include "errors.h"
 #include "projecttext.h"
 #include "textfile.h"
+#include "treewalk.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr std::uint8_t magicLength = 3;
+// The level byte holds the depth minus 1.
+constexpr int maxV11Depth = 256;
 
 std::string describeItemField(const char* field, const MenuItem& item) {
     return std::string(field) +
@@ -86,7 +92,7 @@ void ThwHTML::ReadBinaryTree(ByteReader& file, int format) {
         std::string caption = ReadSectionString(file, count);
         std::string link = ReadSectionString(file, count);
         std::string target = ReadSectionString(file, count);
-        ReadSectionString(file, count); // the link ID: generation gives new ones
+        SkipSectionString(file, count); // the link ID: generation gives new ones
         std::uint8_t levelByte = 0;
         ReadSectionByte(file, count, levelByte);
 
@@ -126,16 +132,21 @@ void ThwHTML::ReadBinaryTree(ByteReader& file, int format) {
 
 void ThwHTML::WriteBinaryTree(ByteWriter& file, int format) const {
     const bool version10 = format == FormatBinaryV10;
-    ByteWriter records;
-    m_tree.ForEachPreOrder([&](MenuItem& item) {
-        if (item.IsRoot()) {
-            return;
-        }
-        const int depth = item.Depth();
-        if (version10 && depth > 2) {
-            return;
-        }
-        static const TMTItem noData;
+    static const TMTItem noData;
+    // The exact size first: growing the buffer step by step would copy it over and over.
+    std::size_t size = 0;
+    WalkItemsBelow(m_tree.Root(), 0, [&](const MenuItem& item, int depth) {
+        const TMTItem& data = item.Data() != nullptr ? *item.Data() : noData;
+        size += 9 + item.Caption().size() + std::max<std::size_t>(data.Link.size(), 1) + data.Target.size() +
+                data.LinkID.size();
+        return !(version10 && depth >= 2);
+    });
+    file.Reserve(file.Size() + size + 1024);
+
+    // Nothing reaches a file before the whole project is built, so a text that does not fit can
+    // still refuse the save here.
+    SectionWriter section(file, false);
+    WalkItemsBelow(m_tree.Root(), 0, [&](const MenuItem& item, int depth) {
         const TMTItem& data = item.Data() != nullptr ? *item.Data() : noData;
         // V1.0 readers take an empty link for a missing one, so it is written as one blank.
         const std::string_view link = version10 && data.Link.empty() ? std::string_view(" ") : data.Link;
@@ -143,13 +154,23 @@ void ThwHTML::WriteBinaryTree(ByteWriter& file, int format) const {
         RequireStringFits(link, [&] { return describeItemField("der Link", item); });
         RequireStringFits(data.Target, [&] { return describeItemField("das Ziel", item); });
         RequireStringFits(data.LinkID, [&] { return describeItemField("die Link-ID", item); });
-        WriteSectionString(records, item.Caption());
-        WriteSectionString(records, link);
-        WriteSectionString(records, data.Target);
-        WriteSectionString(records, data.LinkID);
-        records.WriteByte(static_cast<std::uint8_t>(version10 ? (depth == 2 ? 1 : 0) : depth - 1));
+        if (depth > maxV11Depth) {
+            throw FormatError("Im PVB-Format hat ein Men\xFC h\xF6"
+                              "chstens 256 Ebenen; der Men\xFC"
+                              "punkt " +
+                              QuotedForMessage(item.Caption()) + " liegt in Ebene " + std::to_string(depth) +
+                              ". Das Projekt wurde nicht gespeichert.");
+        }
+        WriteSectionString(file, item.Caption());
+        WriteSectionString(file, link);
+        WriteSectionString(file, data.Target);
+        WriteSectionString(file, data.LinkID);
+        // V1.1: the depth minus 1; V1.0, which stops at depth 2, says the same with 0 and 1.
+        file.WriteByte(static_cast<std::uint8_t>(depth - 1));
+        // V1.0 keeps two levels: nothing below a depth-2 item is written.
+        return !(version10 && depth >= 2);
     });
-    WriteSection(file, records.Bytes(), false);
+    section.End();
 }
 
 void ThwHTML::ReadBinarySettings(ByteReader& file) {

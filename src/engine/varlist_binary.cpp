@@ -21,15 +21,26 @@ void TParseList::ReadBinary(ByteReader& file) {
 void TParseList::WriteBinary(ByteWriter& file, int format) const {
     // Format 2 (V1.0) has no line breaks in values.
     const bool flatten = format == 2;
-    ByteWriter records;
-    for (const VarEntry& entry : m_entries) {
-        const std::string flat = flatten ? FlattenLineBreaks(entry.Data.Value) : std::string();
-        const std::string& value = flatten ? flat : entry.Data.Value;
-        RequireStringFits(entry.Name,
-                          [&] { return "der Name der Variablen " + QuotedForMessage(entry.Name); });
-        RequireStringFits(value, [&] { return "der Wert der Variablen " + QuotedForMessage(entry.Name); });
-        WriteSectionString(records, entry.Name);
-        WriteSectionString(records, value);
+    std::vector<std::string> flatValues;
+    if (flatten) {
+        flatValues.reserve(m_entries.size());
+        for (const VarEntry& entry : m_entries) {
+            flatValues.push_back(FlattenLineBreaks(entry.Data.Value));
+        }
     }
-    WriteSection(file, records.Bytes(), true);
+    auto value = [&](std::size_t index) -> const std::string& {
+        return flatten ? flatValues[index] : m_entries[index].Data.Value;
+    };
+    // Every text is checked before anything is written.
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const std::string& name = m_entries[i].Name;
+        RequireStringFits(name, [&] { return "der Name der Variablen " + QuotedForMessage(name); });
+        RequireStringFits(value(i), [&] { return "der Wert der Variablen " + QuotedForMessage(name); });
+    }
+    SectionWriter section(file, true);
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        WriteSectionString(file, m_entries[i].Name);
+        WriteSectionString(file, value(i));
+    }
+    section.End();
 }

@@ -35,6 +35,42 @@ TEST(BinarySection, WritesBlocksWithCountsAndFlags) {
     }
 }
 
+TEST(BinarySection, SectionWrittenInPlaceEqualsTheWholeSection) {
+    const std::string data = "abcdefghij";
+    for (const bool leadingFlag : {false, true}) {
+        for (std::uint64_t limit : {std::uint64_t{3}, std::uint64_t{10}, MaxBlockSize}) {
+            ByteWriter writer;
+            writer.WriteBytes("head");
+            SectionWriter section(writer, leadingFlag, limit);
+            writer.WriteBytes(data);
+            section.End();
+            EXPECT_EQ(writer.Bytes(), "head" + written(data, leadingFlag, limit)) << limit;
+        }
+        ByteWriter empty;
+        SectionWriter section(empty, leadingFlag);
+        section.End();
+        EXPECT_EQ(empty.Bytes(), written("", leadingFlag));
+    }
+}
+
+TEST(BinarySection, SkippedStringLeavesTheReaderWhereReadingWouldHave) {
+    // "xy" inside the first block, then "abc" running into the second one.
+    const std::string bytes = "\x07\0\0\0\x02\0xy\x03\0a\1\x02\0\0\0bc\0z"s;
+    for (const bool skip : {false, true}) {
+        ByteReader reader(bytes);
+        std::uint32_t count = 0;
+        ASSERT_TRUE(OpenSection(reader, count));
+        EXPECT_EQ(ReadSectionString(reader, count), "xy");
+        if (skip) {
+            SkipSectionString(reader, count);
+        } else {
+            EXPECT_EQ(ReadSectionString(reader, count), "abc");
+        }
+        EXPECT_EQ(count, 0u);
+        EXPECT_EQ(reader.Position(), bytes.size() - 1);
+    }
+}
+
 TEST(BinarySection, ReadsBackWhatWasWrittenInAnyBlockSize) {
     const std::string data = "\x04\0Home\x09\0index.htm\0\0\0\0\0"s;
     for (std::uint64_t limit = 1; limit <= data.size() + 1; ++limit) {

@@ -294,6 +294,29 @@ TEST(BinaryFormat, TextsLongerThan65535BytesAreRefusedNamingTheirOwner) {
     }
 }
 
+TEST(BinaryFormat, V11KeepsDepth256AndRefusesDeeperItems) {
+    ProjectDocument project;
+    MenuItem* item = &project.tree.Root();
+    for (int depth = 1; depth <= 256; ++depth) {
+        item = &project.add(*item, "E" + std::to_string(depth));
+    }
+    const std::string bytes = project.document.WriteBinaryProject(FormatBinaryV11);
+    ProjectDocument loaded;
+    readInto(loaded, bytes);
+    EXPECT_EQ(loaded.outline(), project.outline());
+
+    project.add(*item, "Zu tief");
+    try {
+        project.document.WriteBinaryProject(FormatBinaryV11);
+        ADD_FAILURE();
+    } catch (const FormatError& error) {
+        EXPECT_NE(std::string(error.what()).find("\"Zu tief\" liegt in Ebene 257"), std::string::npos)
+            << error.what();
+    }
+    // V1.0 keeps only two levels anyway.
+    EXPECT_NO_THROW(project.document.WriteBinaryProject(FormatBinaryV10));
+}
+
 TEST(BinaryFormat, TextsOf65535BytesFit) {
     ProjectDocument project;
     const std::string longest(65535, 'y');

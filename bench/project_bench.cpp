@@ -1,0 +1,271 @@
+// Loading and saving a V1.1 project of 100,000 menu items, each against reading or writing the
+// same number of bytes with plain file I/O in the same iteration, and the peak heap memory that a
+// load needs beyond the file's own size.
+#include "hwhtml.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <malloc.h>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// Heap accounting for the memory measurement: on only while one load is measured.
+bool countingHeap = false;
+long long heapInUse = 0;
+long long heapPeak = 0;
+
+void countAllocation(void* block) {
+    if (countingHeap && block != nullptr) {
+        heapInUse += static_cast<long long>(malloc_usable_size(block));
+        heapPeak = std::max(heapPeak, heapInUse);
+    }
+}
+
+void countRelease(void* block) {
+    if (countingHeap && block != nullptr) {
+        heapInUse -= static_cast<long long>(malloc_usable_size(block));
+    }
+}
+
+} // namespace
+
+// Kept out of line: inlined into callers, the compiler would pair the free() below with a
+// new-expression and warn about a mismatch that the replacement itself rules out.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    countAllocation(block);
+    return block;
+}
+[[gnu::noinline]] void operator delete(void* block) noexcept {
+    countRelease(block);
+    std::free(block);
+}
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept {
+    operator delete(block);
+}
+
+namespace {
+
+constexpr int topItems = 1000;
+constexpr int secondLevel = 9;
+constexpr int thirdLevel = 10;
+constexpr int itemCount = topItems * (1 + secondLevel * (1 + thirdLevel)); // 100,000
+
+class SilentHost : public Host {
+public:
+    void ShowMessage(const std::string& text) override { throw std::runtime_error(text); }
+    void OpenDocument(const std::filesystem::path&) override {}
+    std::filesystem::path TemplatesFolder() const override { return {}; }
+};
+
+struct Document {
+    MenuTree tree;
+    SilentHost host;
+    ThwHTML document{tree, host, {}};
+};
+
+MenuItem& addItem(Document& d, MenuItem& parent, const std::string& caption, const std::string& link,
+                  const char* target, const std::string& linkId) {
+    MenuItem& item = d.tree.AddChild(parent, caption);
+    d.document.AttachItemData(item);
+    item.Data()->Link = link;
+    item.Data()->Target = target;
+    item.Data()->LinkID = linkId;
+    return item;
+}
+
+// A site of three levels with realistic captions, links and link IDs as a generation leaves them.
+std::unique_ptr<Document> makeSite() {
+    auto d = std::make_unique<Document>();
+    for (int a = 1; a <= topItems; ++a) {
+        const std::string top = std::to_string(a);
+        MenuItem& first =
+            addItem(*d, d->tree.Root(), "Bereich " + top, "bereich" + top + "/index.htm", "", "child" + top);
+        for (int b = 1; b <= secondLevel; ++b) {
+            const std::string second = top + "," + std::to_string(b);
+            MenuItem& middle =
+                addItem(*d, first, "Thema " + second, "bereich" + top + "/thema" + std::to_string(b) + ".htm",
+                        "main", "child" + second);
+            for (int c = 1; c <= thirdLevel; ++c) {
+                const std::string third = second + "," + std::to_string(c);
+                addItem(*d, middle, "Seite " + third,
+                        "bereich" + top + "/thema" + std::to_string(b) + "/seite" + std::to_string(c) +
+                            ".htm",
+                        c % 3 == 0 ? "_blank" : "", "child" + third);
+            }
+        }
+    }
+    d->document.SetColor(1, 0x00333333);
+    d->document.SetStringValue(1, "Unsere Seiten");
+    d->document.SetSetting(ThwHTML::SettingTemplate, "Baum");
+    d->document.Variables().Add("Logo", "logo.gif", false);
+    d->document.Variables().Add("Fuss", "Impressum\r\nKontakt", false);
+    return d;
+}
+
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pavonet-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        m_path = pattern;
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string plainRead(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(0, std::ios::end);
+    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+void plainWrite(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// What any save that must survive a crash does at least: write, flush to the disk, close.
+void durableWrite(const std::filesystem::path& path, const std::string& bytes) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0 ||
+        ::write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::fsync(descriptor) != 0) {
+        throw std::runtime_error("durable write failed");
+    }
+    ::close(descriptor);
+}
+
+void BM_LoadProjectV11(benchmark::State& state) {
+    const BenchFolder folder;
+    const auto path = folder.path() / "site.pvb";
+    {
+        auto site = makeSite();
+        if (!site->document.SaveProject(path, FormatBinaryV11)) {
+            state.SkipWithError("saving the project failed");
+            return;
+        }
+    }
+    const auto fileSize = static_cast<double>(std::filesystem::file_size(path));
+
+    // Peak heap of one load into a new document, before anything is timed.
+    {
+        auto fresh = std::make_unique<Document>();
+        int format = 0;
+        heapInUse = 0;
+        heapPeak = 0;
+        countingHeap = true;
+        fresh->document.LoadProject(path, format);
+        countingHeap = false;
+        if (fresh->tree.Count() != itemCount + 1) {
+            state.SkipWithError("the load did not bring back every item");
+            return;
+        }
+        state.counters["peak_heap_bytes_per_item_beyond_file"] =
+            (static_cast<double>(heapPeak) - fileSize) / static_cast<double>(itemCount);
+    }
+
+    double plainSeconds = 0;
+    double loadSeconds = 0;
+    for (auto _ : state) {
+        auto target = std::make_unique<Document>();
+        auto start = std::chrono::steady_clock::now();
+        std::string bytes = plainRead(path);
+        benchmark::DoNotOptimize(bytes.data());
+        const double plain = secondsSince(start);
+
+        int format = 0;
+        start = std::chrono::steady_clock::now();
+        target->document.LoadProject(path, format);
+        const double load = secondsSince(start);
+        benchmark::DoNotOptimize(target->tree.Count());
+
+        plainSeconds += plain;
+        loadSeconds += load;
+        state.SetIterationTime(load);
+        state.PauseTiming();
+        target.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(fileSize * static_cast<double>(state.iterations())));
+    state.counters["items"] = itemCount;
+    state.counters["file_bytes"] = fileSize;
+    state.counters["ratio_to_plain_read"] = loadSeconds / plainSeconds;
+}
+
+void BM_SaveProjectV11(benchmark::State& state) {
+    const BenchFolder folder;
+    const auto site = makeSite();
+    const auto path = folder.path() / "site.pvb";
+    const auto plainPath = folder.path() / "plain.pvb";
+    site->document.SaveProject(path, FormatBinaryV11);
+    const std::string bytes = plainRead(path);
+
+    double plainSeconds = 0;
+    double durableSeconds = 0;
+    double saveSeconds = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        plainWrite(plainPath, bytes);
+        const double plain = secondsSince(start);
+
+        start = std::chrono::steady_clock::now();
+        durableWrite(plainPath, bytes);
+        durableSeconds += secondsSince(start);
+
+        start = std::chrono::steady_clock::now();
+        const bool saved = site->document.SaveProject(path, FormatBinaryV11);
+        const double save = secondsSince(start);
+        if (!saved) {
+            state.SkipWithError("saving the project failed");
+            return;
+        }
+        plainSeconds += plain;
+        saveSeconds += save;
+        state.SetIterationTime(save);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes.size()) * state.iterations());
+    state.counters["items"] = itemCount;
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+    state.counters["ratio_to_plain_write"] = saveSeconds / plainSeconds;
+    // The save writes aside, flushes and renames so that a failure never costs the last good file.
+    state.counters["ratio_to_plain_write_with_fsync"] = saveSeconds / durableSeconds;
+}
+
+} // namespace
+
+BENCHMARK(BM_LoadProjectV11)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SaveProjectV11)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+BENCHMARK_MAIN();
