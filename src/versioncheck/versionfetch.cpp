@@ -19,7 +19,7 @@ QString tooLargeMessage() {
 }
 
 QString timedOutMessage(int timeoutMilliseconds) {
-    return QStringLiteral("Zeitüberschreitung: keine vollständige Antwort nach %1 Sekunden")
+    return QStringLiteral("Zeitüberschreitung nach %1 s: keine vollständige Antwort des Servers")
         .arg(QString::number(timeoutMilliseconds / 1000.0, 'g', 3));
 }
 

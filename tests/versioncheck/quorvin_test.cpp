@@ -416,9 +416,9 @@ TEST_F(QuorvinTest, AServerThatNeverAnswersEndsWithTheTimeOut) {
         const HostRun run =
             runHost({QStringLiteral("--address"), url(QString::fromUtf8(path))}, {QString(), 1000});
         expectCleanRun(run);
-        EXPECT_EQ(
-            run.status(),
-            QStringLiteral("Fehler: \"Zeitüberschreitung: keine vollständige Antwort nach 1 Sekunden\""));
+        EXPECT_EQ(run.status(),
+                  QStringLiteral(
+                      "Fehler: \"Zeitüberschreitung nach 1 s: keine vollständige Antwort des Servers\""));
         EXPECT_EQ(run.statuses(), (QStringList{fetching, run.status()}));
     }
 }
