@@ -2,7 +2,6 @@
 #include "exports.h"
 
 #include "cfile.h"
-#include "cp1252.h"
 #include "programpaths.h"
 #include "quorvinform.h"
 #include "quorvinstate.h"
