@@ -180,3 +180,28 @@ TEST(CliConvert, ARefusedConversionLeavesThePreviousFileAsItWas) {
                                        "a.htm\xB6\xB6"
                                        "0\r\n");
 }
+
+TEST(CliConvert, EveryByteOfAProjectSurvivesTheWayThroughJson) {
+    // All 255 non-NUL bytes, the five that Windows-1252 leaves undefined among them, and NUL.
+    std::string everyByte;
+    for (int byte = 1; byte < 256; ++byte) {
+        everyByte += static_cast<char>(byte);
+    }
+    everyByte += std::string(1, '\0');
+    TempDir folder;
+    EngineDocument engine;
+    MenuItem& top = engine.add(engine.tree.Root(), everyByte, everyByte.substr(100), everyByte.substr(200));
+    engine.add(top, "Kind", "k.htm");
+    // 0x0F to 0xFF: a line break or a NUL would end the settings line.
+    engine.document.SetStringValue(1, everyByte.substr(14, 241));
+    engine.document.Variables().Add(everyByte, everyByte, false);
+    ASSERT_TRUE(engine.document.SaveProject(folder / "original.pvb", FormatBinaryV11));
+
+    ASSERT_EQ(
+        RunCli({"convert", (folder / "original.pvb").string(), (folder / "middle.json").string()}).exitCode,
+        0);
+    const CliResult back =
+        RunCli({"convert", (folder / "middle.json").string(), (folder / "back.pvb").string()});
+    ASSERT_EQ(back.exitCode, 0) << back.err;
+    EXPECT_EQ(ReadFileBytes(folder / "back.pvb"), ReadFileBytes(folder / "original.pvb"));
+}
