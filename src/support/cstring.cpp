@@ -81,10 +81,8 @@ public:
         if (firstEnd == std::string_view::npos) {
             return;
         }
-        if (m_replacementHoldsSearch) {
+        if (m_replacementHoldsSearch || !replaceWithRestart(text)) {
             replaceInOnePass(text, firstEnd);
-        } else {
-            replaceWithRestart(text);
         }
     }
 
@@ -154,7 +152,10 @@ private:
         text = std::move(out);
     }
 
-    void replaceWithRestart(std::string& text) const {
+    // Replaces by the restart rule; false, leaving text alone, when the replacements keep
+    // recreating the search text from their own characters beyond every sensible size (see
+    // maxReplacements), where the rule never ends either.
+    bool replaceWithRestart(std::string& text) const {
         const std::string_view input(text);
         std::string out;
         out.reserve(text.size() + m_replacement.size());
@@ -165,6 +166,8 @@ private:
         // (to be read first) last. An occurrence found while one is read pushes a fresh copy.
         std::vector<std::size_t> pending;
         std::size_t next = 0;
+        std::size_t replacements = 0;
+        const std::size_t limit = maxReplacements(input.size());
         for (;;) {
             std::string_view source = input;
             std::size_t* position = &next;
@@ -197,13 +200,23 @@ private:
                 out.resize(kept);
                 states.resize(kept);
                 pending.push_back(0);
+                if (++replacements > limit) {
+                    return false;
+                }
             } else {
                 out.push_back(byte);
                 states.push_back(nextState);
             }
         }
         text = std::move(out);
+        return true;
     }
+
+    // A replacement that never holds the search text can still recreate it together with the tail
+    // of earlier replacements ('ab' by 'bbaa' in 'aab' grows without end). Real texts need at most a
+    // few replacements per input character; a count far beyond that comes from such a chain, and
+    // then the one-pass form ends it.
+    static std::size_t maxReplacements(std::size_t inputSize) { return 4 * inputSize + 100000; }
 
     std::string m_search;
     std::string_view m_replacement;

@@ -22,7 +22,9 @@ std::string ArrayItem(const TStringArray& array, std::uint8_t index);
 // so it begins at most |search| - 1 characters before the start of the inserted text, and the
 // search resumes there instead of at the start.
 // When replacement itself contains search (in the chosen case mode) restarting would never end;
-// then one left-to-right pass is made that never rescans inserted text.
+// then one left-to-right pass is made that never rescans inserted text. The same pass ends a
+// replacement that keeps recreating the search text together with its own earlier insertions
+// ('aab', 'ab' -> 'bbaa'), recognised by a count of replacements far beyond the text's length.
 // Case-insensitive mode compares the letters A-Z without regard to case, all other bytes exactly.
 // An empty search text leaves the text unchanged.
 void ReplaceAll(std::string& text, std::string_view search, std::string_view replacement, bool caseSensitive);

@@ -93,6 +93,18 @@ TEST(ReplaceAllTest, ReplacementHoldingTheSearchTextMakesOnePass) {
     }
 }
 
+TEST(ReplaceAllTest, ReplacementRecreatingTheSearchTextEndsWithOnePass) {
+    // 'ab' by 'bbaa' recreates 'ab' from the tail of each insertion, so restarting never ends.
+    std::string text = "aab";
+    ReplaceAll(text, "ab", "bbaa", true);
+    EXPECT_EQ(text, "abbaa");
+    std::vector<std::string> lines{"x$A$$A$", "$a$A$"};
+    ReplaceInLines(lines, "$a$", "A$", false); // recreates "$A$" with the "$" before it
+    for (const auto& line : lines) {
+        EXPECT_LT(line.size(), 100U) << line;
+    }
+}
+
 // The defining rule, word for word: replace the first occurrence, then search again from the start.
 std::string replaceByRestarting(std::string text, const std::string& search, const std::string& replacement,
                                 bool caseSensitive) {
