@@ -191,6 +191,8 @@ private:
     // and writes it atomically. open is the item whose path is open, or null. Throws
     // GenerationError when a snippet cannot be read or the file cannot be written.
     void WriteMenuFile(const MenuItem* open, const std::filesystem::path& path, bool allInOne);
+    // The bytes of that file. Only reads the document, so several files can be built at once.
+    std::string BuildMenuFile(const MenuItem* open, const std::filesystem::path& path, bool allInOne);
     void EmitItems(const MenuItem* open, const MenuItem& parent, bool allInOne, std::vector<std::string>& buffer,
                    const TLevelItem& entry);
     // kind is "MenuPoint", "MPOpen" or "MPParent".
@@ -198,6 +200,12 @@ private:
                   const std::string& href, std::vector<std::string>& buffer);
     void AppendSnippet(const std::string& name, std::vector<std::string>& buffer);
     void ReplaceGlobals(std::vector<std::string>& buffer, const std::string& current);
+    // EmitItem's work into a fresh list: the snippet with the item placeholders replaced.
+    std::vector<std::string> SubstituteItem(const MenuItem& item, const TLevelItem& entry, const std::string& kind,
+                                            bool useHref, const std::string& href) const;
+    // Substitutes, before any file is built, every item snippet that the generation's files use.
+    void RememberItemSnippets(bool allInOne);
+    std::shared_ptr<const class EmittedItems> m_emittedItems;
     // The main file's name without folder, and without its extension followed by "_", for the
     // generation that runs.
     std::string m_mainFileName;

@@ -1,9 +1,9 @@
 // ThwHTML: writing the menu as HTML files from the chosen template set, and opening the result.
 #include "hwhtml.h"
 
-#include "atomicfile.h"
-#include "errors.h"
+#include "emitteditems.h"
 #include "generationerror.h"
+#include "menufilewriter.h"
 #include "nativepath.h"
 #include "snippetcache.h"
 #include "substitution.h"
@@ -30,21 +30,36 @@ std::string subMenuExtension(const std::string& fileExt, const std::string& main
     return extension == "." ? std::string() : extension;
 }
 
-// Keeps the generation's snippet cache for exactly one run, also when the run stops early.
-class SnippetCacheScope {
+// Holds what one generation keeps for its own use (the snippets read, the items substituted)
+// and drops it when the generation ends, also when it stops early.
+class GenerationScope {
 public:
-    using Slot = std::unique_ptr<SnippetCache, SnippetCacheDeleter>;
-    SnippetCacheScope(Slot& slot, const fs::path& folder)
-        : m_slot(slot) {
-        m_slot.reset(new SnippetCache(folder));
+    using SnippetSlot = std::unique_ptr<SnippetCache, SnippetCacheDeleter>;
+    using EmittedSlot = std::shared_ptr<const EmittedItems>;
+    GenerationScope(SnippetSlot& snippets, EmittedSlot& emitted, const fs::path& folder,
+                    const std::vector<std::string>& names)
+        : m_snippets(snippets)
+        , m_emitted(emitted) {
+        m_snippets.reset(new SnippetCache(folder, names));
     }
-    ~SnippetCacheScope() { m_slot.reset(); }
-    SnippetCacheScope(const SnippetCacheScope&) = delete;
-    SnippetCacheScope& operator=(const SnippetCacheScope&) = delete;
+    ~GenerationScope() {
+        m_emitted.reset();
+        m_snippets.reset();
+    }
+    GenerationScope(const GenerationScope&) = delete;
+    GenerationScope& operator=(const GenerationScope&) = delete;
 
 private:
-    Slot& m_slot;
+    SnippetSlot& m_snippets;
+    EmittedSlot& m_emitted;
 };
+
+EmittedItems::Kind kindOf(const std::string& kind) {
+    if (kind == OpenKind) {
+        return EmittedItems::Open;
+    }
+    return kind == ParentKind ? EmittedItems::Parent : EmittedItems::MenuPoint;
+}
 
 const TMTItem& recordOf(const MenuItem& item) {
     static const TMTItem none;
@@ -73,19 +88,37 @@ void ThwHTML::Generate() {
                                         hasExtension ? m_mainFileName.substr(dot) : std::string());
     }
 
-    const SnippetCacheScope snippets(m_snippets, m_templateDir);
-    try {
-        WriteMenuFile(nullptr, mainPath, m_allInOne);
-        if (!m_allInOne) {
-            const fs::path folder = mainPath.parent_path();
-            m_tree.ForEachPreOrder([&](MenuItem& item) {
-                if (item.IsRoot() || !item.HasChildren() || item.Depth() - 1 >= m_maxLevel) {
-                    return;
-                }
-                const std::string name = m_subMenuFileBase + recordOf(item).LinkID + m_subMenuExt;
-                WriteMenuFile(&item, folder / NativePathFromCp1252(name), false);
-            });
+    // Every snippet this generation can use: the header, the footer and the five of each level.
+    std::vector<std::string> snippetNames{"Header.txt", "Footer.txt"};
+    for (const TLevelItem& entry : m_levels) {
+        for (const char* kind :
+             {"_MenuPoint.txt", "_MPOpen.txt", "_MPParent.txt", "_SubMenuEnd.txt", "_Separator.txt"}) {
+            snippetNames.push_back(entry.Prefix + kind);
         }
+    }
+    const GenerationScope scope(m_snippets, m_emittedItems, m_templateDir, snippetNames);
+    RememberItemSnippets(m_allInOne);
+    try {
+        if (m_allInOne) {
+            WriteMenuFile(nullptr, mainPath, true);
+            return;
+        }
+        // The main file, then the sub-menu files in pre-order. Their bytes are built on several
+        // threads; the files are put in place in this order, and a failure leaves exactly the
+        // files before it written.
+        std::vector<MenuFileJob> jobs;
+        jobs.push_back({mainPath, [this, mainPath] { return BuildMenuFile(nullptr, mainPath, false); }});
+        const fs::path folder = mainPath.parent_path();
+        m_tree.ForEachPreOrder([&](MenuItem& item) {
+            if (item.IsRoot() || !item.HasChildren() || item.Depth() - 1 >= m_maxLevel) {
+                return;
+            }
+            const fs::path path =
+                folder / NativePathFromCp1252(m_subMenuFileBase + recordOf(item).LinkID + m_subMenuExt);
+            const MenuItem* open = &item;
+            jobs.push_back({path, [this, open, path] { return BuildMenuFile(open, path, false); }});
+        });
+        WriteMenuFiles(jobs);
     } catch (const GenerationError& failure) {
         m_host.ShowMessage(failure.what());
     }
@@ -125,17 +158,16 @@ void ThwHTML::SplitFirstLetter(const std::string& text, std::string& first, std:
 }
 
 void ThwHTML::WriteMenuFile(const MenuItem* open, const fs::path& path, bool allInOne) {
+    WriteMenuFileAtomically(path, BuildMenuFile(open, path, allInOne));
+}
+
+std::string ThwHTML::BuildMenuFile(const MenuItem* open, const fs::path& path, bool allInOne) {
     std::vector<std::string> buffer;
     AppendSnippet("Header.txt", buffer);
     EmitItems(open, m_tree.Root(), allInOne, buffer, LevelFor(0));
     AppendSnippet("Footer.txt", buffer);
     ReplaceGlobals(buffer, Cp1252FileName(path));
-    try {
-        WriteFileAtomically(path, JoinLinesCrLf(buffer));
-    } catch (const FileError& failure) {
-        throw GenerationError(FileFailureMessage(path, true, failure.what()));
-    }
-    m_host.FileWritten(path);
+    return JoinLinesCrLf(buffer);
 }
 
 void ThwHTML::EmitItems(const MenuItem* open, const MenuItem& parent, bool allInOne,
@@ -172,9 +204,22 @@ void ThwHTML::EmitItems(const MenuItem* open, const MenuItem& parent, bool allIn
 
 void ThwHTML::EmitItem(const MenuItem& item, const TLevelItem& entry, const std::string& kind, bool useHref,
                        const std::string& href, std::vector<std::string>& buffer) {
-    const std::vector<std::string>& snippet = m_snippets->Lines(entry.Prefix + "_" + kind + ".txt");
-    if (snippet.empty()) {
+    const std::vector<std::string>* remembered =
+        m_emittedItems ? m_emittedItems->Find(item, kindOf(kind), useHref, href) : nullptr;
+    if (remembered != nullptr) {
+        buffer.insert(buffer.end(), remembered->begin(), remembered->end());
         return;
+    }
+    std::vector<std::string> lines = SubstituteItem(item, entry, kind, useHref, href);
+    buffer.insert(buffer.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+}
+
+std::vector<std::string> ThwHTML::SubstituteItem(const MenuItem& item, const TLevelItem& entry,
+                                                 const std::string& kind, bool useHref,
+                                                 const std::string& href) const {
+    std::vector<std::string> lines = m_snippets->Lines(entry.Prefix + "_" + kind + ".txt");
+    if (lines.empty()) {
+        return lines;
     }
     const TMTItem& record = recordOf(item);
     std::string first;
@@ -189,9 +234,45 @@ void ThwHTML::EmitItem(const MenuItem& item, const TLevelItem& entry, const std:
         {"$FirstLetter$", first},
         {"$RestLetter$", rest},
     };
-    const std::size_t start = buffer.size();
-    buffer.insert(buffer.end(), snippet.begin(), snippet.end());
-    ApplySubstitutions(buffer, steps, start);
+    ApplySubstitutions(lines, steps);
+    return lines;
+}
+
+void ThwHTML::RememberItemSnippets(bool allInOne) {
+    auto emitted = std::make_shared<EmittedItems>();
+    const auto remember = [&](const MenuItem& item, const TLevelItem& entry, const std::string& kind,
+                              bool useHref, const std::string& href) {
+        try {
+            emitted->Remember(item, kindOf(kind),
+                              {useHref, href, SubstituteItem(item, entry, kind, useHref, href)});
+        } catch (const GenerationError&) {
+            // An unreadable snippet is reported where a file first uses it, not here.
+        }
+    };
+    // Every item down to menu depth MaxLevel appears in some file, each time with the same
+    // snippet and href: a closed entry links to its own sub-menu file, an open one to its parent's.
+    m_tree.ForEachPreOrder([&](MenuItem& item) {
+        if (item.IsRoot()) {
+            return;
+        }
+        const MenuItem& parent = *item.Parent();
+        const int depth = parent.Depth(); // the item's menu depth
+        if (depth > m_maxLevel) {
+            return;
+        }
+        const TLevelItem& entry = LevelFor(depth);
+        if (!item.HasChildren() || depth >= m_maxLevel) {
+            remember(item, entry, MenuPointKind, false, {});
+        } else if (allInOne) {
+            remember(item, entry, OpenKind, false, {});
+        } else {
+            remember(item, entry, OpenKind, true,
+                     parent.IsRoot() ? m_mainFileName
+                                     : m_subMenuFileBase + recordOf(parent).LinkID + m_subMenuExt);
+            remember(item, entry, ParentKind, true, m_subMenuFileBase + recordOf(item).LinkID + m_subMenuExt);
+        }
+    });
+    m_emittedItems = std::move(emitted);
 }
 
 void ThwHTML::AppendSnippet(const std::string& name, std::vector<std::string>& buffer) {

@@ -1,4 +1,4 @@
-// The snippet files of one template set, each read at most once during one generation.
+// The snippet files of one template set, each read once for one generation.
 #include "snippetcache.h"
 
 #include "cstring.h"
@@ -9,6 +9,7 @@
 #include "templatefiles.h"
 #include "textfile.h"
 
+#include <stdexcept>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -17,7 +18,7 @@ void SnippetCacheDeleter::operator()(SnippetCache* cache) const {
     delete cache;
 }
 
-SnippetCache::SnippetCache(fs::path folder)
+SnippetCache::SnippetCache(fs::path folder, const std::vector<std::string>& names)
     : m_folder(std::move(folder)) {
     std::error_code error;
     for (fs::directory_iterator it(m_folder, error), end; !error && it != end; it.increment(error)) {
@@ -30,30 +31,43 @@ SnippetCache::SnippetCache(fs::path folder)
     for (const std::string& name : m_fileNames) {
         m_filesByLowerName.emplace(LowerAscii(name), name);
     }
+    for (const std::string& name : names) {
+        if (m_snippets.count(name) == 0) {
+            m_snippets.emplace(name, load(name));
+        }
+    }
 }
 
-const std::vector<std::string>& SnippetCache::Lines(const std::string& name) {
-    if (const auto cached = m_snippets.find(name); cached != m_snippets.end()) {
-        return cached->second;
-    }
-    std::vector<std::string>& lines = m_snippets[name];
+SnippetCache::Snippet SnippetCache::load(const std::string& name) const {
+    Snippet snippet;
     if (!IsSafeSnippetName(name)) {
-        return lines;
+        return snippet;
     }
     std::string fileName = NativePathFromCp1252(name).string();
     if (m_fileNames.count(fileName) == 0) {
         const auto other = m_filesByLowerName.find(LowerAscii(fileName));
         if (other == m_filesByLowerName.end()) {
-            return lines;
+            return snippet;
         }
         fileName = other->second;
     }
     const fs::path file = m_folder / fileName;
     try {
-        lines = SplitLines(ReadFileBytes(file));
+        snippet.lines = SplitLines(ReadFileBytes(file));
     } catch (const FileError& failure) {
-        m_snippets.erase(name);
-        throw GenerationError(FileFailureMessage(file, false, failure.what()));
+        snippet.failure = FileFailureMessage(file, false, failure.what());
     }
-    return lines;
+    return snippet;
+}
+
+const std::vector<std::string>& SnippetCache::Lines(const std::string& name) const {
+    const auto found = m_snippets.find(name);
+    if (found == m_snippets.end()) {
+        // Every name a generation can ask for is known when it starts (see Generate).
+        throw std::logic_error("snippet not loaded: " + name);
+    }
+    if (found->second.failure) {
+        throw GenerationError(*found->second.failure);
+    }
+    return found->second.lines;
 }

@@ -2,7 +2,7 @@
 // runs, the document's state, and failures that must stop a generation without losing files.
 #include "generationfixture.h"
 
-#include "atomicfile.h"
+#include "menufilewriter.h"
 
 #include <unistd.h>
 
@@ -207,7 +207,7 @@ protected:
         addItem(*tree.Root().Child(2), "C1", "c1.htm");
         useSet("worked");
     }
-    void TearDown() override { SetAtomicWriteFaultForTesting({}); }
+    void TearDown() override { SetMenuFileWriteFaultForTesting({}); }
 };
 
 TEST_F(FailingGeneration, AFolderWhereAFileMustGoStopsTheGeneration) {
@@ -227,7 +227,7 @@ TEST_F(FailingGeneration, AFolderWhereAFileMustGoStopsTheGeneration) {
 TEST_F(FailingGeneration, AFailedWriteLeavesThePreviousFileAsItWas) {
     temp.write("out/menu_child2.htm", "previous sub-menu");
     temp.write("out/menu_child3.htm", "previous third");
-    SetAtomicWriteFaultForTesting(
+    SetMenuFileWriteFaultForTesting(
         [](const fs::path& target) { return target.filename() == "menu_child2.htm"; });
     document.Generate();
     ASSERT_EQ(host.messages.size(), 1u);

@@ -1,0 +1,223 @@
+// Generating a large menu (100 top items, each with 10 children, each with 10 children: 11,100
+// items and 1,100 sub-menu files) with the shipped multi-file set "Navigation", against writing the
+// same bytes into the same number of files with plain writes in the same iteration; and the peak
+// heap memory of one generation.
+#include "hwhtml.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <malloc.h>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Heap accounting for the memory measurement: on only while one generation is measured.
+bool countingHeap = false;
+long long heapInUse = 0;
+long long heapPeak = 0;
+
+void countAllocation(void* block) {
+    if (countingHeap && block != nullptr) {
+        heapInUse += static_cast<long long>(malloc_usable_size(block));
+        heapPeak = std::max(heapPeak, heapInUse);
+    }
+}
+
+void countRelease(void* block) {
+    if (countingHeap && block != nullptr) {
+        heapInUse -= static_cast<long long>(malloc_usable_size(block));
+    }
+}
+
+} // namespace
+
+// Kept out of line: inlined into callers, the compiler would pair the free() below with a
+// new-expression and warn about a mismatch that the replacement itself rules out.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    countAllocation(block);
+    return block;
+}
+[[gnu::noinline]] void operator delete(void* block) noexcept {
+    countRelease(block);
+    std::free(block);
+}
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept {
+    operator delete(block);
+}
+
+namespace {
+
+constexpr int topItems = 100;
+constexpr int secondLevel = 10;
+constexpr int thirdLevel = 10;
+constexpr int itemCount = topItems * (1 + secondLevel * (1 + thirdLevel)); // 11,100
+constexpr int subMenuFiles = topItems * (1 + secondLevel);                 // 1,100
+
+class ThrowingHost : public Host {
+public:
+    void ShowMessage(const std::string& text) override { throw std::runtime_error(text); }
+    void OpenDocument(const std::filesystem::path&) override {}
+    std::filesystem::path TemplatesFolder() const override {
+        return std::filesystem::path(PAVONET_SOURCE_DIR) / "templates";
+    }
+};
+
+struct Document {
+    MenuTree tree;
+    ThrowingHost host;
+    ThwHTML document{tree, host, {}};
+};
+
+MenuItem& addItem(Document& d, MenuItem& parent, const std::string& caption, const std::string& link) {
+    MenuItem& item = d.tree.AddChild(parent, caption);
+    d.document.AttachItemData(item);
+    item.Data()->Link = link;
+    return item;
+}
+
+std::unique_ptr<Document> makeSite(const std::filesystem::path& mainFile) {
+    auto d = std::make_unique<Document>();
+    for (int a = 1; a <= topItems; ++a) {
+        const std::string top = std::to_string(a);
+        MenuItem& first = addItem(*d, d->tree.Root(), "Bereich " + top, "bereich" + top + "/index.htm");
+        for (int b = 1; b <= secondLevel; ++b) {
+            const std::string second = top + "/thema" + std::to_string(b);
+            MenuItem& middle = addItem(*d, first, "Thema " + std::to_string(b), "bereich" + second + ".htm");
+            for (int c = 1; c <= thirdLevel; ++c) {
+                addItem(*d, middle, "Seite " + std::to_string(c),
+                        "bereich" + second + "/seite" + std::to_string(c) + ".htm");
+            }
+        }
+    }
+    d->document.SetColor(1, 0x00333333);
+    d->document.SetColor(3, 0x00AA5500);
+    d->document.SetStringValue(1, "Unsere Seiten");
+    d->document.SetStringValue(2, "Verdana, sans-serif");
+    d->document.SetSetting(ThwHTML::SettingTemplate, "Navigation");
+    d->document.SetSetting(ThwHTML::SettingFilename, mainFile.string());
+    d->document.ApplyTemplateVarList("Navigation");
+    return d;
+}
+
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pavonet-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        m_path = pattern;
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string readAll(const std::filesystem::path& path) {
+    std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const ssize_t count = ::read(file, bytes.data(), bytes.size());
+    ::close(file);
+    if (count != static_cast<ssize_t>(bytes.size())) {
+        throw std::runtime_error("short read of " + path.string());
+    }
+    return bytes;
+}
+
+// The baseline: open, write, close, nothing else.
+void plainWrite(const std::filesystem::path& path, const std::string& bytes) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const ssize_t count = ::write(file, bytes.data(), bytes.size());
+    ::close(file);
+    if (count != static_cast<ssize_t>(bytes.size())) {
+        throw std::runtime_error("short write of " + path.string());
+    }
+}
+
+struct OutputFile {
+    std::filesystem::path plainPath;
+    std::string bytes;
+};
+
+void BM_GenerateLargeMenu(benchmark::State& state) {
+    const BenchFolder folder;
+    std::filesystem::create_directories(folder.path() / "generated");
+    std::filesystem::create_directories(folder.path() / "plain");
+    const auto site = makeSite(folder.path() / "generated" / "menu.htm");
+
+    // Peak heap of one generation, before anything is timed; its files are the baseline's bytes.
+    heapInUse = 0;
+    heapPeak = 0;
+    countingHeap = true;
+    site->document.Generate();
+    countingHeap = false;
+    std::vector<OutputFile> files;
+    double totalBytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "generated")) {
+        files.push_back({folder.path() / "plain" / entry.path().filename(), readAll(entry.path())});
+        totalBytes += static_cast<double>(files.back().bytes.size());
+    }
+    if (files.size() != subMenuFiles + 1) {
+        state.SkipWithError("the generation did not write every file");
+        return;
+    }
+    state.counters["peak_heap_MiB"] = static_cast<double>(heapPeak) / (1024.0 * 1024.0);
+
+    double plainSeconds = 0;
+    double generateSeconds = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        for (const OutputFile& file : files) {
+            plainWrite(file.plainPath, file.bytes);
+        }
+        const double plain = secondsSince(start);
+
+        start = std::chrono::steady_clock::now();
+        site->document.Generate();
+        const double generate = secondsSince(start);
+
+        plainSeconds += plain;
+        generateSeconds += generate;
+        state.SetIterationTime(generate);
+    }
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.SetBytesProcessed(static_cast<std::int64_t>(totalBytes) * state.iterations());
+    state.counters["items"] = itemCount;
+    state.counters["files"] = static_cast<double>(files.size());
+    state.counters["output_MiB"] = totalBytes / (1024.0 * 1024.0);
+    state.counters["plain_ms"] = 1000.0 * plainSeconds / static_cast<double>(state.iterations());
+    state.counters["ratio_to_plain_writes"] = generateSeconds / plainSeconds;
+    state.counters["process_peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+} // namespace
+
+BENCHMARK(BM_GenerateLargeMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+BENCHMARK_MAIN();
