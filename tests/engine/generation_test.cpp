@@ -259,6 +259,48 @@ TEST_F(FailingGeneration, ASnippetThatExistsButCannotBeReadStopsTheGeneration) {
     EXPECT_EQ(outputFiles(), std::vector<std::string>{"menu.htm"});
 }
 
+TEST_F(GenerationFixture, AFailureAmongManyFilesLeavesExactlyTheFilesBeforeIt) {
+    writeSet("set", markerSet("[Level]\nLevel0=t\n"));
+    for (int i = 1; i <= 40; ++i) {
+        addItem(addItem(tree.Root(), "T" + std::to_string(i)), "S" + std::to_string(i));
+    }
+    useSet("set");
+    for (int round = 0; round < 3; ++round) {
+        fs::remove_all(temp / "out");
+        fs::create_directories(temp / "out");
+        temp.write("out/menu_child20.htm", "old 20");
+        temp.write("out/menu_child30.htm", "old 30");
+        host.messages.clear();
+        SetMenuFileWriteFaultForTesting(
+            [](const fs::path& target) { return target.filename() == "menu_child20.htm"; });
+        document.Generate();
+        SetMenuFileWriteFaultForTesting({});
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_NE(host.messages[0].find("menu_child20.htm konnte nicht geschrieben werden"),
+                  std::string::npos);
+        std::vector<std::string> expected{"menu.htm"};
+        for (int i = 1; i <= 20; ++i) {
+            expected.push_back("menu_child" + std::to_string(i) + ".htm");
+        }
+        expected.push_back("menu_child30.htm");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(outputFiles(), expected) << "round " << round; // no later file, no temporary file
+        EXPECT_EQ(readOutput("menu_child19.htm").substr(0, 18), "<menu_child19.htm>");
+        EXPECT_EQ(readOutput("menu_child20.htm"), "old 20");
+        EXPECT_EQ(readOutput("menu_child30.htm"), "old 30");
+    }
+}
+
+TEST_F(GenerationFixture, AFileReachedThroughALinkIsReplacedWhereItLies) {
+    writeSet("set", markerSet("[Level]\nLevel0=t\n"));
+    temp.write("site/menu.htm", "old");
+    ASSERT_EQ(::symlink((temp / "site" / "menu.htm").c_str(), output("menu.htm").c_str()), 0);
+    useSet("set");
+    document.Generate();
+    EXPECT_TRUE(fs::is_symlink(output("menu.htm")));
+    EXPECT_EQ(ReadFileBytes(temp / "site" / "menu.htm"), crlf({"<menu.htm>", "</>"}));
+}
+
 TEST_F(GenerationFixture, ShowMenuOpensTheMainFileOnceItExists) {
     ASSERT_TRUE(host.messages.empty());
     document.ShowMenu();
