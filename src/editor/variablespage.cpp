@@ -1,22 +1,211 @@
-// The page "eigene Variablen" of the main window.
+// The page "eigene Variablen": the variable list, its commands and drag and drop.
 #include "variablespage.h"
+
+#include "hwhtml.h"
+#include "moveonlytreeview.h"
+#include "varlistmodel.h"
+#include "vlistdlg.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int defaultNameWidth = 100;
+constexpr int defaultValueWidth = 320;
+
+} // namespace
 
 VariablesPage::VariablesPage(EditorContext& context, QWidget* parent)
     : QWidget(parent)
-    , m_context(context) {
+    , m_context(context)
+    , m_model(new VarListModel(
+          context.document.Variables(),
+          [this] {
+              if (m_context.markModified) {
+                  m_context.markModified();
+              }
+          },
+          this))
+    , m_list(new MoveOnlyTreeView) {
     setObjectName(QStringLiteral("VariablesPage"));
+
+    auto* toolbar = new QToolBar;
+    toolbar->setObjectName(QStringLiteral("variablesToolbar"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_addButton = toolbar->addAction(QStringLiteral("Hinzufügen"), this, &VariablesPage::liadd);
+    toolbar->addSeparator();
+    m_changeButton = toolbar->addAction(QStringLiteral("Ändern"), this,
+                                        [this] { runForSelected(&VariablesPage::lichange); });
+    m_deleteButton = toolbar->addAction(QStringLiteral("Löschen"), this,
+                                        [this] { runForSelected(&VariablesPage::lidelete); });
+    m_addButton->setObjectName(QStringLiteral("buttonLiadd"));
+    m_changeButton->setObjectName(QStringLiteral("buttonLichange"));
+    m_deleteButton->setObjectName(QStringLiteral("buttonLidelete"));
+    for (QAction* action : {m_addButton, m_changeButton, m_deleteButton}) {
+        action->setToolTip(action->text());
+    }
+    m_changeButton->setEnabled(false);
+    m_deleteButton->setEnabled(false);
+
+    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setRootIsDecorated(false);
+    m_list->setItemsExpandable(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setModel(m_model);
+    m_list->header()->setSectionsClickable(false); // a click on a heading does nothing
+    m_list->header()->setSectionsMovable(false);
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->resizeSection(VarListModel::NameColumn, defaultNameWidth);
+    m_list->header()->resizeSection(VarListModel::ValueColumn, defaultValueWidth);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    QPalette palette = m_list->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    m_list->setPalette(palette);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &VariablesPage::ListView1SelectItem);
+    // A declared mark applied to the selected entry changes what its commands may do.
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &VariablesPage::ListView1SelectItem);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &VariablesPage::showContextMenu);
+    connect(m_list, &MoveOnlyTreeView::dragStarting, this,
+            [this] { m_commandEntry = m_model->index(selectedRow(), 0); });
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        m_commandEntry = m_model->index(index.row(), 0);
+        lichange();
+    });
+    connect(m_model, &VarListModel::entryDropped, this, &VariablesPage::entryDropped);
+
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("PopupMenu2"));
+    m_addPopup = m_popup->addAction(QStringLiteral("&Hinzufügen"), this, &VariablesPage::liadd);
+    m_changePopup = m_popup->addAction(QStringLiteral("Ä&ndern..."), this, &VariablesPage::lichange);
+    m_deletePopup = m_popup->addAction(QStringLiteral("&Löschen"), this, &VariablesPage::lidelete);
+    m_addPopup->setObjectName(QStringLiteral("popupLiadd"));
+    m_changePopup->setObjectName(QStringLiteral("popupLichange"));
+    m_deletePopup->setObjectName(QStringLiteral("popupLidelete"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(toolbar);
+    layout->addWidget(m_list, 1);
 }
 
-void VariablesPage::Refresh() {}
+VariablesPage::~VariablesPage() = default;
+
+void VariablesPage::Refresh() {
+    ListView1SelectItem();
+}
 
 int VariablesPage::ColumnWidth(int column) const {
-    return column == 0 ? m_columnWidths[0] : m_columnWidths[1];
+    return m_list->header()->sectionSize(column == 0 ? VarListModel::NameColumn : VarListModel::ValueColumn);
 }
 
 void VariablesPage::SetColumnWidth(int column, int width) {
-    m_columnWidths[column == 0 ? 0 : 1] = width;
+    m_list->header()->resizeSection(column == 0 ? VarListModel::NameColumn : VarListModel::ValueColumn,
+                                    width);
 }
 
-void VariablesPage::ReselectEntry() {}
+void VariablesPage::ReselectEntry() {
+    const int row = selectedRow();
+    m_list->selectionModel()->clearSelection();
+    if (row >= 0) {
+        m_list->selectionModel()->select(m_model->index(row, 0),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
 
-void VariablesPage::DisableEntryCommands() {}
+void VariablesPage::DisableEntryCommands() {
+    m_changeButton->setEnabled(false);
+    m_deleteButton->setEnabled(false);
+}
+
+int VariablesPage::selectedRow() const {
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void VariablesPage::runForSelected(void (VariablesPage::*command)()) {
+    m_commandEntry = m_model->index(selectedRow(), 0);
+    (this->*command)();
+}
+
+void VariablesPage::ListView1SelectItem() {
+    const int row = selectedRow();
+    TParseList& list = m_context.document.Variables();
+    const bool selected = row >= 0 && row < list.Count();
+    m_changeButton->setEnabled(selected);
+    // Declared entries come back with the template's declarations, so the toolbar keeps them;
+    // the popup menu can still delete one.
+    m_deleteButton->setEnabled(selected && !list.Entry(row).Data.Declared);
+}
+
+void VariablesPage::liadd() {
+    TParseList& list = m_context.document.Variables();
+    // Adding marks the document modified through the list's own hook.
+    list.Add(list.UniqueName("Variable"), std::string(), false);
+}
+
+void VariablesPage::lichange() {
+    if (!m_commandEntry.isValid()) {
+        return;
+    }
+    TParseList& list = m_context.document.Variables();
+    const int row = m_commandEntry.row();
+    const VarEntry& entry = list.Entry(row);
+    std::string name = entry.Name;
+    std::string value = entry.Data.Value;
+    if (!EditVariable(this, m_context.dialogs, m_context.statusBar, list, name, value, row,
+                      !entry.Data.Declared)) {
+        return;
+    }
+    // The dialog ran its own event loop; the entry is found again by its persistent index.
+    if (!m_commandEntry.isValid()) {
+        return;
+    }
+    list.SetName(m_commandEntry.row(), std::move(name));
+    list.SetValue(m_commandEntry.row(), std::move(value));
+    // Also when nothing was changed in the dialog.
+    if (m_context.markModified) {
+        m_context.markModified();
+    }
+}
+
+void VariablesPage::lidelete() {
+    if (m_commandEntry.isValid()) {
+        // Removing marks the document modified through the list's own hook.
+        m_context.document.Variables().Remove(m_commandEntry.row());
+    }
+}
+
+void VariablesPage::PopupMenu2Popup() {
+    const int row = selectedRow();
+    m_commandEntry = m_model->index(row, 0);
+    m_addPopup->setEnabled(true);
+    m_changePopup->setEnabled(row >= 0);
+    m_deletePopup->setEnabled(row >= 0);
+}
+
+void VariablesPage::showContextMenu(const QPoint& position) {
+    const QModelIndex under = m_list->indexAt(position);
+    if (under.isValid()) {
+        m_list->selectionModel()->setCurrentIndex(under, QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
+    }
+    PopupMenu2Popup();
+    m_popup->popup(m_list->viewport()->mapToGlobal(position));
+}
+
+void VariablesPage::entryDropped(int row) {
+    const QModelIndex index = m_model->index(row, 0);
+    m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                         QItemSelectionModel::Rows);
+    m_list->setFocus();
+}

@@ -1,16 +1,24 @@
-// The page "eigene Variablen" of the main window.
+// The page "eigene Variablen" of the main window: the document's variables with their commands,
+// reordering by drag and drop, and the dialog that changes one entry.
 #pragma once
 
 #include "editorcontext.h"
 
+#include <QPersistentModelIndex>
 #include <QWidget>
+
+class MoveOnlyTreeView;
+class QAction;
+class QMenu;
+class VarListModel;
 
 class VariablesPage : public QWidget {
     Q_OBJECT
 public:
     VariablesPage(EditorContext& context, QWidget* parent = nullptr);
+    ~VariablesPage() override;
 
-    // Shows the document afresh after "Neu" and after loading.
+    // Shows the document afresh after "Neu" and after loading: the commands follow the selection.
     void Refresh();
 
     // Width of the list's columns (0 "Variable", 1 "Wert"), kept between runs as
@@ -23,7 +31,42 @@ public:
     // Disables the toolbar's "Ändern" and "Löschen" (after a project is loaded).
     void DisableEntryCommands();
 
+    // --- the commands (toolbar and popup menu) ---
+    // Appends an entry named "Variable" (or Variable2, ...) with an empty value; not selected.
+    void liadd();
+    // Changes the command entry's name (not for a declared entry) and value in the dialog.
+    void lichange();
+    // Deletes the command entry without asking.
+    void lidelete();
+    // The popup menu opens: its commands apply to the selected entry.
+    void PopupMenu2Popup();
+    // The toolbar's "Ändern" and "Löschen" follow the selected entry ("Löschen" not for a
+    // declared one).
+    void ListView1SelectItem();
+
+    MoveOnlyTreeView* ListView1() const { return m_list; }
+    VarListModel* Model() const { return m_model; }
+
 private:
+    void showContextMenu(const QPoint& position);
+    void entryDropped(int row);
+    // The row of the selected entry, or -1.
+    int selectedRow() const;
+    // Runs command for the selected entry (the toolbar's way).
+    void runForSelected(void (VariablesPage::*command)());
+
     EditorContext& m_context;
-    int m_columnWidths[2] = {100, 320};
+    VarListModel* m_model;
+    MoveOnlyTreeView* m_list;
+    // The entry the next command or drag applies to; set from the selection at each toolbar
+    // command, when the popup menu opens and when a drag starts.
+    QPersistentModelIndex m_commandEntry;
+
+    QAction* m_addButton = nullptr;
+    QAction* m_changeButton = nullptr;
+    QAction* m_deleteButton = nullptr;
+    QMenu* m_popup = nullptr;
+    QAction* m_addPopup = nullptr;
+    QAction* m_changePopup = nullptr;
+    QAction* m_deletePopup = nullptr;
 };

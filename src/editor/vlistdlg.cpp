@@ -1,0 +1,169 @@
+// The dialog "Ändern" for one variable: name between two "$" labels, multi-line value.
+#include "vlistdlg.h"
+
+#include "cp1252plaintextedit.h"
+#include "cp1252validator.h"
+#include "cstring.h"
+#include "userdialogs.h"
+#include "varlist.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int clientWidth = 240;
+constexpr int clientHeight = 206;
+
+QPushButton* makeButton(const QString& text, const QString& name) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    // Enter reaches no button by itself.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+Tvlistform::Tvlistform(const TParseList& list, int index, bool nameEditable, UserDialogs& dialogs,
+                       QStatusBar* statusBar, QWidget* parent)
+    : QDialog(parent)
+    , m_list(list)
+    , m_index(index)
+    , m_nameEditable(nameEditable)
+    , m_dialogs(dialogs)
+    , m_edit1(new QLineEdit)
+    , m_memo1(new Cp1252PlainTextEdit)
+    , m_okButton(makeButton(QStringLiteral("OK"), QStringLiteral("Button1")))
+    , m_cancelButton(makeButton(QStringLiteral("Abbrechen"), QStringLiteral("Button2")))
+    , m_clearButton(makeButton(QStringLiteral("Löschen"), QStringLiteral("Button3"))) {
+    setObjectName(QStringLiteral("vlistform"));
+    setWindowTitle(QStringLiteral("Ändern"));
+    setFixedSize(clientWidth, clientHeight);
+
+    m_edit1->setObjectName(QStringLiteral("Edit1"));
+    Cp1252Validator::Guard(m_edit1, statusBar);
+    m_memo1->setObjectName(QStringLiteral("Memo1"));
+    m_memo1->setStatusBar(statusBar);
+    m_memo1->setTabChangesFocus(true);
+    m_memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    if (!nameEditable) {
+        // A declared name belongs to the template set: shown, grey, and skipped by Tab.
+        m_edit1->setReadOnly(true);
+        m_edit1->setFocusPolicy(Qt::NoFocus);
+        QPalette palette = m_edit1->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        m_edit1->setPalette(palette);
+    }
+
+    auto* variableLabel = new QLabel(QStringLiteral("Variable:"));
+    variableLabel->setBuddy(m_edit1);
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(new QLabel(QStringLiteral("$")));
+    nameRow->addWidget(m_edit1, 1);
+    nameRow->addWidget(new QLabel(QStringLiteral("$")));
+    auto* valueLabel = new QLabel(QStringLiteral("Wert:"));
+    valueLabel->setBuddy(m_memo1);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(m_okButton);
+    buttonRow->addWidget(m_cancelButton);
+    buttonRow->addWidget(m_clearButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(variableLabel);
+    layout->addLayout(nameRow);
+    layout->addWidget(valueLabel);
+    layout->addWidget(m_memo1, 1);
+    layout->addLayout(buttonRow);
+
+    setTabOrder(m_edit1, m_memo1);
+    setTabOrder(m_memo1, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_clearButton);
+
+    connect(m_okButton, &QPushButton::clicked, this, &Tvlistform::Button1Click);
+    connect(m_cancelButton, &QPushButton::clicked, this, &Tvlistform::Button2Click);
+    connect(m_clearButton, &QPushButton::clicked, this, &Tvlistform::Button3Click);
+}
+
+void Tvlistform::SetName(const std::string& name) {
+    m_edit1->setText(QStringFromCp1252(name));
+}
+
+void Tvlistform::SetValue(const std::string& value) {
+    std::string lines = value;
+    ReplaceAll(lines, "\r\n", "\n", true);
+    m_memo1->setPlainText(QStringFromCp1252(lines));
+}
+
+std::string Tvlistform::Name() const {
+    return Cp1252FromQString(m_edit1->text()).value_or(std::string());
+}
+
+std::string Tvlistform::Value() const {
+    std::string value = Cp1252FromQString(m_memo1->toPlainText()).value_or(std::string());
+    ReplaceAll(value, "\n", "\r\n", true);
+    return value;
+}
+
+void Tvlistform::Button1Click() {
+    const std::optional<std::string> typed = Cp1252FromQString(m_edit1->text());
+    if (!typed) {
+        return; // the field refuses such characters; nothing to store
+    }
+    const std::string name = TrimUpTo('$', *typed);
+    m_edit1->setText(QStringFromCp1252(name));
+    for (int i = 0; i < m_list.Count(); ++i) {
+        if (i != m_index && SameTextAscii(m_list.Entry(i).Name, name)) {
+            m_dialogs.ShowMessage(this, QStringLiteral("Variablenname bereits vorhanden"));
+            return;
+        }
+    }
+    accept();
+}
+
+void Tvlistform::Button2Click() {
+    reject();
+}
+
+void Tvlistform::Button3Click() {
+    m_memo1->clear();
+}
+
+void Tvlistform::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Tvlistform::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_nameEditable) {
+        m_edit1->setFocus();
+    } else {
+        m_memo1->setFocus();
+    }
+}
+
+bool EditVariable(QWidget* parent, UserDialogs& dialogs, QStatusBar* statusBar, const TParseList& list,
+                  std::string& name, std::string& value, int index, bool nameEditable) {
+    Tvlistform form(list, index, nameEditable, dialogs, statusBar, parent);
+    form.SetName(name);
+    form.SetValue(value);
+    if (form.exec() != QDialog::Accepted) {
+        return false;
+    }
+    name = form.Name();
+    value = form.Value();
+    return true;
+}

@@ -1,0 +1,296 @@
+// The page "Menüstruktur" driven through its real widgets: adding, renaming, deleting, the root's
+// protection, the delayed selection change and the two item fields.
+#include "menustructurefixture.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+const std::string newCaption = "Men\xFCpunkt";
+
+using MenuStructureTest = MenuStructureFixture;
+
+TEST_F(MenuStructureTest, AddAppendsAtTheEndOfTheSelectedItemsLevel) {
+    MenuItem& a = add(tree.Root(), "A");
+    add(a, "A1");
+    add(a, "A2");
+    add(a, "A3");
+    add(tree.Root(), "B");
+    settle();
+
+    click(item("A1"));
+    press("buttonTiadd");
+    EXPECT_EQ(children(a), (std::vector<std::string>{"A1", "A2", "A3", newCaption}));
+    EXPECT_EQ(children(tree.Root()), (std::vector<std::string>{"A", "B"}));
+    // The new item is selected and its caption is being edited.
+    ASSERT_NE(captionEditor(), nullptr);
+    EXPECT_EQ(captionEditor()->text(), QStringFromCp1252(newCaption));
+    EXPECT_TRUE(document->Modified());
+    EXPECT_NE(a.Child(3)->Data(), nullptr);
+}
+
+TEST_F(MenuStructureTest, AddWithTheRootOrNothingSelectedAppendsToTheTopMenu) {
+    for (const bool rootSelected : {true, false}) {
+        SCOPED_TRACE(rootSelected ? "root selected" : "nothing selected");
+        document->NewDocument();
+        MenuItem& a = add(tree.Root(), "A");
+        add(a, "A1");
+        add(tree.Root(), "B");
+        settle();
+        if (rootSelected) {
+            click(tree.Root());
+        } else {
+            page->ClearSelection();
+        }
+        press("buttonTiadd");
+        EXPECT_EQ(children(tree.Root()), (std::vector<std::string>{"A", "B", newCaption}));
+        EXPECT_EQ(children(a), (std::vector<std::string>{"A1"}));
+        EXPECT_TRUE(document->Modified());
+    }
+}
+
+TEST_F(MenuStructureTest, AddMarksModifiedEvenWhenTheCaptionEditingIsCancelled) {
+    settle();
+    press("buttonTiadd");
+    QLineEdit* editor = captionEditor();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("Kontakt"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    TRY_EXPECT_EQ(captionEditor(), nullptr);
+    EXPECT_EQ(children(tree.Root()), (std::vector<std::string>{newCaption}));
+    EXPECT_TRUE(document->Modified());
+    EXPECT_EQ(notifications, (std::vector<bool>{true}));
+}
+
+TEST_F(MenuStructureTest, SubMenuAddsAtTheEndOfTheSelectedItemsChildrenAndEditsIt) {
+    MenuItem& a = add(tree.Root(), "A");
+    add(a, "A1");
+    MenuItem& b = add(tree.Root(), "B");
+    settle();
+    view->collapseAll();
+    click(tree.Root());
+    view->expand(model->index(0, 0));
+    click(b);
+    TRY_EXPECT_TRUE(enabled("buttonTiSubMenu"));
+    press("buttonTiSubMenu");
+    EXPECT_EQ(children(b), (std::vector<std::string>{newCaption}));
+    // Its parent was opened to show it.
+    EXPECT_TRUE(view->isExpanded(model->indexOf(&b)));
+    QLineEdit* editor = captionEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    typeText(editor, QStringLiteral("Über uns"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    TRY_EXPECT_EQ(captionEditor(), nullptr);
+    EXPECT_EQ(children(b), (std::vector<std::string>{"\xDC"
+                                                     "ber uns"}));
+    EXPECT_TRUE(document->Modified());
+}
+
+TEST_F(MenuStructureTest, RenameTakesTheTextAsTypedAndEscapeChangesNothing) {
+    MenuItem& a = add(tree.Root(), "A");
+    settle();
+    click(a);
+    TRY_EXPECT_TRUE(enabled("buttonTiRen"));
+    press("buttonTiRen");
+    QLineEdit* editor = captionEditor();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    TRY_EXPECT_EQ(captionEditor(), nullptr);
+    EXPECT_EQ(a.Caption(), "A");
+    EXPECT_FALSE(document->Modified());
+
+    // Confirming the unchanged text still counts as a change; blanks are kept.
+    press("buttonTiRen");
+    ASSERT_NE(captionEditor(), nullptr);
+    QTest::keyClick(captionEditor(), Qt::Key_Return);
+    TRY_EXPECT_EQ(captionEditor(), nullptr);
+    EXPECT_TRUE(document->Modified());
+    document->SetModified(false);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_F2);
+    ASSERT_NE(captionEditor(), nullptr);
+    captionEditor()->setText(QStringLiteral(" A "));
+    QTest::keyClick(captionEditor(), Qt::Key_Return);
+    TRY_EXPECT_EQ(captionEditor(), nullptr);
+    EXPECT_EQ(a.Caption(), " A ");
+    EXPECT_TRUE(document->Modified());
+}
+
+TEST_F(MenuStructureTest, TheRootCannotBeRenamedDraggedOrDeleted) {
+    add(tree.Root(), "A");
+    settle();
+    click(item("A"));
+    TRY_EXPECT_TRUE(child<QLineEdit>("menulink")->isEnabled());
+
+    click(tree.Root());
+    TRY_EXPECT_EQ(child<QLineEdit>("menulink")->isEnabled(), false);
+    EXPECT_FALSE(enabled("buttonTiSubMenu"));
+    EXPECT_FALSE(enabled("buttonTiRen"));
+    EXPECT_FALSE(enabled("buttonTiDelete"));
+    EXPECT_TRUE(enabled("buttonTiadd"));
+    EXPECT_FALSE(child<QLineEdit>("linktarget")->isEnabled());
+    EXPECT_TRUE(child<QLineEdit>("menulink")->text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>("linktarget")->text().isEmpty());
+    EXPECT_FALSE(child<QToolButton>("selecturl")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("BitBtn1")->isEnabled());
+
+    // Neither F2, nor a click on the selected root, nor the commands edit or remove it.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_F2);
+    click(tree.Root());
+    EXPECT_EQ(captionEditor(), nullptr);
+    page->PopupMenu1Popup();
+    page->TiRen();
+    page->TiDelete();
+    EXPECT_EQ(captionEditor(), nullptr);
+    EXPECT_EQ(tree.Root().Caption(), "Unbenannt");
+    EXPECT_EQ(tree.Count(), 2);
+
+    // Pressing on the root and moving the pointer starts no drag.
+    QSignalSpy drags(view, &MoveOnlyTreeView::dragStarting);
+    const QPoint start = centreOf(tree.Root());
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 5; ++step) {
+        QTest::mouseMove(view->viewport(), start + QPoint(0, 12 * step));
+    }
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 60));
+    EXPECT_EQ(drags.count(), 0);
+    EXPECT_FALSE(document->Modified());
+}
+
+TEST_F(MenuStructureTest, DeletingAnItemReleasesTheRecordsOfItsWholeSubtree) {
+    MenuItem& a = add(tree.Root(), "A");
+    MenuItem& a1 = add(a, "A1");
+    add(a1, "A1a");
+    add(a, "A2");
+    add(tree.Root(), "B");
+    settle();
+    int records = 0;
+    tree.ForEachPreOrder([&](MenuItem& each) { records += each.Data() != nullptr ? 1 : 0; });
+    ASSERT_EQ(records, 5);
+
+    click(a);
+    TRY_EXPECT_TRUE(enabled("buttonTiDelete"));
+    press("buttonTiDelete");
+    EXPECT_EQ(children(tree.Root()), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(tree.Count(), 2);
+    // One release, and one modified mark, for each of the four removed records.
+    EXPECT_EQ(notifications, (std::vector<bool>{true, true, true, true}));
+    EXPECT_TRUE(dialogs.calls.empty()); // without asking
+}
+
+TEST_F(MenuStructureTest, ThePopupMenuSelectsTheItemUnderThePointerAndFollowsIt) {
+    MenuItem& a = add(tree.Root(), "A");
+    add(tree.Root(), "B");
+    settle();
+    auto* popup = page->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    ASSERT_NE(popup, nullptr);
+    auto popupAction = [&](const char* name) {
+        return popup->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    auto openPopupAt = [&](QPoint point) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, view->viewport()->mapToGlobal(point));
+        QApplication::sendEvent(view->viewport(), &event);
+        TRY_EXPECT_TRUE(popup->isVisible());
+    };
+
+    openPopupAt(centreOf(a));
+    EXPECT_EQ(model->itemAt(view->currentIndex()), &a);
+    EXPECT_TRUE(popupAction("popupTiadd")->isEnabled());
+    EXPECT_TRUE(popupAction("popupTiSubMenu")->isEnabled());
+    EXPECT_TRUE(popupAction("popupTiRen")->isEnabled());
+    EXPECT_TRUE(popupAction("popupTiDelete")->isEnabled());
+    popupAction("popupTiDelete")->trigger();
+    popup->close();
+    EXPECT_EQ(children(tree.Root()), (std::vector<std::string>{"B"}));
+
+    openPopupAt(centreOf(tree.Root()));
+    EXPECT_TRUE(popupAction("popupTiadd")->isEnabled());
+    EXPECT_FALSE(popupAction("popupTiSubMenu")->isEnabled());
+    EXPECT_FALSE(popupAction("popupTiRen")->isEnabled());
+    EXPECT_FALSE(popupAction("popupTiDelete")->isEnabled());
+    popup->close();
+
+    // With nothing selected, as with the root.
+    page->ClearSelection();
+    openPopupAt(emptySpace());
+    EXPECT_TRUE(popupAction("popupTiadd")->isEnabled());
+    EXPECT_FALSE(popupAction("popupTiDelete")->isEnabled());
+    popupAction("popupTiadd")->trigger();
+    popup->close();
+    EXPECT_EQ(children(tree.Root()), (std::vector<std::string>{"B", newCaption}));
+}
+
+TEST_F(MenuStructureTest, TheFieldsFollowTheSelectionAfterItSettles) {
+    MenuItem& a = add(tree.Root(), "A");
+    a.Data()->Link = "a.htm";
+    a.Data()->Target = "main";
+    MenuItem& b = add(tree.Root(), "B");
+    b.Data()->Link = "b.htm";
+    settle();
+    auto* menulink = child<QLineEdit>("menulink");
+    auto* linktarget = child<QLineEdit>("linktarget");
+    auto* change = child<QPushButton>("BitBtn1");
+
+    click(a);
+    // The fields are filled only once the selection has settled.
+    EXPECT_TRUE(menulink->text().isEmpty());
+    TRY_EXPECT_EQ(menulink->text(), QStringLiteral("a.htm"));
+    EXPECT_EQ(linktarget->text(), QStringLiteral("main"));
+    EXPECT_FALSE(change->isEnabled());
+
+    // Typed text is lost when another item is selected.
+    QTest::keyClicks(menulink, QStringLiteral("#top"));
+    EXPECT_TRUE(change->isEnabled());
+    click(b);
+    TRY_EXPECT_EQ(menulink->text(), QStringLiteral("b.htm"));
+    EXPECT_TRUE(linktarget->text().isEmpty());
+    EXPECT_FALSE(change->isEnabled());
+    EXPECT_EQ(a.Data()->Link, "a.htm");
+    EXPECT_FALSE(document->Modified());
+
+    // "Ändern" keeps it.
+    QTest::keyClicks(menulink, QStringLiteral("#top"));
+    QTest::keyClicks(linktarget, QStringLiteral("rechts"));
+    QTest::mouseClick(change, Qt::LeftButton);
+    EXPECT_EQ(b.Data()->Link, "b.htm#top");
+    EXPECT_EQ(b.Data()->Target, "rechts");
+    EXPECT_FALSE(change->isEnabled());
+    EXPECT_TRUE(document->Modified());
+    click(a);
+    TRY_EXPECT_EQ(menulink->text(), QStringLiteral("a.htm"));
+    click(b);
+    TRY_EXPECT_EQ(menulink->text(), QStringLiteral("b.htm#top"));
+
+    // Nothing selected: the no-item state.
+    page->ClearSelection();
+    TRY_EXPECT_EQ(menulink->isEnabled(), false);
+    EXPECT_TRUE(menulink->text().isEmpty());
+    EXPECT_FALSE(enabled("buttonTiDelete"));
+}
+
+TEST_F(MenuStructureTest, FieldsRefuseCharactersTheCodePageCannotHold) {
+    MenuItem& a = add(tree.Root(), "A");
+    settle();
+    click(a);
+    auto* menulink = child<QLineEdit>("menulink");
+    TRY_EXPECT_TRUE(menulink->isEnabled());
+    typeText(menulink, QStringLiteral("caf\u00E9\u0105\u20AC"));
+    // é and € are Windows-1252 characters, ą is not: it is refused and the status bar says why.
+    EXPECT_EQ(menulink->text(), QStringLiteral("caf\u00E9\u20AC"));
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("\u0105")));
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("Windows-1252")));
+    QTest::mouseClick(child<QPushButton>("BitBtn1"), Qt::LeftButton);
+    EXPECT_EQ(a.Data()->Link, "caf\xE9\x80");
+
+    // The caption editor refuses it as well.
+    press("buttonTiRen");
+    ASSERT_NE(captionEditor(), nullptr);
+    typeText(captionEditor(), QStringLiteral("\u4E2D\U0001F600"));
+    EXPECT_EQ(captionEditor()->text(), QStringLiteral("A"));
+}
+
+} // namespace
