@@ -2,6 +2,7 @@
 // "Öffnen" would.
 #include "mainform.h"
 #include "programstart.h"
+#include "startupreport.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -20,10 +21,13 @@ int main(int argc, char** argv) {
     parser.process(application);
 
     Tmainform window;
+    // Only with PAVONET_STARTUP_REPORT set: reports what the start found, then ends the program.
+    StartupReport report(window);
     window.show();
     const QStringList projects = parser.positionalArguments();
     if (!projects.isEmpty()) {
         window.OpenProject(projects.constFirst());
     }
+    report.WriteWhenRunning();
     return QApplication::exec();
 }

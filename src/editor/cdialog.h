@@ -17,9 +17,10 @@ class UserDialogs;
 QString AboutLibraryFileName();
 QString VersionLibraryFileName();
 
-// The folders searched, in order: the running program's folder; the installation's library
-// folder beside it (<prefix>/lib/pavonet), where the build installs quorvin; the maker's folder in
-// the common folder. Only absolute folders: the current folder is never searched.
+// The folders searched, in order: the running program's folder; the maker's folder of the
+// installation the program lies in (<prefix>/lib/Harlowe Software), where the build installs
+// quorvin; the maker's folder in the common folder. Only absolute folders: the current folder is
+// never searched.
 QStringList CompanionLibraryFolders();
 
 // Each finds the library in the first folder that holds its file, loads it by full path and binds
