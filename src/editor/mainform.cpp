@@ -105,7 +105,6 @@ void Tmainform::buildActions() {
         auto* action = new QAction(ToolbarIcon(picture), caption, this);
         action->setObjectName(QString::fromLatin1(name));
         action->setToolTip(hint);
-        action->setStatusTip(hint);
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return action;
     };

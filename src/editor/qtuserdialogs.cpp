@@ -180,7 +180,11 @@ std::optional<UserDialogs::SaveChoice> QtUserDialogs::ChooseSaveFile(QWidget* pa
             return std::nullopt;
         }
         const QString path = dialog.selectedFiles().constFirst();
-        const int chosenType = static_cast<int>(nameFilters.indexOf(dialog.selectedNameFilter())) + 1;
+        // The box shows the texts without their patterns, so its position names the type.
+        QComboBox* types = fileTypeBox(dialog);
+        const int chosenType = types != nullptr
+                                   ? types->currentIndex() + 1
+                                   : static_cast<int>(nameFilters.indexOf(dialog.selectedNameFilter())) + 1;
         const QFileInfo chosen(path);
         if (chosen.exists() && !chosen.isWritable()) {
             // A read-only file is refused as the user would expect from a save dialog: say so and

@@ -19,7 +19,7 @@ public:
     enum class Kind { Message, YesNo, YesNoCancel, OpenFile, SaveFile, Color };
 
     struct Call {
-        Kind kind;
+        Kind kind = Kind::Message;
         QString text; // message or question text, or the dialog's title
         QString folder;
         QString filter;
@@ -28,10 +28,10 @@ public:
         QString defaultSuffix;
     };
 
-    void ShowMessage(QWidget*, const QString& text) override { calls.push_back({Kind::Message, text}); }
+    void ShowMessage(QWidget*, const QString& text) override { record(Kind::Message, text); }
 
     bool AskYesNo(QWidget*, const QString& text) override {
-        calls.push_back({Kind::YesNo, text});
+        record(Kind::YesNo, text);
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected question: " << text.toStdString();
             return false;
@@ -41,7 +41,7 @@ public:
     }
 
     Answer AskYesNoCancel(QWidget*, const QString& text) override {
-        calls.push_back({Kind::YesNoCancel, text});
+        record(Kind::YesNoCancel, text);
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected question: " << text.toStdString();
             return Answer::Cancel;
@@ -51,7 +51,8 @@ public:
 
     QString ChooseOpenFile(QWidget*, const QString& title, const QString& folder,
                            const QString& filter) override {
-        calls.push_back({Kind::OpenFile, title, folder, filter});
+        record(Kind::OpenFile, title).folder = folder;
+        calls.back().filter = filter;
         if (openChoices.empty()) {
             ADD_FAILURE() << "unexpected open dialog";
             return {};
@@ -60,8 +61,12 @@ public:
     }
 
     std::optional<SaveChoice> ChooseSaveFile(QWidget*, const SaveRequest& request) override {
-        calls.push_back({Kind::SaveFile, request.title, request.folder, request.filter, request.fileName,
-                         request.fileType, request.defaultSuffix});
+        Call& call = record(Kind::SaveFile, request.title);
+        call.folder = request.folder;
+        call.filter = request.filter;
+        call.fileName = request.fileName;
+        call.fileType = request.fileType;
+        call.defaultSuffix = request.defaultSuffix;
         lastSaveRequest = request;
         if (saveChoices.empty()) {
             ADD_FAILURE() << "unexpected save dialog";
@@ -71,7 +76,7 @@ public:
     }
 
     std::optional<QColor> ChooseColor(QWidget*, const QColor& initial) override {
-        calls.push_back({Kind::Color, initial.name()});
+        record(Kind::Color, initial.name());
         if (colorChoices.empty()) {
             ADD_FAILURE() << "unexpected colour dialog";
             return std::nullopt;
@@ -104,6 +109,14 @@ public:
     SaveRequest lastSaveRequest;
 
 private:
+    Call& record(Kind kind, const QString& text) {
+        Call call;
+        call.kind = kind;
+        call.text = text;
+        calls.push_back(call);
+        return calls.back();
+    }
+
     template <typename T>
     static T takeFront(std::deque<T>& queue) {
         T front = queue.front();

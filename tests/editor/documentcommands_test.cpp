@@ -1,0 +1,431 @@
+// The document commands on the real window: the save-changes question, the level question loop,
+// "Speichern als" with the file types, "Öffnen" and the recent files; and the real dialogs.
+#include "mainformfixture.h"
+
+#include "qtuserdialogs.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QString levelQuestion = QStringLiteral(
+    "Diese Datei enthält mehr Ebenen, als es das verwendete Format erlaubt. Wollen Sie die Datei "
+    "in einem anderen Format speichern?");
+
+UserDialogs::SaveChoice saveAs(const std::filesystem::path& path, int type) {
+    return {qtPath(path), type};
+}
+
+} // namespace
+
+TEST(Savepvb, FileNameFieldFollowsTheFileType) {
+    struct Row {
+        QString field;
+        int type;
+        QString expected;
+    };
+    const Row rows[] = {
+        {QStringLiteral("menu.pvb"), 3, QStringLiteral("menu.pvf")},
+        {QStringLiteral("menu.txt"), 3, QStringLiteral("menu.txt.pvf")},
+        {QString(), 3, QString()},
+        {QStringLiteral("menu.pvf"), 1, QStringLiteral("menu.pvb")},
+        {QStringLiteral("menu.pvf"), 2, QStringLiteral("menu.pvb")},
+        {QStringLiteral("MENU.PVF"), 1, QStringLiteral("MENU.pvb")},
+        {QStringLiteral("menu"), 3, QStringLiteral("menu.pvf")},
+        {QStringLiteral("/a.b/menu"), 1, QStringLiteral("/a.b/menu.pvb")},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(Tmainform::Savepvb(row.field, row.type), row.expected)
+            << row.field.toStdString() << " " << row.type;
+    }
+}
+
+// Answers the next modal dialog from the event loop once it is shown.
+void whenModalShows(std::function<void(QWidget*)> answer) {
+    QTimer::singleShot(0, [answer = std::move(answer)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            whenModalShows(answer);
+            return;
+        }
+        answer(modal);
+    });
+}
+
+TEST_F(MainFormTest, RealSaveDialogRewritesTheFileNameOnATypeChange) {
+    InstallQtGermanTranslation();
+    QtUserDialogs real;
+    UserDialogs::SaveRequest request;
+    request.title = QStringLiteral("Speichern unter");
+    request.folder = qtPath(folder.path());
+    request.filter = QStringLiteral(
+        "Pavonet Binary File V1.1(*.pvb)|*.pvb|Pavonet Binary File (*.pvb)|*.pvb|Pavonet File (*.pvf)|*.pvf");
+    request.fileType = 1;
+    request.defaultSuffix = QStringLiteral("pvb");
+    request.onFileTypeChange = &Tmainform::Savepvb;
+
+    QStringList seen;
+    QStringList typeTexts;
+    whenModalShows([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(types, nullptr);
+        for (int index = 0; index < types->count(); ++index) {
+            typeTexts << types->itemText(index);
+        }
+        // The user picks a type with the keyboard, as from the list.
+        const auto chooseType = [&](int type) {
+            types->setFocus();
+            while (types->currentIndex() < type - 1) {
+                QTest::keyClick(types, Qt::Key_Down);
+            }
+            while (types->currentIndex() > type - 1) {
+                QTest::keyClick(types, Qt::Key_Up);
+            }
+        };
+        field->setText(QStringLiteral("menu.pvb"));
+        chooseType(3);
+        seen << field->text();
+        field->setText(QStringLiteral("menu.txt"));
+        chooseType(1);
+        chooseType(3);
+        seen << field->text();
+        field->clear();
+        chooseType(1);
+        seen << field->text();
+        field->setText(QStringLiteral("menu.pvf"));
+        chooseType(2);
+        seen << field->text();
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    const std::optional<UserDialogs::SaveChoice> choice = real.ChooseSaveFile(nullptr, request);
+    EXPECT_EQ(typeTexts, (QStringList{QStringLiteral("Pavonet Binary File V1.1(*.pvb)"),
+                                      QStringLiteral("Pavonet Binary File (*.pvb)"),
+                                      QStringLiteral("Pavonet File (*.pvf)")}));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("menu.pvf"), QStringLiteral("menu.txt.pvf"), QString(),
+                                 QStringLiteral("menu.pvb")}));
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->path, qtPath(folder / "menu.pvb"));
+    EXPECT_EQ(choice->fileType, 2);
+}
+
+TEST_F(MainFormTest, RealQuestionsHaveGermanButtons) {
+    InstallQtGermanTranslation();
+    QtUserDialogs real;
+    QStringList buttons;
+    whenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* button : box->buttons()) {
+            buttons << button->text();
+        }
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(real.AskYesNoCancel(nullptr, QStringLiteral("Möchten Sie die Änderungen speichern?")),
+              UserDialogs::Answer::No);
+    buttons.sort();
+    EXPECT_EQ(buttons,
+              (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("Abbrechen")}));
+}
+
+TEST_F(MainFormTest, SaveOfANeverSavedDocumentRunsSaveAsWithTheFirstType) {
+    Tmainform& form = openWindow();
+    addItems(1);
+    const auto target = folder / "menu.pvb";
+    dialogs.saveChoices.push_back(saveAs(target, 1));
+    form.BtnSaveClick();
+    ASSERT_EQ(dialogs.count(ScriptedDialogs::Kind::SaveFile), 1);
+    EXPECT_EQ(dialogs.lastSaveRequest.fileType, 1);
+    EXPECT_EQ(dialogs.lastSaveRequest.defaultSuffix, QStringLiteral("pvb"));
+    EXPECT_EQ(
+        dialogs.lastSaveRequest.filter,
+        QStringLiteral("Pavonet Binary File V1.1(*.pvb)|*.pvb|Pavonet Binary File (*.pvb)|*.pvb|Pavonet File "
+                       "(*.pvf)|*.pvf"));
+    EXPECT_TRUE(std::filesystem::exists(target));
+    EXPECT_EQ(form.CurrentFile(), qtPath(target));
+    EXPECT_EQ(form.CurrentFormat(), 1);
+    EXPECT_EQ(form.RecentDir(), qtPath(folder.path()) + QLatin1Char('/'));
+    EXPECT_EQ(form.RecentFileList().Entries(), QStringList{qtPath(target)});
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("menu.pvb - Pavonet"));
+    EXPECT_FALSE(form.Document().Modified());
+    EXPECT_FALSE(action("BtnSave")->isEnabled());
+}
+
+TEST_F(MainFormTest, SaveWritesTheCurrentFileWithoutDialogAndLeavesRecentFilesAlone) {
+    Tmainform& form = openWindow();
+    const auto project = writeProject("text.pvf", {}, FormatText);
+    form.OpenProject(qtPath(project));
+    ASSERT_EQ(form.CurrentFormat(), 3);
+    form.RecentFileList().SetEntries({});
+    addItems(2);
+    form.BtnSaveClick();
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_FALSE(form.Document().Modified());
+    EXPECT_EQ(form.RecentFileList().Count(), 0);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("text.pvf - Pavonet"));
+}
+
+TEST_F(MainFormTest, LevelQuestionLoop) {
+    Tmainform& form = openWindow();
+    addItems(3);
+    const auto text = folder / "tief.pvf";
+    const auto binary = folder / "tief.pvb";
+
+    // No: the save is cancelled and nothing is written.
+    dialogs.saveChoices.push_back(saveAs(text, 3));
+    dialogs.answers = {UserDialogs::Answer::No};
+    form.BtnSaveAsClick();
+    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::YesNo), QStringList{levelQuestion});
+    EXPECT_FALSE(std::filesystem::exists(text));
+    EXPECT_TRUE(form.CurrentFile().isEmpty());
+    EXPECT_TRUE(form.Document().Modified());
+
+    // Yes: the dialog offers V1.1 and the name with ".pvb"; the text type again brings the
+    // question back; Yes and V1.1 save.
+    dialogs.calls.clear();
+    dialogs.saveChoices = {saveAs(text, 3), saveAs(text, 3), saveAs(binary, 1)};
+    dialogs.answers = {UserDialogs::Answer::Yes, UserDialogs::Answer::Yes};
+    form.BtnSaveAsClick();
+    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::YesNo), (QStringList{levelQuestion, levelQuestion}));
+    std::vector<ScriptedDialogs::Call> saves;
+    for (const auto& call : dialogs.calls) {
+        if (call.kind == ScriptedDialogs::Kind::SaveFile) {
+            saves.push_back(call);
+        }
+    }
+    ASSERT_EQ(saves.size(), 3U);
+    EXPECT_EQ(saves[1].fileType, 1);
+    EXPECT_EQ(saves[1].fileName, qtPath(binary));
+    EXPECT_EQ(saves[2].fileType, 1);
+    EXPECT_TRUE(std::filesystem::exists(binary));
+    EXPECT_FALSE(std::filesystem::exists(text));
+    EXPECT_EQ(form.CurrentFile(), qtPath(binary));
+    EXPECT_EQ(form.CurrentFormat(), 1);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("tief.pvb - Pavonet"));
+    EXPECT_TRUE(dialogs.allAnswersUsed());
+}
+
+TEST_F(MainFormTest, ShallowMenusSaveInEveryFormatWithoutTheLevelQuestion) {
+    Tmainform& form = openWindow();
+    addItems(2);
+    dialogs.saveChoices.push_back(saveAs(folder / "flach.pvf", 3));
+    form.BtnSaveAsClick();
+    EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::YesNo), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "flach.pvf"));
+    EXPECT_EQ(form.CurrentFormat(), 3);
+}
+
+TEST_F(MainFormTest, OverwriteQuestionGuardsAnExistingFile) {
+    Tmainform& form = openWindow();
+    const auto existing = folder.write("alt.pvb", "bisherige Bytes");
+    addItems(1);
+    dialogs.saveChoices.push_back(saveAs(existing, 1));
+    dialogs.answers.push_back(UserDialogs::Answer::No);
+    form.BtnSaveAsClick();
+    EXPECT_EQ(
+        dialogs.texts(ScriptedDialogs::Kind::YesNo),
+        QStringList{QStringLiteral("Soll die bereits existierende Datei \"alt.pvb\" überschrieben werden?")});
+    EXPECT_EQ(TempDir::read(existing), "bisherige Bytes");
+    EXPECT_TRUE(form.CurrentFile().isEmpty());
+
+    dialogs.saveChoices.push_back(saveAs(existing, 1));
+    dialogs.answers.push_back(UserDialogs::Answer::Yes);
+    form.BtnSaveAsClick();
+    EXPECT_NE(TempDir::read(existing), "bisherige Bytes");
+    EXPECT_EQ(form.CurrentFile(), qtPath(existing));
+}
+
+TEST_F(MainFormTest, SaveChangesQuestionNamesTheFile) {
+    Tmainform& form = openWindow();
+    addItems(1);
+    dialogs.answers = {UserDialogs::Answer::Cancel, UserDialogs::Answer::No};
+    form.BtnNewClick();
+    form.OpenProject(qtPath(writeProject("benannt.pvb")));
+    addItems(1);
+    dialogs.answers.push_back(UserDialogs::Answer::Cancel);
+    form.BtnNewClick();
+    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::YesNoCancel),
+              (QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?"),
+                           QStringLiteral("Möchten Sie die Änderungen speichern?"),
+                           QStringLiteral("Möchten Sie Änderungen in \"benannt.pvb\" speichern?")}));
+}
+
+// Every command that replaces the document, and closing, with a modified document: Cancel keeps
+// it; not modified, nothing is asked.
+TEST_F(MainFormTest, CancelKeepsTheDocumentForEveryCommand) {
+    const auto other = writeProject("anderes.pvb");
+    struct Row {
+        const char* name;
+        std::function<void(Tmainform&)> command;
+    };
+    const Row rows[] = {
+        {"Neu", [](Tmainform& form) { form.BtnNewClick(); }},
+        {"Öffnen", [](Tmainform& form) { form.BtnOpenClick(); }},
+        {"Zuletzt", [&](Tmainform& form) { form.TBMRUList1Click(qtPath(other)); }},
+        {"Schließen", [](Tmainform& form) { EXPECT_FALSE(form.close()); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Tmainform& form = openWindow();
+        addItems(2);
+        dialogs.calls.clear();
+        dialogs.answers.push_back(UserDialogs::Answer::Cancel);
+        row.command(form);
+        EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::YesNoCancel), 1);
+        EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::OpenFile), 0);
+        EXPECT_EQ(form.Document().Tree().Count(), 3);
+        EXPECT_TRUE(form.Document().Modified());
+        EXPECT_TRUE(form.isVisible());
+        closeWithoutQuestions();
+    }
+}
+
+TEST_F(MainFormTest, AnUnmodifiedDocumentIsReplacedWithoutQuestion) {
+    const auto project = writeProject("ohnefrage.pvb");
+    Tmainform& form = openWindow();
+    dialogs.openChoices.push_back(qtPath(project));
+    form.BtnOpenClick();
+    form.BtnNewClick();
+    form.TBMRUList1Click(qtPath(project));
+    EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::YesNoCancel), 0);
+    EXPECT_EQ(form.CurrentFile(), qtPath(project));
+}
+
+TEST_F(MainFormTest, YesFollowedByNoSaveStopsTheCommand) {
+    Tmainform& form = openWindow();
+    form.OpenProject(qtPath(writeProject("flach.pvf", {}, FormatText)));
+    addItems(3);
+    // Yes to saving, then No to the level question: nothing is saved and the changes stay.
+    dialogs.answers = {UserDialogs::Answer::Yes, UserDialogs::Answer::No};
+    form.BtnNewClick();
+    EXPECT_TRUE(dialogs.allAnswersUsed());
+    EXPECT_EQ(form.CurrentFile(), qtPath(folder / "flach.pvf"));
+    EXPECT_TRUE(form.Document().Modified());
+    EXPECT_EQ(form.Document().Tree().Count(), 5);
+}
+
+TEST_F(MainFormTest, YesSavesBeforeTheCommandGoesOn) {
+    Tmainform& form = openWindow();
+    const auto project = writeProject("erst.pvb");
+    form.OpenProject(qtPath(project));
+    addItems(2);
+    dialogs.answers = {UserDialogs::Answer::Yes};
+    form.BtnNewClick();
+    EXPECT_TRUE(form.CurrentFile().isEmpty());
+    EXPECT_EQ(form.Document().Tree().Count(), 1);
+    // The saved project holds the items added before "Neu".
+    form.OpenProject(qtPath(project));
+    EXPECT_EQ(form.Document().Tree().Count(), 4);
+}
+
+TEST_F(MainFormTest, OpenUsesItsFilterAndTheRecentFolder) {
+    const auto project = writeProject("offen.pvf", {}, FormatText);
+    {
+        QSettings settings = programSettings();
+        settings.setValue(QStringLiteral("RecentDir"), qtPath(folder.path()) + QLatin1Char('/'));
+    }
+    Tmainform& form = openWindow();
+    dialogs.openChoices.push_back(qtPath(project));
+    form.BtnOpenClick();
+    ASSERT_EQ(dialogs.calls.size(), 1U);
+    EXPECT_EQ(dialogs.calls[0].folder, qtPath(folder.path()) + QLatin1Char('/'));
+    EXPECT_EQ(dialogs.calls[0].filter,
+              QStringLiteral(
+                  "Alle unterstützten Formate (*.pvb;*.pvf)|*.pvb;*.pvf|Pavonet Binary File (*.pvb)|*.pvb|"
+                  "Pavonet File (*.pvf)|*.pvf|Alle Dateien (*.*)|*.*"));
+    EXPECT_EQ(form.CurrentFile(), qtPath(project));
+    EXPECT_EQ(form.CurrentFormat(), 3);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("offen.pvf - Pavonet"));
+    EXPECT_EQ(form.RecentFileList().Entries(), QStringList{qtPath(project)});
+
+    // "Neu" returns to the program's title and the first format.
+    form.BtnNewClick();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Pavonet"));
+    EXPECT_EQ(form.CurrentFormat(), 1);
+    EXPECT_TRUE(form.CurrentFile().isEmpty());
+}
+
+TEST_F(MainFormTest, AFailedLoadStillNamesTheFile) {
+    const auto broken = folder.write("kaputt.pvb", "keine Projektdatei");
+    Tmainform& form = openWindow();
+    form.OpenProject(qtPath(broken));
+    EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::Message), 1);
+    EXPECT_TRUE(
+        dialogs.texts(ScriptedDialogs::Kind::Message).value(0).startsWith(QStringLiteral("kaputt.pvb: ")));
+    EXPECT_EQ(form.CurrentFile(), qtPath(broken));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("kaputt.pvb - Pavonet"));
+    EXPECT_EQ(form.RecentFileList().Entries(), QStringList{qtPath(broken)});
+}
+
+TEST_F(MainFormTest, RecentEntryOfTheOpenDocumentDoesNothing) {
+    const auto project = writeProject("offen.pvb");
+    Tmainform& form = openWindow();
+    form.OpenProject(qtPath(project));
+    addItems(1);
+    form.TBMRUList1Click(qtPath(project));
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_TRUE(form.Document().Modified());
+    EXPECT_EQ(form.Document().Tree().Count(), 3);
+}
+
+TEST_F(MainFormTest, AFifthProjectPushesTheOldestOut) {
+    Tmainform& form = openWindow();
+    std::vector<QString> projects;
+    for (int number = 1; number <= 5; ++number) {
+        projects.push_back(qtPath(writeProject("p" + std::to_string(number) + ".pvb")));
+        form.OpenProject(projects.back());
+    }
+    EXPECT_EQ(form.RecentFileList().Entries(),
+              (QStringList{projects[4], projects[3], projects[2], projects[1]}));
+    // Chosen from the menu, a listed project moves to the top.
+    QAction* third = nullptr;
+    for (QAction* entry : child<QMenu>("TBMRUList1")->actions()) {
+        if (entry->data().toString() == projects[2]) {
+            third = entry;
+        }
+    }
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->text(), QStringLiteral("&3 ") + projects[2]);
+    third->trigger();
+    EXPECT_EQ(form.CurrentFile(), projects[2]);
+    EXPECT_EQ(form.RecentFileList().Entries(),
+              (QStringList{projects[2], projects[4], projects[3], projects[1]}));
+    EXPECT_EQ(recentMenuTexts().value(0), QStringLiteral("&1 ") + projects[2]);
+}
+
+TEST_F(MainFormTest, AMissingRecentFileIsRemovedWithItsMessage) {
+    const auto gone = folder / "verschwunden.pvb";
+    {
+        QSettings settings = programSettings();
+        settings.setValue(QStringLiteral("RecentFiles/MRU1"), qtPath(gone));
+    }
+    Tmainform& form = openWindow();
+    ASSERT_EQ(recentMenuTexts(), QStringList{QStringLiteral("&1 ") + qtPath(gone)});
+    child<QMenu>("TBMRUList1")->actions().front()->trigger();
+    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Message),
+              QStringList{QStringLiteral("Datei wurde nicht gefunden!")});
+    EXPECT_EQ(form.RecentFileList().Count(), 0);
+    EXPECT_EQ(recentMenuTexts(), QStringList{QStringLiteral("(Leer)")});
+    EXPECT_TRUE(form.CurrentFile().isEmpty());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Pavonet"));
+}
+
+TEST(RecentFiles, DuplicatesWithoutRegardToCaseMoveToTheTop) {
+    RecentFiles list;
+    list.Add(QStringLiteral("/p/a.pvb"));
+    list.Add(QStringLiteral("/p/b.pvb"));
+    list.Add(QStringLiteral("/p/A.PVB"));
+    EXPECT_EQ(list.Entries(), (QStringList{QStringLiteral("/p/A.PVB"), QStringLiteral("/p/b.pvb")}));
+    EXPECT_EQ(RecentFiles::Caption(2, QStringLiteral("/p/R&D.pvb")), QStringLiteral("&2 /p/R&&D.pvb"));
+}
