@@ -118,7 +118,7 @@ void ThwHTML::Generate() {
             const MenuItem* open = &item;
             jobs.push_back({path, [this, open, path] { return BuildMenuFile(open, path, false); }});
         });
-        WriteMenuFiles(jobs);
+        WriteMenuFiles(jobs, 0, [this](const fs::path& file) { m_host.FileWritten(file); });
     } catch (const GenerationError& failure) {
         m_host.ShowMessage(failure.what());
     }
@@ -159,6 +159,7 @@ void ThwHTML::SplitFirstLetter(const std::string& text, std::string& first, std:
 
 void ThwHTML::WriteMenuFile(const MenuItem* open, const fs::path& path, bool allInOne) {
     WriteMenuFileAtomically(path, BuildMenuFile(open, path, allInOne));
+    m_host.FileWritten(path);
 }
 
 std::string ThwHTML::BuildMenuFile(const MenuItem* open, const fs::path& path, bool allInOne) {

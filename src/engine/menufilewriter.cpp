@@ -120,7 +120,7 @@ void runJob(const MenuFileJob& job, JobResult& result) {
     }
 }
 
-void writeInOrder(const std::vector<MenuFileJob>& jobs) {
+void writeInOrder(const std::vector<MenuFileJob>& jobs, const std::function<void(const fs::path&)>& onPlaced) {
     for (const MenuFileJob& job : jobs) {
         JobResult result;
         runJob(job, result);
@@ -128,6 +128,9 @@ void writeInOrder(const std::vector<MenuFileJob>& jobs) {
             throw GenerationError(*result.failure);
         }
         putInPlace(result.temporary, result.resolved, job.Target);
+        if (onPlaced) {
+            onPlaced(job.Target);
+        }
     }
 }
 
@@ -142,13 +145,14 @@ void WriteMenuFileAtomically(const fs::path& target, std::string_view bytes) {
     putInPlace(writeTemporary(resolved, bytes, target), resolved, target);
 }
 
-void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads) {
+void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads,
+                    const std::function<void(const fs::path&)>& onPlaced) {
     if (threads == 0) {
         threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     }
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, jobs.size()));
     if (threads <= 1) {
-        writeInOrder(jobs);
+        writeInOrder(jobs, onPlaced);
         return;
     }
 
@@ -195,6 +199,9 @@ void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads) {
         } else {
             try {
                 putInPlace(result.temporary, result.resolved, jobs[index].Target);
+                if (onPlaced) {
+                    onPlaced(jobs[index].Target);
+                }
             } catch (const GenerationError& error) {
                 failure = error.what();
             }

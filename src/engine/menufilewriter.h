@@ -26,8 +26,10 @@ void WriteMenuFileAtomically(const std::filesystem::path& target, std::string_vi
 // puts the files in place strictly in the order of jobs. When a job fails (its bytes cannot be
 // built or its file cannot be written), every job before it is in place, nothing of a later one
 // is left behind, and the failure is thrown as GenerationError. Build functions run concurrently
-// and must only read shared state.
-void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads = 0);
+// and must only read shared state. onPlaced, when given, is called on the calling thread with each
+// target right after that file is in place.
+void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads = 0,
+                    const std::function<void(const std::filesystem::path& target)>& onPlaced = {});
 
 // For tests: called with each target before its bytes are written; returning true makes that write
 // fail as a full disk would (ENOSPC). Pass an empty function to stop.
