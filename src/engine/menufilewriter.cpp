@@ -120,7 +120,8 @@ void runJob(const MenuFileJob& job, JobResult& result) {
     }
 }
 
-void writeInOrder(const std::vector<MenuFileJob>& jobs, const std::function<void(const fs::path&)>& onPlaced) {
+void writeInOrder(const std::vector<MenuFileJob>& jobs,
+                  const std::function<void(const fs::path&)>& onPlaced) {
     for (const MenuFileJob& job : jobs) {
         JobResult result;
         runJob(job, result);
