@@ -1,0 +1,31 @@
+// Fuzzes the conversions at the edges (UTF-8 and UTF-16 input from JSON and Qt): malformed input
+// is reported, never replaced, and every convertible text round-trips.
+#include "cp1252.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const Cp1252Encoding fromUtf8 = Utf8ToCp1252(bytes);
+    if (fromUtf8.ok() && Cp1252ToUtf8(fromUtf8.bytes) != bytes) {
+        std::abort();
+    }
+    std::u16string utf16;
+    for (std::size_t i = 0; i + 1 < size; i += 2) {
+        utf16.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+    }
+    const Cp1252Encoding fromUtf16 = Utf16ToCp1252(utf16);
+    if (fromUtf16.ok() && Cp1252ToUtf16(fromUtf16.bytes) != utf16) {
+        std::abort();
+    }
+    // Every byte string is text: it must survive the way out and back in.
+    const Cp1252Encoding back = Utf8ToCp1252(Cp1252ToUtf8(bytes));
+    if (!back.ok() || back.bytes != bytes) {
+        std::abort();
+    }
+    return 0;
+}
