@@ -19,6 +19,8 @@ std::size_t slot(int index) {
     return static_cast<std::size_t>(index - 1);
 }
 
+constexpr const char* unknownFailure = "Unbekannter Fehler";
+
 // The fallback text of a settings table row when a project file lacks it.
 std::string_view defaultText(const SettingKey& row) {
     if (row.kind == SettingKey::Kind::Colour) {
@@ -59,6 +61,9 @@ void ThwHTML::LoadProject(const std::filesystem::path& path, int& format) {
         ReadProjectBytes(bytes, format, companionsBeside(path));
     } catch (const std::exception& failure) {
         m_host.ShowMessage(name + ": " + failure.what());
+        return;
+    } catch (...) {
+        m_host.ShowMessage(name + ": " + unknownFailure);
         return;
     }
     SetModified(false);
@@ -101,6 +106,9 @@ bool ThwHTML::SaveProject(const std::filesystem::path& path, int format) {
         files.Commit();
     } catch (const std::exception& failure) {
         m_host.ShowMessage(name + ": " + failure.what());
+        return false;
+    } catch (...) {
+        m_host.ShowMessage(name + ": " + unknownFailure);
         return false;
     }
     SetModified(false);

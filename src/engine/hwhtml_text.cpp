@@ -7,6 +7,7 @@
 #include "cstring.h"
 #include "errors.h"
 #include "inifile.h"
+#include "nativepath.h"
 #include "pilcrow.h"
 #include "projecttext.h"
 #include "textfile.h"
@@ -93,7 +94,11 @@ void ThwHTML::WriteTextProject(const std::filesystem::path& path, AtomicFileSet&
     std::optional<std::string> previousSettings;
     std::error_code ignored;
     if (std::filesystem::exists(settingsPath, ignored)) {
-        previousSettings = ReadFileBytes(settingsPath);
+        try {
+            previousSettings = ReadFileBytes(settingsPath);
+        } catch (const FileError& failure) {
+            throw FileError(Cp1252FileName(settingsPath) + ": " + failure.what());
+        }
     }
     files.Stage(settingsPath, WriteTextSettings(previousSettings));
     files.Stage(CompanionPath(path, ".pvv"), m_variables.SaveText());

@@ -274,6 +274,29 @@ TEST_F(ProjectFiles, RefusedLongTextWritesNothing) {
     EXPECT_TRUE(project.document.SaveProject(folder / "lang.pvf", FormatText));
 }
 
+TEST_F(ProjectFiles, RootAndMessagesNameTheFileInWindows1252) {
+    fillDocument(project.document, project.tree);
+    const auto path = folder / std::filesystem::path(u8"Men\u00FC \u20AC.pvb");
+    ASSERT_TRUE(project.document.SaveProject(path, FormatBinaryV11));
+    EXPECT_EQ(project.tree.Root().Caption(), "Men\xFC \x80.pvb");
+
+    ProjectDocument loaded;
+    int format = 0;
+    loaded.document.LoadProject(path, format);
+    EXPECT_EQ(loaded.tree.Root().Caption(), "Men\xFC \x80.pvb");
+    loaded.document.LoadProject(folder / std::filesystem::path(u8"\u00C4rger.pvb"), format);
+    EXPECT_EQ(loaded.host.messages, std::vector<std::string>{"\xC4rger.pvb: "s + std::strerror(ENOENT)});
+}
+
+TEST_F(ProjectFiles, UnreadableSettingsFileFailsTheTextSaveNamingIt) {
+    fillDocument(project.document, project.tree);
+    std::filesystem::create_directory(folder / "menu.pvs");
+    EXPECT_FALSE(project.document.SaveProject(folder / "menu.pvf", FormatText));
+    EXPECT_EQ(project.host.messages,
+              std::vector<std::string>{"menu.pvf: menu.pvs: "s + std::strerror(EISDIR)});
+    EXPECT_FALSE(std::filesystem::exists(folder / "menu.pvf"));
+}
+
 TEST_F(ProjectFiles, UnknownFormatNumberIsRefused) {
     EXPECT_FALSE(project.document.SaveProject(folder / "x.pvb", 4));
     EXPECT_EQ(project.host.messages.size(), 1u);
