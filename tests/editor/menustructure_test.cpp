@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "relativelink.h"
+
 namespace {
 
 const std::string newCaption = "Men\xFCpunkt";
@@ -291,6 +293,57 @@ TEST_F(MenuStructureTest, FieldsRefuseCharactersTheCodePageCannotHold) {
     ASSERT_NE(captionEditor(), nullptr);
     typeText(captionEditor(), QStringLiteral("\u4E2D\U0001F600"));
     EXPECT_EQ(captionEditor()->text(), QStringLiteral("A"));
+}
+
+TEST_F(MenuStructureTest, ChoosingALinkFileGivesARelativeLinkInTheField) {
+    const bool windows = NativePathStyle() == PathStyle::Windows;
+    struct LinkCase {
+        std::string outputFile; // the setting "Filename"
+        QString chosen;         // "" cancels the dialog
+        QString folderShown;
+        QString link;
+    };
+    const LinkCase cases[] = {
+        {"", windows ? QStringLiteral("C:/web/menu/a.htm") : QStringLiteral("/web/menu/a.htm"), QString(),
+         QStringLiteral("a.htm")},
+        {windows ? "C:\\web\\menu\\index.htm" : "/web/menu/index.htm",
+         windows ? QStringLiteral("C:/web/other/d.htm") : QStringLiteral("/web/other/d.htm"),
+         windows ? QStringLiteral("C:\\web\\menu\\") : QStringLiteral("/web/menu/"),
+         QStringLiteral("../other/d.htm")},
+        {windows ? "C:\\web\\menu\\index.htm" : "/web/menu/index.htm",
+         windows ? QStringLiteral("C:/web/menu/sub/b.htm") : QStringLiteral("/web/menu/sub/b.htm"),
+         windows ? QStringLiteral("C:\\web\\menu\\") : QStringLiteral("/web/menu/"),
+         QStringLiteral("sub/b.htm")},
+        {"/web/index.htm", QString(), QStringLiteral("/web/"), QStringLiteral("kept.htm")},
+    };
+    MenuItem& a = add(tree.Root(), "A");
+    a.Data()->Link = "kept.htm";
+    settle();
+    click(a);
+    auto* menulink = child<QLineEdit>("menulink");
+    TRY_EXPECT_EQ(menulink->text(), QStringLiteral("kept.htm"));
+    for (const LinkCase& link : cases) {
+        SCOPED_TRACE(link.outputFile + " / " + link.chosen.toStdString());
+        document->SetSetting(ThwHTML::SettingFilename, link.outputFile);
+        document->SetModified(false);
+        menulink->setText(QStringLiteral("kept.htm"));
+        dialogs.calls.clear();
+        dialogs.openChoices.push_back(link.chosen);
+        QTest::mouseClick(child<QToolButton>("selecturl"), Qt::LeftButton);
+        ASSERT_EQ(dialogs.count(ScriptedDialogs::Kind::OpenFile), 1);
+        EXPECT_EQ(dialogs.calls.front().folder, link.folderShown);
+        EXPECT_EQ(dialogs.calls.front().filter,
+                  QStringLiteral("HTML (*.htm, *.html)|*.htm; *.html|Alle Dateien (*.*)|*.*"));
+        EXPECT_EQ(menulink->text(), link.link);
+        // Only the field changes; the item gets the link through "Ändern".
+        EXPECT_EQ(a.Data()->Link, "kept.htm");
+        EXPECT_FALSE(document->Modified());
+    }
+    QTest::mouseClick(child<QPushButton>("BitBtn1"), Qt::LeftButton);
+    EXPECT_EQ(a.Data()->Link, "kept.htm");
+    menulink->setText(QStringLiteral("../other/d.htm"));
+    QTest::mouseClick(child<QPushButton>("BitBtn1"), Qt::LeftButton);
+    EXPECT_EQ(a.Data()->Link, "../other/d.htm");
 }
 
 } // namespace
