@@ -153,9 +153,7 @@ TEST(CliGenerate, WritesOneFileForAnAllInOneSet) {
 
 TEST(CliGenerate, WritesTheExampleSite) {
     const fs::path example = fs::path(PAVONET_SOURCE_DIR) / "examples" / "site.pvb";
-    if (!fs::exists(example)) {
-        GTEST_SKIP() << "no example project yet";
-    }
+    ASSERT_TRUE(fs::exists(example));
     TempDir folder;
     const CliResult generated =
         RunCli({"generate", example.string(), "--output", (folder / "menu.htm").string()});

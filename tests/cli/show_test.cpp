@@ -16,8 +16,9 @@ namespace {
 std::vector<fs::path> FixtureProjects() {
     const std::set<std::string> companions{".pvs", ".pvv", ".mmf", ".msf", ".json", ".txt", ".ini", ".htm"};
     std::vector<fs::path> projects;
-    for (const char* folder : {"projects", "cli"}) {
-        const fs::path root = fs::path(PAVONET_TEST_DATA_DIR) / folder;
+    const fs::path data = PAVONET_TEST_DATA_DIR;
+    for (const fs::path& root :
+         {data / "projects", data / "cli", fs::path(PAVONET_SOURCE_DIR) / "examples"}) {
         if (!fs::is_directory(root)) {
             continue;
         }
