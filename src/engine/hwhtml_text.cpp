@@ -11,6 +11,7 @@
 #include "pilcrow.h"
 #include "projecttext.h"
 #include "textfile.h"
+#include "treewalk.h"
 #include "wholenumber.h"
 
 #include <array>
@@ -160,15 +161,13 @@ void ThwHTML::ReadTextTree(const std::vector<std::string>& lines, int version,
 std::string ThwHTML::WriteTextTree() const {
     std::vector<std::string> lines{"PVF 2"};
     const std::string separator(1, PilcrowSign);
-    m_tree.ForEachPreOrder([&](MenuItem& item) {
-        const int depth = item.IsRoot() ? 0 : item.Depth();
-        if (depth != 1 && depth != 2) {
-            return;
-        }
-        static const TMTItem noData;
+    static const TMTItem noData;
+    // Two levels only: nothing below a depth-2 item is written.
+    WalkItemsBelow(m_tree.Root(), 0, [&](const MenuItem& item, int depth) {
         const TMTItem& data = item.Data() != nullptr ? *item.Data() : noData;
         lines.push_back(EscapePilcrow(item.Caption()) + separator + EscapePilcrow(data.Link) + separator +
                         EscapePilcrow(data.Target) + separator + (depth == 2 ? "1" : "0"));
+        return depth < 2;
     });
     return JoinLinesCrLf(lines);
 }
