@@ -17,10 +17,10 @@ ls build/bin
 site=build/example-site
 rm -rf "$site"
 mkdir -p "$site"
+# pavonet-cli prints every file it wrote, the main file first.
 files=$(build/bin/pavonet-cli generate examples/site.pvb --output "$site/menu.htm")
-count=$(printf '%s\n' "$files" | wc -l)
 main=$(printf '%s\n' "$files" | head -n 1)
-echo "Generated the example menu ($count files). Main file: $main"
+echo "Generated the example menu into $site. Main file: $main"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): not opening the editor."
