@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLibrary>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -407,6 +408,9 @@ TEST_F(MainFormTest, ScreenshotShowsEveryTextWhole) {
     Tmainform& form = openWindow({companions("with-entry")});
     form.OpenProject(
         qtPath(writeProject("site.pvb", ProjectContent{"Beta", "/srv/site/menu.htm", ".htm", 3})));
+    // No item under the pointer is highlighted in the picture.
+    QCursor::setPos(form.mapToGlobal(QPoint(form.width() + 200, form.height() + 200)));
+    QTest::mouseMove(form.statusBar(), QPoint(form.statusBar()->width() - 2, 2));
     QApplication::processEvents();
     for (int page = 0; page < 2; ++page) {
         child<QTabWidget>("PageControl1")->setCurrentIndex(page);
