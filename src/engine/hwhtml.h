@@ -203,9 +203,10 @@ private:
     // EmitItem's work into a fresh list: the snippet with the item placeholders replaced.
     std::vector<std::string> SubstituteItem(const MenuItem& item, const TLevelItem& entry, const std::string& kind,
                                             bool useHref, const std::string& href) const;
-    // Substitutes, before any file is built, every item snippet that the generation's files use.
-    void RememberItemSnippets(bool allInOne);
-    std::shared_ptr<const class EmittedItems> m_emittedItems;
+    // Works out, before any file is built, every item snippet that the generation's files use and
+    // the file-wide substitution of every line that comes out the same in every file.
+    void RememberSubstitutions(bool allInOne, const std::vector<std::string>& snippetNames);
+    std::shared_ptr<const class GenerationMemo> m_memo;
     // The main file's name without folder, and without its extension followed by "_", for the
     // generation that runs.
     std::string m_mainFileName;

@@ -1,8 +1,9 @@
 // ThwHTML: writing the menu as HTML files from the chosen template set, and opening the result.
 #include "hwhtml.h"
 
-#include "emitteditems.h"
+#include "cstring.h"
 #include "generationerror.h"
+#include "generationmemo.h"
 #include "menufilewriter.h"
 #include "nativepath.h"
 #include "snippetcache.h"
@@ -35,15 +36,15 @@ std::string subMenuExtension(const std::string& fileExt, const std::string& main
 class GenerationScope {
 public:
     using SnippetSlot = std::unique_ptr<SnippetCache, SnippetCacheDeleter>;
-    using EmittedSlot = std::shared_ptr<const EmittedItems>;
-    GenerationScope(SnippetSlot& snippets, EmittedSlot& emitted, const fs::path& folder,
+    using MemoSlot = std::shared_ptr<const GenerationMemo>;
+    GenerationScope(SnippetSlot& snippets, MemoSlot& memo, const fs::path& folder,
                     const std::vector<std::string>& names)
         : m_snippets(snippets)
-        , m_emitted(emitted) {
+        , m_memo(memo) {
         m_snippets.reset(new SnippetCache(folder, names));
     }
     ~GenerationScope() {
-        m_emitted.reset();
+        m_memo.reset();
         m_snippets.reset();
     }
     GenerationScope(const GenerationScope&) = delete;
@@ -51,14 +52,44 @@ public:
 
 private:
     SnippetSlot& m_snippets;
-    EmittedSlot& m_emitted;
+    MemoSlot& m_memo;
 };
 
-EmittedItems::Kind kindOf(const std::string& kind) {
-    if (kind == OpenKind) {
-        return EmittedItems::Open;
+// Where "$CurrentFilename$" stands among the file-wide steps.
+constexpr std::size_t currentFileStep = ThwHTML::ColorCount + ThwHTML::StringCount + 1;
+
+// The file-wide substitution steps, in order: colours, texts, "$FileName$", "$CurrentFilename$",
+// the collapse of line breaks, the variables.
+std::vector<Substitution> globalSteps(const ThwHTML& document, const std::string& mainFileName,
+                                      const std::string& current) {
+    std::vector<Substitution> steps;
+    steps.reserve(currentFileStep + 2 + static_cast<std::size_t>(document.Variables().Count()));
+    for (int index = 1; index <= ThwHTML::ColorCount; ++index) {
+        steps.push_back({document.GetColorPlaceholder(index), ColorToHtml(document.GetColor(index), true)});
     }
-    return kind == ParentKind ? EmittedItems::Parent : EmittedItems::MenuPoint;
+    for (int index = 1; index <= ThwHTML::StringCount; ++index) {
+        steps.push_back({document.GetStringPlaceholder(index), document.GetStringValue(index)});
+    }
+    steps.push_back({"$FileName$", mainFileName});
+    steps.push_back({"$CurrentFilename$", current});
+    // Runs of line breaks that substituted values brought into a line shrink to one; the
+    // variables come after this, so empty lines inside their values stay.
+    steps.push_back({"\r\n\r\n", "\r\n"});
+    for (int index = 0; index < document.Variables().Count(); ++index) {
+        const VarEntry& variable = document.Variables().Entry(index);
+        // A nameless entry is no placeholder; "$$" in a page (scripts use it) stays as written.
+        if (!variable.Name.empty()) {
+            steps.push_back({"$" + variable.Name + "$", variable.Data.Value});
+        }
+    }
+    return steps;
+}
+
+GenerationMemo::Kind kindOf(const std::string& kind) {
+    if (kind == OpenKind) {
+        return GenerationMemo::Open;
+    }
+    return kind == ParentKind ? GenerationMemo::Parent : GenerationMemo::MenuPoint;
 }
 
 const TMTItem& recordOf(const MenuItem& item) {
@@ -96,8 +127,8 @@ void ThwHTML::Generate() {
             snippetNames.push_back(entry.Prefix + kind);
         }
     }
-    const GenerationScope scope(m_snippets, m_emittedItems, m_templateDir, snippetNames);
-    RememberItemSnippets(m_allInOne);
+    const GenerationScope scope(m_snippets, m_memo, m_templateDir, snippetNames);
+    RememberSubstitutions(m_allInOne, snippetNames);
     try {
         if (m_allInOne) {
             WriteMenuFile(nullptr, mainPath, true);
@@ -206,7 +237,7 @@ void ThwHTML::EmitItems(const MenuItem* open, const MenuItem& parent, bool allIn
 void ThwHTML::EmitItem(const MenuItem& item, const TLevelItem& entry, const std::string& kind, bool useHref,
                        const std::string& href, std::vector<std::string>& buffer) {
     const std::vector<std::string>* remembered =
-        m_emittedItems ? m_emittedItems->Find(item, kindOf(kind), useHref, href) : nullptr;
+        m_memo ? m_memo->FindItem(item, kindOf(kind), useHref, href) : nullptr;
     if (remembered != nullptr) {
         buffer.insert(buffer.end(), remembered->begin(), remembered->end());
         return;
@@ -239,13 +270,13 @@ std::vector<std::string> ThwHTML::SubstituteItem(const MenuItem& item, const TLe
     return lines;
 }
 
-void ThwHTML::RememberItemSnippets(bool allInOne) {
-    auto emitted = std::make_shared<EmittedItems>();
+void ThwHTML::RememberSubstitutions(bool allInOne, const std::vector<std::string>& snippetNames) {
+    auto memo = std::make_shared<GenerationMemo>();
     const auto remember = [&](const MenuItem& item, const TLevelItem& entry, const std::string& kind,
                               bool useHref, const std::string& href) {
         try {
-            emitted->Remember(item, kindOf(kind),
-                              {useHref, href, SubstituteItem(item, entry, kind, useHref, href)});
+            memo->RememberItem(item, kindOf(kind),
+                               {useHref, href, SubstituteItem(item, entry, kind, useHref, href)});
         } catch (const GenerationError&) {
             // An unreadable snippet is reported where a file first uses it, not here.
         }
@@ -273,7 +304,36 @@ void ThwHTML::RememberItemSnippets(bool allInOne) {
             remember(item, entry, ParentKind, true, m_subMenuFileBase + recordOf(item).LinkID + m_subMenuExt);
         }
     });
-    m_emittedItems = std::move(emitted);
+
+    // A line's file-wide substitution is the same in every file unless "$CurrentFilename$" stands
+    // in it after the steps before that one: the steps after it do not depend on the file.
+    const std::vector<Substitution> steps = globalSteps(*this, m_mainFileName, {});
+    const auto fileStep = static_cast<std::ptrdiff_t>(currentFileStep);
+    const std::vector<Substitution> before(steps.begin(), steps.begin() + fileStep);
+    const std::vector<Substitution> after(steps.begin() + fileStep + 1, steps.end());
+    const auto rememberGlobal = [&](const std::string& line) {
+        if (!MayChange(line) || memo->FindGlobal(line) != nullptr) {
+            return;
+        }
+        std::vector<std::string> result{line};
+        ApplySubstitutions(result, before);
+        if (LowerAscii(result.front()).find("$currentfilename$") != std::string::npos) {
+            return;
+        }
+        ApplySubstitutions(result, after);
+        memo->RememberGlobal(line, std::move(result.front()));
+    };
+    for (const std::string& name : snippetNames) {
+        try {
+            for (const std::string& line : m_snippets->Lines(name)) {
+                rememberGlobal(line);
+            }
+        } catch (const GenerationError&) {
+            // Reported where a file first uses the snippet.
+        }
+    }
+    memo->ForEachItemLine(rememberGlobal);
+    m_memo = std::move(memo);
 }
 
 void ThwHTML::AppendSnippet(const std::string& name, std::vector<std::string>& buffer) {
@@ -282,25 +342,18 @@ void ThwHTML::AppendSnippet(const std::string& name, std::vector<std::string>& b
 }
 
 void ThwHTML::ReplaceGlobals(std::vector<std::string>& buffer, const std::string& current) {
-    std::vector<Substitution> steps;
-    steps.reserve(ColorCount + StringCount + 3 + static_cast<std::size_t>(m_variables.Count()));
-    for (int index = 1; index <= ColorCount; ++index) {
-        steps.push_back({GetColorPlaceholder(index), ColorToHtml(GetColor(index), true)});
-    }
-    for (int index = 1; index <= StringCount; ++index) {
-        steps.push_back({GetStringPlaceholder(index), GetStringValue(index)});
-    }
-    steps.push_back({"$FileName$", m_mainFileName});
-    steps.push_back({"$CurrentFilename$", current});
-    // Runs of line breaks that substituted values brought into a line shrink to one; the
-    // variables come after this, so empty lines inside their values stay.
-    steps.push_back({"\r\n\r\n", "\r\n"});
-    for (int index = 0; index < m_variables.Count(); ++index) {
-        const VarEntry& variable = m_variables.Entry(index);
-        // A nameless entry is no placeholder; "$$" in a page (scripts use it) stays as written.
-        if (!variable.Name.empty()) {
-            steps.push_back({"$" + variable.Name + "$", variable.Data.Value});
+    const std::vector<Substitution> steps = globalSteps(*this, m_mainFileName, current);
+    std::vector<std::string> one(1);
+    for (std::string& line : buffer) {
+        if (!MayChange(line)) {
+            continue;
         }
+        if (const std::string* remembered = m_memo ? m_memo->FindGlobal(line) : nullptr) {
+            line = *remembered;
+            continue;
+        }
+        one.front() = std::move(line);
+        ApplySubstitutions(one, steps);
+        line = std::move(one.front());
     }
-    ApplySubstitutions(buffer, steps);
 }

@@ -68,3 +68,7 @@ void ApplySubstitutions(std::vector<std::string>& lines, const std::vector<Subst
         }
     }
 }
+
+bool MayChange(const std::string& line) {
+    return holdsByte(line, '$') || holdsByte(line, '\r');
+}

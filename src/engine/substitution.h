@@ -17,3 +17,8 @@ struct Substitution {
 // once per step.
 void ApplySubstitutions(std::vector<std::string>& lines, const std::vector<Substitution>& steps,
                         std::size_t first = 0);
+
+// False when neither "$" nor CR stands in the line. Every search text of a generation begins with
+// one of them (placeholders with "$", the collapse of line breaks with CR), so no step can change
+// such a line.
+bool MayChange(const std::string& line);

@@ -1,0 +1,72 @@
+// What one generation works out once and then copies into every file: an item's snippet with its
+// placeholders replaced, and the file-wide substitution of a line when it does not depend on the
+// file being written. A menu of a hundred top items otherwise substitutes each top item, and every
+// header line, once per sub-menu file.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class MenuItem;
+
+class GenerationMemo {
+public:
+    enum Kind { MenuPoint, Open, Parent };
+
+    struct Emission {
+        bool useHref = false;
+        std::string href;
+        std::vector<std::string> lines;
+    };
+
+    void RememberItem(const MenuItem& item, Kind kind, Emission emission) {
+        m_items[&item][kind] = std::move(emission);
+    }
+
+    // What was remembered for the item as that kind with that href, or null.
+    const std::vector<std::string>* FindItem(const MenuItem& item, Kind kind, bool useHref,
+                                             const std::string& href) const {
+        const auto found = m_items.find(&item);
+        if (found == m_items.end() || !found->second[kind]) {
+            return nullptr;
+        }
+        const Emission& emission = *found->second[kind];
+        if (emission.useHref != useHref || (useHref && emission.href != href)) {
+            return nullptr;
+        }
+        return &emission.lines;
+    }
+
+    // The lines the items remembered so far give, for working out their file-wide substitution.
+    template <typename Visit>
+    void ForEachItemLine(Visit visit) const {
+        for (const auto& [item, kinds] : m_items) {
+            for (const auto& emission : kinds) {
+                if (emission) {
+                    for (const std::string& line : emission->lines) {
+                        visit(line);
+                    }
+                }
+            }
+        }
+    }
+
+    // A line whose file-wide substitution gives the same text in every file.
+    void RememberGlobal(const std::string& line, std::string result) {
+        m_globals.emplace(line, std::move(result));
+    }
+    const std::string* FindGlobal(const std::string& line) const {
+        const auto found = m_globals.find(line);
+        return found == m_globals.end() ? nullptr : &found->second;
+    }
+
+    // Everything here is only read once the generation's files are being built, so several threads
+    // may ask at once.
+
+private:
+    std::unordered_map<const MenuItem*, std::array<std::optional<Emission>, 3>> m_items;
+    std::unordered_map<std::string, std::string> m_globals;
+};
