@@ -442,3 +442,28 @@ TEST_F(MainFormTest, ScreenshotShowsEveryTextWhole) {
         EXPECT_TRUE(form.grab().save(QStringLiteral(PAVONET_SCREENSHOT_DIR "/") + name));
     }
 }
+
+// The example project with the template sets and the version-check library of the build, as
+// "pavonet examples/site.pvb" opens it.
+TEST_F(MainFormTest, OpensTheExampleWithTheShippedPartsOfTheBuild) {
+    const std::filesystem::path bin = PAVONET_BIN_DIR;
+    const std::filesystem::path example = std::filesystem::path(PAVONET_SOURCE_DIR) / "examples" / "site.pvb";
+    if (!std::filesystem::exists(bin / "quorvin.so") || !std::filesystem::exists(example)) {
+        GTEST_SKIP() << "the build's quorvin.so or the example project is missing";
+    }
+    templates = bin / "templates";
+    Tmainform& form = openWindow({qtPath(bin)});
+    EXPECT_TRUE(action("TBItem6")->isVisible());
+    form.OpenProject(qtPath(example));
+    EXPECT_TRUE(dialogs.calls.empty())
+        << dialogs.texts(ScriptedDialogs::Kind::Message).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("site.pvb - Pavonet"));
+    EXPECT_GT(form.Document().Tree().Count(), 1);
+    ASSERT_EQ(templateList()->selectedItems().size(), 1);
+    EXPECT_EQ(templateList()->selectedItems().front()->text().toStdString(),
+              form.Document().GetSetting(ThwHTML::SettingTemplate));
+    QTest::mouseMove(form.statusBar(), QPoint(form.statusBar()->width() - 2, 2));
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral(PAVONET_SCREENSHOT_DIR));
+    EXPECT_TRUE(form.grab().save(QStringLiteral(PAVONET_SCREENSHOT_DIR "/example.png")));
+}
