@@ -248,7 +248,6 @@ void Tmainform::writeRegistry() {
     }
     if (!registry.Flush()) {
         // Closing goes on: only the window's position and the lists of this run are lost.
-        statusBar()->showMessage(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."));
         qWarning("Pavonet: the settings could not be written");
     }
 }
@@ -326,7 +325,14 @@ std::uintptr_t Tmainform::applicationWindowHandle() {
 }
 
 void Tmainform::rebuildRecentMenu() {
-    m_recentMenu->clear();
+    // The list changes while one of its entries is being triggered: the entries go later, never
+    // from under the running signal.
+    for (QAction* entry : m_recentMenu->actions()) {
+        m_recentMenu->removeAction(entry);
+        if (entry != m_emptyRecentAction) {
+            entry->deleteLater();
+        }
+    }
     const QStringList& entries = m_recentFiles->Entries();
     for (qsizetype index = 0; index < entries.size(); ++index) {
         const QString path = entries.at(index);
