@@ -164,7 +164,7 @@ public:
                       const std::vector<std::string>& linkLines);
     // The bytes of the project file: "PVF 2" and one line per item of depth 1 or 2.
     std::string WriteTextTree() const;
-    // Reads the settings file's bytes (nothing: no such file, every setting keeps its default),
+    // Reads the settings file's bytes (nothing: no such file, every setting takes its default),
     // ".pvs" for version 2, the older ".msf" keys for version -1; any other version reads nothing
     // and tells the host.
     void ReadTextSettings(const std::optional<std::string>& settingsBytes, int version);
