@@ -5,6 +5,7 @@
 #include "aboutrecord.h"
 #include "cdialog.h"
 #include "layoutpage.h"
+#include "toolbaricons.h"
 #include "variablespage.h"
 
 #include <QGroupBox>
@@ -466,4 +467,30 @@ TEST_F(MainFormTest, OpensTheExampleWithTheShippedPartsOfTheBuild) {
     QApplication::processEvents();
     QDir().mkpath(QStringLiteral(PAVONET_SCREENSHOT_DIR));
     EXPECT_TRUE(form.grab().save(QStringLiteral(PAVONET_SCREENSHOT_DIR "/example.png")));
+}
+
+TEST_F(MainFormTest, BrowseChoosesTheOutputFileName) {
+    Tmainform& form = openWindow();
+    child<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    QTest::keyClicks(fileNameEdit(), QStringLiteral("/srv/alt/menu.htm"));
+    const auto chosen = folder / "neu" / "index.html";
+    dialogs.saveChoices = {std::nullopt, UserDialogs::SaveChoice{qtPath(chosen), 1}};
+    QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+    EXPECT_EQ(fileNameEdit()->text(), QStringLiteral("/srv/alt/menu.htm"));
+    EXPECT_EQ(dialogs.lastSaveRequest.folder, QStringLiteral("/srv/alt"));
+    EXPECT_EQ(dialogs.lastSaveRequest.filter,
+              QStringLiteral("HTML (*.htm, *html)|*.htm; *.html|Alle Dateien (*.*)|*.*"));
+    EXPECT_EQ(dialogs.lastSaveRequest.defaultSuffix, QStringLiteral("htm"));
+    EXPECT_FALSE(dialogs.lastSaveRequest.onFileTypeChange);
+    QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+    EXPECT_EQ(fileNameEdit()->text(), qtPath(chosen));
+    EXPECT_EQ(form.Document().GetSetting(ThwHTML::SettingFilename), chosen.string());
+}
+
+TEST_F(MainFormTest, SaveShowsItsGreyPictureWhileDisabled) {
+    openWindow();
+    const QIcon icon = action("BtnSave")->icon();
+    const QImage disabled = icon.pixmap(QSize(24, 24), QIcon::Disabled).toImage();
+    EXPECT_EQ(disabled, ToolbarIcon(ToolbarPicture::SaveDisabled).pixmap(QSize(24, 24)).toImage());
+    EXPECT_NE(disabled, icon.pixmap(QSize(24, 24), QIcon::Normal).toImage());
 }
