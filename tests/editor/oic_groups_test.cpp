@@ -1,0 +1,155 @@
+// The inspector's fixed rows and its groups: only double clicks open and close a heading.
+#include "oicfixture.h"
+
+namespace {
+
+using OicGroupsTest = OicFixture;
+
+const std::vector<QString> collapsedRows = {
+    QStringLiteral("Menüpunkt"), QStringLiteral("Untermenü"),  QStringLiteral("Farben"),
+    QStringLiteral("Titel"),     QStringLiteral("Trennlinie"), QStringLiteral("Hintergrundbild"),
+};
+
+TEST_F(OicGroupsTest, RowTableHasTheFixedOrderKindsAndSettings) {
+    // Every string setting 1-8 and every colour 1-7 has exactly one row.
+    std::vector<int> strings(9, 0);
+    std::vector<int> colours(8, 0);
+    for (const OicRow& row : tOIC::Rows) {
+        if (row.Kind == OicRow::Colour) {
+            ++colours.at(static_cast<std::size_t>(row.SettingIndex));
+        } else if (row.Kind != OicRow::Heading) {
+            ++strings.at(static_cast<std::size_t>(row.SettingIndex));
+        }
+    }
+    EXPECT_EQ(std::vector<int>(strings.begin() + 1, strings.end()), std::vector<int>(8, 1));
+    EXPECT_EQ(std::vector<int>(colours.begin() + 1, colours.end()), std::vector<int>(7, 1));
+    EXPECT_EQ(tOIC::Rows[11].Caption, u"1. Buchstabe");
+    EXPECT_EQ(tOIC::Rows[11].SettingIndex, 7);
+}
+
+TEST_F(OicGroupsTest, AtStartOnlyTheHeadingsAndTheTopRowsAreVisible) {
+    EXPECT_EQ(visibleCaptions(), collapsedRows);
+    EXPECT_EQ(inspector().Split(), 100);
+    EXPECT_EQ(inspector().LastSelected(), -1);
+    EXPECT_TRUE(edit->isHidden());
+    EXPECT_TRUE(button->isHidden());
+}
+
+TEST_F(OicGroupsTest, DoubleClicksOpenAndCloseTheColours) {
+    doubleClickRow(ColoursRow);
+    const std::vector<QString> open = {
+        QStringLiteral("Menüpunkt"),       QStringLiteral("Untermenü"),
+        QStringLiteral("Farben"),          QStringLiteral("Text"),
+        QStringLiteral("Hintergrund"),     QStringLiteral("Link"),
+        QStringLiteral("1. Buchstabe"),    QStringLiteral("besuchter Link"),
+        QStringLiteral("aktiver Link"),    QStringLiteral("Hover Link"),
+        QStringLiteral("Titel"),           QStringLiteral("Trennlinie"),
+        QStringLiteral("Hintergrundbild"),
+    };
+    EXPECT_EQ(visibleCaptions(), open);
+    doubleClickRow(ColoursRow);
+    EXPECT_EQ(visibleCaptions(), collapsedRows);
+}
+
+TEST_F(OicGroupsTest, TheHeadingsBoxShowsPlusWhileClosedAndMinusWhileOpen) {
+    const auto centreOfBox = [this] {
+        const QRect rect = rowRect(ColoursRow);
+        const int dy = (rect.height() - 16) / 2;
+        return screen().pixel(2 + 5, rect.top() + 6 + dy);
+    };
+    EXPECT_EQ(centreOfBox(), qRgb(0, 0, 0));
+    doubleClickRow(ColoursRow);
+    EXPECT_EQ(centreOfBox(), paletteColour(QPalette::Base));
+}
+
+TEST_F(OicGroupsTest, KeysNeverOpenOrCloseAGroup) {
+    selectRow(ColoursRow);
+    tree->setFocus();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Plus, Qt::Key_Asterisk, Qt::Key_Return, Qt::Key_Space}) {
+        QTest::keyClick(tree, key);
+        EXPECT_EQ(visibleCaptions(), collapsedRows) << key;
+    }
+    doubleClickRow(ColoursRow);
+    ASSERT_TRUE(tree->isExpanded(inspector().IndexOfRow(ColoursRow)));
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Minus, Qt::Key_Return}) {
+        tree->setFocus();
+        QTest::keyClick(tree, key);
+        EXPECT_TRUE(tree->isExpanded(inspector().IndexOfRow(ColoursRow))) << key;
+    }
+}
+
+TEST_F(OicGroupsTest, DoubleClickOnAnyOtherRowDoesNothing) {
+    doubleClickRow(TitleRow);
+    doubleClickRow(ImageRow);
+    EXPECT_EQ(visibleCaptions(), collapsedRows);
+    EXPECT_EQ(inspector().SelectedRow(), ImageRow);
+}
+
+TEST_F(OicGroupsTest, HeadingShowsNoEditorAndNoPlaceholder) {
+    selectRow(TitleRow);
+    EXPECT_FALSE(edit->isHidden());
+    selectRow(MenuPointRow);
+    EXPECT_TRUE(edit->isHidden());
+    EXPECT_TRUE(button->isHidden());
+    EXPECT_EQ(info->text(), QString());
+}
+
+TEST_F(OicGroupsTest, ArrowKeysInTheEditMoveTheSelectionOneRow) {
+    selectRow(TitleRow);
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return inspector().LastSelected() == SeparatorRow; }));
+    EXPECT_EQ(info->text(), QStringLiteral("$hr$"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return edit->hasFocus(); }));
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return inspector().LastSelected() == TitleRow; }));
+    EXPECT_EQ(info->text(), QStringLiteral("$Title$"));
+}
+
+struct PlaceholderCase {
+    int row;
+    const char* placeholder;
+    bool button;
+};
+
+TEST_F(OicGroupsTest, InfoFieldShowsThePlaceholderOfTheSelectedRow) {
+    doubleClickRow(0);
+    doubleClickRow(3);
+    doubleClickRow(ColoursRow);
+    const PlaceholderCase cases[] = {
+        {1, "$Font$", true},
+        {2, "$FontSize$", false},
+        {4, "$SubMenuFont$", true},
+        {5, "$SubMenuFontSize$", false},
+        {6, "$SubMenuLeftMargin$", false},
+        {8, "$TextColor$", true},
+        {9, "$BackgroundColor$", true},
+        {10, "$LinkColor$", true},
+        {11, "$FirstLetterColor$", true},
+        {12, "$VLinkColor$", true},
+        {13, "$ALinkColor$", true},
+        {14, "$HoverColor$", true},
+        {15, "$Title$", false},
+        {16, "$hr$", false},
+        {17, "$BackgroundImage$", true},
+    };
+    for (const PlaceholderCase& expected : cases) {
+        SCOPED_TRACE(expected.row);
+        selectRow(expected.row);
+        EXPECT_EQ(info->text(), QString::fromUtf8(expected.placeholder));
+        EXPECT_FALSE(edit->isHidden());
+        EXPECT_EQ(!button->isHidden(), expected.button);
+        // The editor lies on its row and, with the button, ends at the row's right end.
+        const QRect row = rowRect(expected.row);
+        EXPECT_EQ(edit->y(), row.top() + 3);
+        EXPECT_EQ(edit->height(), row.height() - 3);
+        const int end = expected.button ? button->geometry().right() : edit->geometry().right();
+        EXPECT_EQ(end, row.right());
+        if (expected.button) {
+            EXPECT_EQ(button->width(), button->height());
+            EXPECT_EQ(button->x(), edit->x() + edit->width());
+        }
+    }
+}
+
+} // namespace
