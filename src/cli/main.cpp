@@ -1,10 +1,20 @@
 // pavonet-cli: the menu engine of the editor on the command line.
 #include "commandline.h"
 
+#include <exception>
+#include <iostream>
+
 // The program's version information, read by --version and by anyone who inspects the file.
 [[gnu::used, gnu::section(".fileversioninfo")]] static const char versionInfo[] =
     "FileVersion=2.5.0.0\0ProductName=Pavonet\0";
 
 int main(int argc, char** argv) {
-    return RunCommandLine(argc, argv);
+    try {
+        return RunCommandLine(argc, argv);
+    } catch (const std::exception& failure) {
+        // Nothing is expected here (the commands report their own failures); should the system
+        // fail otherwise (out of memory, say), the work has failed and the user is told so.
+        std::cerr << "pavonet-cli: Unerwarteter Fehler: " << failure.what() << '\n';
+        return 1;
+    }
 }
