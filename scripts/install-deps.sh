@@ -10,7 +10,7 @@ packages="build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev 
 qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
 libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
 tidy python3 nodejs chromium fonts-dejavu-core
-librsvg2-bin desktop-file-utils shared-mime-info xdg-utils dpkg-dev file"
+librsvg2-bin desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl groff-base dpkg-dev file"
 
 missing=""
 for package in $packages; do
