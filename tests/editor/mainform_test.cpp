@@ -449,8 +449,9 @@ TEST_F(MainFormTest, ScreenshotShowsEveryTextWhole) {
 TEST_F(MainFormTest, OpensTheExampleWithTheShippedPartsOfTheBuild) {
     const std::filesystem::path bin = PAVONET_BIN_DIR;
     const std::filesystem::path example = std::filesystem::path(PAVONET_SOURCE_DIR) / "examples" / "site.pvb";
-    if (!std::filesystem::exists(bin / "quorvin.so") || !std::filesystem::exists(example)) {
-        GTEST_SKIP() << "the build's quorvin.so or the example project is missing";
+    if (!std::filesystem::exists(bin / "quorvin.so") || !std::filesystem::is_directory(bin / "templates") ||
+        !std::filesystem::exists(example)) {
+        GTEST_SKIP() << "the build's quorvin.so, its templates or the example project is missing";
     }
     templates = bin / "templates";
     Tmainform& form = openWindow({qtPath(bin)});
