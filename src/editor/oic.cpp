@@ -53,6 +53,8 @@ constexpr int AbsoluteIndexRole = Qt::UserRole + 1;
 constexpr int LineEditTextMargin = 2;
 // A row as high as the original platform's, or higher when the font needs it.
 constexpr int SmallestRowHeight = 16;
+// Room between the end of the widest caption and the divider in a new inspector.
+constexpr int CaptionGap = 6;
 
 QString ellipsisCaption() {
     return QStringLiteral("···");
@@ -107,6 +109,7 @@ tOIC::tOIC(InspectorTreeView& tree, QLineEdit& valueEdit, TMyButton& button, Thw
     , m_dialogs(dialogs)
     , m_divider(divider) {
     fillModel();
+    m_split = std::max(m_split, widestCaptionEnd() + CaptionGap);
 
     m_valueEdit.setParent(m_rowView.viewport());
     m_valueEdit.setFrame(false);
@@ -178,6 +181,16 @@ void tOIC::fillModel() {
         }
     }
     m_rowView.setModel(m_model);
+}
+
+int tOIC::widestCaptionEnd() const {
+    const QFontMetrics metrics = m_rowView.fontMetrics();
+    int widest = 0;
+    for (const OicRow& row : Rows) {
+        widest =
+            std::max(widest, 15 * row.Depth + 2 + 15 + metrics.horizontalAdvance(row.Caption.toString()));
+    }
+    return widest;
 }
 
 int tOIC::rowOf(const QModelIndex& index) const {
@@ -272,9 +285,11 @@ void tOIC::DrawRow(QPainter& painter, const QRect& rowRect, const QModelIndex& i
     const int R = rowRect.right();
     const int B = T + rowRect.height();
     const int x0 = 15 * row.Depth + L + 2;
-    // The plus box and the swatch keep their place within a row of the original height and are
-    // centred in a taller one.
-    const int dy = (rowRect.height() - SmallestRowHeight) / 2;
+    // The plus box and the swatch, nine pixels high, are centred on the middle of the capital
+    // letters, which for the original platform's row and font is where they stand at T + 3.
+    const QFontMetrics metrics = m_rowView.fontMetrics();
+    const int capitalsMiddle = textTop(rowRect) + metrics.ascent() - (metrics.capHeight() + 1) / 2;
+    const int dy = capitalsMiddle - 4 - (T + 3);
 
     // 1. The row on the page's colour, a shadow line at its foot; the face-coloured lines at its
     // left and top wipe out the frame of a row selected before.
@@ -331,7 +346,7 @@ void tOIC::DrawRow(QPainter& painter, const QRect& rowRect, const QModelIndex& i
         painter.setBrush(Qt::NoBrush);
     }
 
-    const int fontHeight = m_rowView.fontMetrics().height();
+    const int fontHeight = metrics.height();
     const int top = textTop(rowRect);
     painter.setFont(m_rowView.font());
     painter.setPen(colours.color(QPalette::WindowText));

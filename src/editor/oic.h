@@ -43,7 +43,8 @@ public:
          UserDialogs& dialogs, QLineEdit& infoEdit, TMyPanel& divider, QObject* parent = nullptr);
     ~tOIC() override;
 
-    // Width of the name column, which is also where the value column begins.
+    // Width of the name column, which is also where the value column begins: 100 in a new
+    // inspector, or as much more as the font needs for the widest caption to fit.
     int Split() const { return m_split; }
     // Applies the width as given, without a range check (a stored width may lie outside).
     void SetSplit(int width);
@@ -93,6 +94,8 @@ private:
     void PaintDivider(TMyPanel& divider);
 
     void fillModel();
+    // Where the widest caption ends, in pixels from the row's left edge.
+    int widestCaptionEnd() const;
     int rowOf(const QModelIndex& index) const;
     bool filterTypedCharacter(const QString& text);
     void showInvalid();

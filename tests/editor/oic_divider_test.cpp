@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(OicDividerTest, DividerStartsBesideTheNameColumn) {
-    EXPECT_EQ(divider->x(), 101);
+    EXPECT_EQ(divider->x(), inspector().Split() + 1);
     EXPECT_EQ(divider->width(), 2);
     EXPECT_EQ(divider->height(), tree->height());
     EXPECT_EQ(divider->cursor().shape(), Qt::SplitHCursor);
@@ -50,8 +50,9 @@ TEST_F(OicDividerTest, DragKeepsWhatWasTypedInTheEdit) {
     selectRow(TitleRow);
     typeInto(edit, QStringLiteral("halb getippt"));
     startLeft = divider->x();
+    const int before = inspector().Split();
     drag(1, 40);
-    EXPECT_EQ(inspector().Split(), 140);
+    EXPECT_EQ(inspector().Split(), before + 40);
     EXPECT_EQ(edit->text(), QStringLiteral("halb getippt"));
 }
 

@@ -29,7 +29,13 @@ TEST_F(OicGroupsTest, RowTableHasTheFixedOrderKindsAndSettings) {
 
 TEST_F(OicGroupsTest, AtStartOnlyTheHeadingsAndTheTopRowsAreVisible) {
     EXPECT_EQ(visibleCaptions(), collapsedRows);
-    EXPECT_EQ(inspector().Split(), 100);
+    // 100, or wider where the font needs it: every caption fits its column.
+    EXPECT_GE(inspector().Split(), 100);
+    for (const OicRow& row : tOIC::Rows) {
+        EXPECT_LE(15 * row.Depth + 2 + 15 + tree->fontMetrics().horizontalAdvance(row.Caption.toString()),
+                  inspector().Split())
+            << row.Caption.toString().toStdString();
+    }
     EXPECT_EQ(inspector().LastSelected(), -1);
     EXPECT_TRUE(edit->isHidden());
     EXPECT_TRUE(button->isHidden());
@@ -52,14 +58,20 @@ TEST_F(OicGroupsTest, DoubleClicksOpenAndCloseTheColours) {
 }
 
 TEST_F(OicGroupsTest, TheHeadingsBoxShowsPlusWhileClosedAndMinusWhileOpen) {
-    const auto centreOfBox = [this] {
+    // Black pixels in the box's middle column, inside the row's frame lines: the plus's upright
+    // has five, the minus one.
+    const auto blackInTheMiddleColumn = [this] {
         const QRect rect = rowRect(ColoursRow);
-        const int dy = (rect.height() - 16) / 2;
-        return screen().pixel(2 + 5, rect.top() + 6 + dy);
+        const QImage image = screen();
+        int black = 0;
+        for (int y = rect.top() + 1; y < rect.top() + rect.height() - 1; ++y) {
+            black += image.pixel(2 + 5, y) == qRgb(0, 0, 0) ? 1 : 0;
+        }
+        return black;
     };
-    EXPECT_EQ(centreOfBox(), qRgb(0, 0, 0));
+    EXPECT_EQ(blackInTheMiddleColumn(), 5);
     doubleClickRow(ColoursRow);
-    EXPECT_EQ(centreOfBox(), paletteColour(QPalette::Base));
+    EXPECT_EQ(blackInTheMiddleColumn(), 1);
 }
 
 TEST_F(OicGroupsTest, KeysNeverOpenOrCloseAGroup) {
