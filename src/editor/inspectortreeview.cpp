@@ -60,12 +60,17 @@ InspectorTreeView::InspectorTreeView(QWidget* parent)
 InspectorTreeView::~InspectorTreeView() = default;
 
 void InspectorTreeView::setModel(QAbstractItemModel* model) {
-    QItemSelectionModel* previous = selectionModel();
     QTreeView::setModel(model);
+    // The view made a selection model of its own for the new model; ours replaces it, and a
+    // replaced selection model is the view's to delete.
+    QItemSelectionModel* made = selectionModel();
+    InspectorSelectionModel* previous = m_selection;
     m_selection = new InspectorSelectionModel(model, this);
     setSelectionModel(m_selection);
-    if (previous != nullptr && previous != m_selection) {
-        previous->deleteLater();
+    for (QItemSelectionModel* replaced : {made, static_cast<QItemSelectionModel*>(previous)}) {
+        if (replaced != nullptr && replaced != m_selection) {
+            replaced->deleteLater();
+        }
     }
 }
 
