@@ -1,5 +1,6 @@
 // The build installed into a temporary prefix: every part where it belongs, and the installed
 // programs at work there, finding their template sets and the version-check library from the prefix.
+#include "cfile.h"
 #include "installedtree.h"
 
 #include <nlohmann/json.hpp>
@@ -174,7 +175,11 @@ TEST(InstalledEditor, CopiedElsewhereFindsThePartsOfTheCopy) {
     EXPECT_EQ(Sorted(report.All("template")), ShippedTemplateSets());
     EXPECT_EQ(fs::path(report.One("version-check-library")), InstalledMakerFolder(copy) / "quorvin.so");
 
-    // Without the library the command is not offered.
+    // Without the library the command is not offered, unless the machine has one installed in
+    // the maker's folder of the prefix the build was configured for, which the editor finds too.
+    if (fs::exists(fs::path(GetMakerCommonDir()) / "quorvin.so")) {
+        GTEST_SKIP() << "a version-check library is installed in " << GetMakerCommonDir();
+    }
     fs::remove(InstalledMakerFolder(copy) / "quorvin.so");
     const StartupReport without = RunEditorForReport(
         InstalledPrograms(copy) / "pavonet", fs::path(PAVONET_TEST_DATA_DIR) / "projects" / "home-v11.pvb");
