@@ -41,7 +41,7 @@ ThwHTML::CompanionReader companionsBeside(const std::filesystem::path& projectPa
             if (!required) {
                 return std::nullopt;
             }
-            throw FileError(Cp1252FileName(path) + ": " + std::strerror(ENOENT));
+            throw FileError(Cp1252FileName(path) + ": " + SystemMessage(ENOENT));
         }
         try {
             return ReadFileBytes(path);

@@ -2,6 +2,7 @@
 // the generation, their contents built on several threads.
 #include "menufilewriter.h"
 
+#include "errors.h"
 #include "generationerror.h"
 
 #include <algorithm>
@@ -62,11 +63,11 @@ fs::path writeTemporary(const fs::path& target, std::string_view bytes, const fs
         errno = 0;
         file = std::fopen(temporary.c_str(), "wbx"); // created exclusively: never someone else's file
         if (file == nullptr && errno != EEXIST) {
-            fail(faultKey, std::strerror(errno != 0 ? errno : EIO));
+            fail(faultKey, SystemMessage(errno != 0 ? errno : EIO));
         }
     }
     if (file == nullptr) {
-        fail(faultKey, std::strerror(EEXIST));
+        fail(faultKey, SystemMessage(EEXIST));
     }
     int error = 0;
     if (writeFault() && writeFault()(faultKey)) {
@@ -80,13 +81,17 @@ fs::path writeTemporary(const fs::path& target, std::string_view bytes, const fs
     if (error != 0) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        fail(faultKey, std::strerror(error));
+        fail(faultKey, SystemMessage(error));
     }
     // The new file keeps the permissions of the one it replaces (a site's files may be shared).
     std::error_code statusError;
     const fs::file_status old = fs::status(target, statusError);
     if (!statusError && fs::is_regular_file(old)) {
-        fs::permissions(temporary, old.permissions(), statusError);
+        // Usually they are the same already; a change of mode costs the file system a write.
+        const fs::file_status created = fs::status(temporary, statusError);
+        if (!statusError && created.permissions() != old.permissions()) {
+            fs::permissions(temporary, old.permissions(), statusError);
+        }
     }
     return temporary;
 }

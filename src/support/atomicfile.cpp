@@ -18,7 +18,7 @@ std::function<bool(const std::filesystem::path&)>& writeFault() {
 }
 
 [[noreturn]] void throwSystemError(int error) {
-    throw FileError(std::strerror(error));
+    throw FileError(SystemMessage(error));
 }
 
 // A file is replaced where it really lies, so a symbolic link to it stays a link.

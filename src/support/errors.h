@@ -22,3 +22,7 @@ class FormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The system's message for an error number (std::strerror, in the user's language) as
+// Windows-1252 text, the engine's text; characters it cannot hold become "?".
+std::string SystemMessage(int error);

@@ -29,7 +29,7 @@ private:
 };
 
 [[noreturn]] void throwSystemError(int error) {
-    throw FileError(std::strerror(error));
+    throw FileError(SystemMessage(error));
 }
 
 } // namespace

@@ -41,7 +41,7 @@ struct FileCloser {
 };
 
 [[noreturn]] void throwFileError(const std::filesystem::path& file, int error) {
-    throw FileError(file.string() + ": " + std::strerror(error));
+    throw FileError(file.string() + ": " + SystemMessage(error));
 }
 
 } // namespace
