@@ -8,6 +8,7 @@
 #include "errors.h"
 #include "nativepath.h"
 #include "projecttext.h"
+#include "storablesettings.h"
 #include "textfile.h"
 
 #include <cerrno>
@@ -95,6 +96,7 @@ void ThwHTML::ReadProjectBytes(std::string_view bytes, int& format, const Compan
 bool ThwHTML::SaveProject(const std::filesystem::path& path, int format) {
     const std::string name = Cp1252FileName(path);
     try {
+        RequireStorableSettings(*this);
         AtomicFileSet files;
         if (format == FormatBinaryV11 || format == FormatBinaryV10) {
             files.Stage(path, WriteBinaryProject(format));

@@ -274,6 +274,31 @@ TEST_F(ProjectFiles, RefusedLongTextWritesNothing) {
     EXPECT_TRUE(project.document.SaveProject(folder / "lang.pvf", FormatText));
 }
 
+// Every format stores a setting as one line: a line break would cut it and lose what follows.
+TEST_F(ProjectFiles, SettingWithALineBreakIsRefusedInEveryFormat) {
+    fillDocument(project.document, project.tree);
+    for (const auto& [file, format] :
+         {std::pair{"umbruch.pvb", FormatBinaryV11}, std::pair{"umbruch10.pvb", FormatBinaryV10},
+          std::pair{"umbruch.pvf", FormatText}}) {
+        const auto path = folder / file;
+        ASSERT_TRUE(project.document.SaveProject(path, format)) << file;
+        const std::size_t filesBefore = filesIn(folder.path());
+        const SavedFiles previous({path});
+        project.document.SetStringValue(1, "Zeile 1\r\nZeile 2");
+        project.host.messages.clear();
+        EXPECT_FALSE(project.document.SaveProject(path, format)) << file;
+        previous.expectUnchanged(file);
+        EXPECT_EQ(filesIn(folder.path()), filesBefore) << file;
+        ASSERT_EQ(project.host.messages.size(), 1u) << file;
+        EXPECT_EQ(project.host.messages[0],
+                  std::string(file) +
+                      ": Die Einstellung \"Title\" enth\xE4lt einen Zeilenumbruch und kann so "
+                      "nicht gespeichert werden. Das Projekt wurde nicht gespeichert.");
+        EXPECT_TRUE(project.document.Modified());
+        project.document.SetStringValue(1, "Titel");
+    }
+}
+
 TEST_F(ProjectFiles, RootAndMessagesNameTheFileInWindows1252) {
     fillDocument(project.document, project.tree);
     const auto path = folder / std::filesystem::path(u8"Men\u00FC \u20AC.pvb");
