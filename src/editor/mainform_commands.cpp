@@ -210,7 +210,12 @@ void Tmainform::openChosenProject(const QString& path, bool rememberFolder) {
     }
     // LoadProject reports its own failures; the file is named in the caption and the recent
     // files either way.
+    // The pages show the loaded document afresh once instead of following every item it adds.
+    m_menuPage->BeginWholesaleChange();
+    m_variablesPage->BeginWholesaleChange();
     m_document->LoadProject(PathFromQString(m_currentFile), m_currentFormat);
+    m_variablesPage->EndWholesaleChange();
+    m_menuPage->EndWholesaleChange();
     m_generalPage->ShowDocumentSettings();
     showFileCaption();
     m_recentFiles->Add(m_currentFile);

@@ -148,6 +148,8 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
     connect(m_tree, &MoveOnlyTreeView::dragStarting, this,
             [this] { m_commandItem = m_model->indexOf(selectedItem()); });
     connect(m_model, &MenuTreeModel::itemMoved, this, &MenuStructurePage::itemMoved);
+    // A reset drops the selection without telling the selection's own signals.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_selectionSettled.start(); });
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
@@ -267,6 +269,14 @@ void MenuStructurePage::EnableItemFields(bool on) {
         m_linktarget->clear();
         m_bitBtn1->setEnabled(false);
     }
+}
+
+void MenuStructurePage::BeginWholesaleChange() {
+    m_model->beginWholesaleChange();
+}
+
+void MenuStructurePage::EndWholesaleChange() {
+    m_model->endWholesaleChange();
 }
 
 void MenuStructurePage::ClearSelection() {

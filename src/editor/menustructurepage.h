@@ -34,6 +34,10 @@ public:
     void EnableItemFields(bool on);
     void ClearSelection();
     void ExpandRoot();
+    // Around a wholesale change of the document (loading a project): the tree is shown afresh
+    // once afterwards instead of following each of the load's steps. Calls nest.
+    void BeginWholesaleChange();
+    void EndWholesaleChange();
 
     // --- the tree commands (command bar and popup menu) ---
     void Tiadd();

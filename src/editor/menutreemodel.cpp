@@ -29,14 +29,16 @@ MenuTreeModel::~MenuTreeModel() {
 }
 
 MenuItem* MenuTreeModel::itemAt(const QModelIndex& index) const {
-    if (!index.isValid() || index.model() != this) {
+    // While the tree changes wholesale, indexes handed out before may point at items that are
+    // gone: the model then presents nothing and never follows them.
+    if (!presenting() || !index.isValid() || index.model() != this) {
         return nullptr;
     }
     return static_cast<MenuItem*>(index.internalPointer());
 }
 
 QModelIndex MenuTreeModel::indexOf(const MenuItem* item) const {
-    if (item == nullptr || m_tree == nullptr) {
+    if (item == nullptr || !presenting()) {
         return {};
     }
     // The root's position is 0: it is the one top-level row.
@@ -44,7 +46,7 @@ QModelIndex MenuTreeModel::indexOf(const MenuItem* item) const {
 }
 
 QModelIndex MenuTreeModel::index(int row, int column, const QModelIndex& parent) const {
-    if (m_tree == nullptr || column != 0 || row < 0) {
+    if (!presenting() || column != 0 || row < 0) {
         return {};
     }
     if (!parent.isValid()) {
@@ -61,7 +63,7 @@ QModelIndex MenuTreeModel::parent(const QModelIndex& child) const {
 }
 
 int MenuTreeModel::rowCount(const QModelIndex& parent) const {
-    if (m_tree == nullptr) {
+    if (!presenting()) {
         return 0;
     }
     if (!parent.isValid()) {
@@ -155,7 +157,7 @@ QMimeData* MenuTreeModel::mimeData(const QModelIndexList& indexes) const {
 }
 
 MenuItem* MenuTreeModel::decodeDragged(const QMimeData* data) const {
-    if (m_tree == nullptr || data == nullptr || !data->hasFormat(MimeType)) {
+    if (!presenting() || data == nullptr || !data->hasFormat(MimeType)) {
         return nullptr;
     }
     const QByteArray encoded = data->data(MimeType);
@@ -191,7 +193,7 @@ Qt::DropActions MenuTreeModel::supportedDropActions() const {
 
 bool MenuTreeModel::planDrop(MenuItem* dragged, MenuItem* target, DropPlan& plan) const {
     plan = DropPlan{};
-    if (m_tree == nullptr || dragged == nullptr || dragged->IsRoot()) {
+    if (!presenting() || dragged == nullptr || dragged->IsRoot()) {
         return false; // the root is never dragged
     }
     if (target == dragged) {
@@ -252,24 +254,35 @@ bool MenuTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
 }
 
 void MenuTreeModel::BeforeInsert(MenuItem& parent, int position) {
-    beginInsertRows(indexOf(&parent), position, position);
+    if (m_wholesaleDepth == 0) {
+        beginInsertRows(indexOf(&parent), position, position);
+    }
 }
 
 void MenuTreeModel::AfterInsert(MenuItem& /*parent*/, int /*position*/) {
-    endInsertRows();
+    if (m_wholesaleDepth == 0) {
+        endInsertRows();
+    }
 }
 
 void MenuTreeModel::BeforeRemove(MenuItem& parent, int first, int last) {
-    beginRemoveRows(indexOf(&parent), first, last);
+    if (m_wholesaleDepth == 0) {
+        beginRemoveRows(indexOf(&parent), first, last);
+    }
 }
 
 void MenuTreeModel::AfterRemove(MenuItem& /*parent*/, int /*first*/, int /*last*/) {
-    endRemoveRows();
+    if (m_wholesaleDepth == 0) {
+        endRemoveRows();
+    }
 }
 
 void MenuTreeModel::BeforeMove(MenuItem& fromParent, int fromPosition, MenuItem& toParent, int toPosition) {
     // The engine refuses the moves Qt refuses (into its own subtree, onto itself); should the two
     // ever disagree, the views are reset instead of being told something Qt cannot follow.
+    if (m_wholesaleDepth > 0) {
+        return;
+    }
     m_moveIsReset =
         !beginMoveRows(indexOf(&fromParent), fromPosition, fromPosition, indexOf(&toParent), toPosition);
     if (m_moveIsReset) {
@@ -279,6 +292,9 @@ void MenuTreeModel::BeforeMove(MenuItem& fromParent, int fromPosition, MenuItem&
 
 void MenuTreeModel::AfterMove(MenuItem& /*fromParent*/, int /*fromPosition*/, MenuItem& /*toParent*/,
                               int /*toPosition*/) {
+    if (m_wholesaleDepth > 0) {
+        return;
+    }
     if (m_moveIsReset) {
         endResetModel();
     } else {
@@ -287,12 +303,31 @@ void MenuTreeModel::AfterMove(MenuItem& /*fromParent*/, int /*fromPosition*/, Me
 }
 
 void MenuTreeModel::AfterCaptionChange(MenuItem& item) {
+    if (m_wholesaleDepth > 0) {
+        return;
+    }
     const QModelIndex changed = indexOf(&item);
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
 }
 
+void MenuTreeModel::beginWholesaleChange() {
+    if (m_wholesaleDepth++ == 0) {
+        beginResetModel();
+    }
+}
+
+void MenuTreeModel::endWholesaleChange() {
+    if (m_wholesaleDepth > 0 && --m_wholesaleDepth == 0) {
+        endResetModel();
+    }
+}
+
 void MenuTreeModel::TreeDestroyed() {
-    beginResetModel();
+    if (m_wholesaleDepth == 0) {
+        beginResetModel();
+    }
     m_tree = nullptr;
-    endResetModel();
+    if (m_wholesaleDepth == 0) {
+        endResetModel();
+    }
 }

@@ -48,6 +48,13 @@ public:
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
 
+    // A wholesale change of the tree (loading a project): the views are reset once around it
+    // instead of following each of its steps, and meanwhile the model presents an empty tree, so
+    // that a view painting in between (under a message box) never reaches a removed item.
+    // Calls nest; the outermost pair counts.
+    void beginWholesaleChange();
+    void endWholesaleChange();
+
     DragMode dragMode() const { return m_dragMode; }
     void setDragMode(DragMode mode) { m_dragMode = mode; }
 
@@ -80,11 +87,14 @@ private:
     void TreeDestroyed() override;
 
     MenuItem* decodeDragged(const QMimeData* data) const;
+    bool presenting() const { return m_tree != nullptr && m_wholesaleDepth == 0; }
 
     MenuTree* m_tree;
     std::function<void()> m_markModified;
     DragMode m_dragMode = DragMode::Move;
     bool m_moveIsReset = false;
+    // Above 0 while a wholesale change runs: the tree's single steps are not passed on.
+    int m_wholesaleDepth = 0;
     // Tells this model's drags from those of another window or program.
     QByteArray m_token;
 };

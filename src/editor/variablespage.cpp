@@ -122,6 +122,15 @@ void VariablesPage::ReselectEntry() {
     }
 }
 
+void VariablesPage::BeginWholesaleChange() {
+    m_model->beginWholesaleChange();
+}
+
+void VariablesPage::EndWholesaleChange() {
+    m_model->endWholesaleChange();
+    ListView1SelectItem();
+}
+
 void VariablesPage::DisableEntryCommands() {
     m_changeButton->setEnabled(false);
     m_deleteButton->setEnabled(false);

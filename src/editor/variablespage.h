@@ -30,6 +30,10 @@ public:
     void ReselectEntry();
     // Disables the toolbar's "Ändern" and "Löschen" (after a project is loaded).
     void DisableEntryCommands();
+    // Around a wholesale change of the document (loading a project): the list is shown afresh
+    // once afterwards instead of following each of the load's steps. Calls nest.
+    void BeginWholesaleChange();
+    void EndWholesaleChange();
 
     // --- the commands (toolbar and popup menu) ---
     // Appends an entry named "Variable" (or Variable2, ...) with an empty value; not selected.

@@ -28,7 +28,7 @@ VarListModel::~VarListModel() {
 }
 
 int VarListModel::rowCount(const QModelIndex& parent) const {
-    return (m_list == nullptr || parent.isValid()) ? 0 : m_list->Count();
+    return (!presenting() || parent.isValid()) ? 0 : m_list->Count();
 }
 
 int VarListModel::columnCount(const QModelIndex& parent) const {
@@ -36,7 +36,7 @@ int VarListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant VarListModel::data(const QModelIndex& index, int role) const {
-    if (m_list == nullptr || !index.isValid() || index.row() >= m_list->Count()) {
+    if (!presenting() || !index.isValid() || index.row() >= m_list->Count()) {
         return {};
     }
     const VarEntry& entry = m_list->Entry(index.row());
@@ -94,7 +94,7 @@ QMimeData* VarListModel::mimeData(const QModelIndexList& indexes) const {
 }
 
 int VarListModel::decodeDragged(const QMimeData* data) const {
-    if (m_list == nullptr || data == nullptr || !data->hasFormat(MimeType)) {
+    if (!presenting() || data == nullptr || !data->hasFormat(MimeType)) {
         return -1;
     }
     QDataStream stream(data->data(MimeType));
@@ -138,22 +138,33 @@ bool VarListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, in
 }
 
 void VarListModel::BeforeInsert(int position) {
-    beginInsertRows(QModelIndex(), position, position);
+    if (m_wholesaleDepth == 0) {
+        beginInsertRows(QModelIndex(), position, position);
+    }
 }
 
 void VarListModel::AfterInsert(int /*position*/) {
-    endInsertRows();
+    if (m_wholesaleDepth == 0) {
+        endInsertRows();
+    }
 }
 
 void VarListModel::BeforeRemove(int position) {
-    beginRemoveRows(QModelIndex(), position, position);
+    if (m_wholesaleDepth == 0) {
+        beginRemoveRows(QModelIndex(), position, position);
+    }
 }
 
 void VarListModel::AfterRemove(int /*position*/) {
-    endRemoveRows();
+    if (m_wholesaleDepth == 0) {
+        endRemoveRows();
+    }
 }
 
 void VarListModel::BeforeMove(int from, int to) {
+    if (m_wholesaleDepth > 0) {
+        return;
+    }
     m_moveIsReset = !beginMoveRows(QModelIndex(), from, from, QModelIndex(), to);
     if (m_moveIsReset) {
         beginResetModel();
@@ -161,6 +172,9 @@ void VarListModel::BeforeMove(int from, int to) {
 }
 
 void VarListModel::AfterMove(int /*from*/, int /*to*/) {
+    if (m_wholesaleDepth > 0) {
+        return;
+    }
     if (m_moveIsReset) {
         endResetModel();
     } else {
@@ -169,19 +183,41 @@ void VarListModel::AfterMove(int /*from*/, int /*to*/) {
 }
 
 void VarListModel::EntryChanged(int position) {
-    emit dataChanged(index(position, NameColumn), index(position, ValueColumn));
+    if (m_wholesaleDepth == 0) {
+        emit dataChanged(index(position, NameColumn), index(position, ValueColumn));
+    }
 }
 
 void VarListModel::BeforeClear() {
-    beginResetModel();
+    if (m_wholesaleDepth == 0) {
+        beginResetModel();
+    }
 }
 
 void VarListModel::AfterClear() {
-    endResetModel();
+    if (m_wholesaleDepth == 0) {
+        endResetModel();
+    }
+}
+
+void VarListModel::beginWholesaleChange() {
+    if (m_wholesaleDepth++ == 0) {
+        beginResetModel();
+    }
+}
+
+void VarListModel::endWholesaleChange() {
+    if (m_wholesaleDepth > 0 && --m_wholesaleDepth == 0) {
+        endResetModel();
+    }
 }
 
 void VarListModel::ListDestroyed() {
-    beginResetModel();
+    if (m_wholesaleDepth == 0) {
+        beginResetModel();
+    }
     m_list = nullptr;
-    endResetModel();
+    if (m_wholesaleDepth == 0) {
+        endResetModel();
+    }
 }

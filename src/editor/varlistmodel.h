@@ -40,6 +40,11 @@ public:
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
 
+    // A wholesale change of the list (loading a project): the views are reset once around it,
+    // and meanwhile the model presents an empty list. Calls nest; the outermost pair counts.
+    void beginWholesaleChange();
+    void endWholesaleChange();
+
     TParseList* list() const { return m_list; }
 
 signals:
@@ -60,9 +65,12 @@ private:
     void ListDestroyed() override;
 
     int decodeDragged(const QMimeData* data) const;
+    bool presenting() const { return m_list != nullptr && m_wholesaleDepth == 0; }
 
     TParseList* m_list;
     std::function<void()> m_markModified;
     bool m_moveIsReset = false;
+    // Above 0 while a wholesale change runs: the list's single steps are not passed on.
+    int m_wholesaleDepth = 0;
     QByteArray m_token;
 };

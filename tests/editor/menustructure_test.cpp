@@ -346,4 +346,26 @@ TEST_F(MenuStructureTest, ChoosingALinkFileGivesARelativeLinkInTheField) {
     EXPECT_EQ(a.Data()->Link, "../other/d.htm");
 }
 
+TEST_F(MenuStructureTest, TheTreeCanBePaintedWhileTheDocumentChangesWholesale) {
+    MenuItem& a = add(tree.Root(), "A");
+    add(a, "A1");
+    settle();
+    click(item("A1"));
+    TRY_EXPECT_TRUE(enabled("buttonTiDelete"));
+    page->BeginWholesaleChange();
+    document->NewDocument();
+    add(tree.Root(), "B");
+    // As under a message box shown by a load that fails half way.
+    view->viewport()->repaint();
+    QApplication::processEvents();
+    page->EndWholesaleChange();
+    page->ExpandRoot();
+    view->viewport()->repaint();
+    EXPECT_EQ(model->rowCount(model->index(0, 0)), 1);
+    EXPECT_EQ(model->index(0, 0, model->index(0, 0)).data().toString(), QStringLiteral("B"));
+    // Nothing is selected any more: the item fields are in their no-item state.
+    TRY_EXPECT_EQ(enabled("buttonTiDelete"), false);
+    EXPECT_TRUE(child<QLineEdit>("menulink")->text().isEmpty());
+}
+
 } // namespace

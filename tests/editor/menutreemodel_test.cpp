@@ -237,6 +237,33 @@ TEST_F(MenuTreeModelTest, RefusesCopiesAndDragsFromElsewhere) {
     EXPECT_EQ(modifiedCalls, 0);
 }
 
+TEST_F(MenuTreeModelTest, AWholesaleChangeResetsOnceAndNeverFollowsStaleIndexes) {
+    QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
+    const QModelIndex stale = model->indexOf(&item("A1a"));
+    model->beginWholesaleChange();
+    model->beginWholesaleChange(); // nested
+    tree.RemoveChildren(tree.Root());
+    // A view that paints meanwhile gets nothing, and the removed item is never reached.
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_FALSE(model->data(stale).isValid());
+    EXPECT_FALSE(model->parent(stale).isValid());
+    EXPECT_EQ(model->itemAt(stale), nullptr);
+    MenuItem& x = tree.AddChild(tree.Root(), "X");
+    tree.AddChild(x, "X1");
+    tree.SetCaption(tree.Root(), "Neu");
+    model->endWholesaleChange();
+    EXPECT_EQ(reset.count(), 0);
+    model->endWholesaleChange();
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(describe(*model, model->index(0, 0)), "Neu(X(X1))");
+    // Afterwards every change is followed again.
+    tree.AddChild(tree.Root(), "Y");
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(describe(*model, model->index(0, 0)), "Neu(X(X1),Y)");
+}
+
 TEST(MenuTreeModelLifetimeTest, ATreeDestroyedFirstLeavesAnEmptyModel) {
     auto tree = std::make_unique<MenuTree>();
     tree->AddChild(tree->Root(), "A");

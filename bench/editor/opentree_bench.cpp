@@ -1,0 +1,150 @@
+// Opening a V1.1 project of 100,000 menu items in the editor (offscreen) until the menu tree is
+// shown, against the engine's own load of the same file in the same iteration.
+#include "hwhtml.h"
+#include "mainform.h"
+#include "moveonlytreeview.h"
+#include "programstart.h"
+#include "userdialogs.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int topItems = 1000;
+constexpr int secondLevel = 9;
+constexpr int thirdLevel = 10;
+constexpr int itemCount = topItems * (1 + secondLevel * (1 + thirdLevel)); // 100,000
+
+// A load that reports anything has failed: the benchmark stops instead of measuring it.
+class FailingHost : public Host {
+public:
+    void ShowMessage(const std::string& text) override { throw std::runtime_error(text); }
+    void OpenDocument(const std::filesystem::path&) override {}
+    std::filesystem::path TemplatesFolder() const override { return {}; }
+};
+
+class FailingDialogs : public UserDialogs {
+public:
+    void ShowMessage(QWidget*, const QString& text) override { throw std::runtime_error(text.toStdString()); }
+    bool AskYesNo(QWidget*, const QString&) override { return false; }
+    Answer AskYesNoCancel(QWidget*, const QString&) override { return Answer::No; }
+    QString ChooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<SaveChoice> ChooseSaveFile(QWidget*, const SaveRequest&) override { return std::nullopt; }
+    std::optional<QColor> ChooseColor(QWidget*, const QColor&) override { return std::nullopt; }
+};
+
+struct EngineDocument {
+    MenuTree tree;
+    FailingHost host;
+    ThwHTML document{tree, host, {}};
+};
+
+std::filesystem::path writeProject(const std::filesystem::path& folder) {
+    EngineDocument source;
+    MenuTree& tree = source.tree;
+    for (int top = 0; top < topItems; ++top) {
+        MenuItem& topItem = tree.AddChild(tree.Root(), "Rubrik " + std::to_string(top));
+        source.document.AttachItemData(topItem);
+        topItem.Data()->Link = "rubrik" + std::to_string(top) + ".htm";
+        for (int second = 0; second < secondLevel; ++second) {
+            MenuItem& secondItem = tree.AddChild(topItem, "Seite " + std::to_string(second));
+            source.document.AttachItemData(secondItem);
+            secondItem.Data()->Link = "seite" + std::to_string(second) + ".htm";
+            for (int third = 0; third < thirdLevel; ++third) {
+                MenuItem& thirdItem = tree.AddChild(secondItem, "Absatz " + std::to_string(third));
+                source.document.AttachItemData(thirdItem);
+                thirdItem.Data()->Link = "seite" + std::to_string(second) + ".htm#" + std::to_string(third);
+                thirdItem.Data()->Target = "inhalt";
+            }
+        }
+    }
+    if (tree.Count() != itemCount + 1) {
+        throw std::logic_error("unexpected tree size");
+    }
+    const std::filesystem::path file = folder / "large.pvb";
+    if (!source.document.SaveProject(file, FormatBinaryV11)) {
+        throw std::runtime_error("the project could not be written");
+    }
+    return file;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_OpenTree(benchmark::State& state, const std::filesystem::path& project) {
+    FailingDialogs dialogs;
+    double engineSeconds = 0;
+    double editorSeconds = 0;
+    for (auto _ : state) {
+        // The baseline: the engine alone loads the file into a fresh document.
+        {
+            EngineDocument engine;
+            int format = FormatBinaryV11;
+            const auto start = std::chrono::steady_clock::now();
+            engine.document.LoadProject(project, format);
+            engineSeconds += secondsSince(start);
+            benchmark::DoNotOptimize(engine.tree.Count());
+        }
+        // The editor: a fresh, shown main window opens the same file, and the tree is painted.
+        MainFormOptions options;
+        options.dialogs = &dialogs;
+        options.libraryFolders = QStringList();
+        auto window = std::make_unique<Tmainform>(std::move(options));
+        window->show();
+        QApplication::processEvents();
+        auto* tree = window->findChild<MoveOnlyTreeView*>(QStringLiteral("TreeView1"));
+        const auto start = std::chrono::steady_clock::now();
+        window->OpenProject(QString::fromStdString(project.string()));
+        // Painting runs the tree's pending layout first: the open root and its items are shown.
+        tree->viewport()->repaint();
+        const double seconds = secondsSince(start);
+        editorSeconds += seconds;
+        state.SetIterationTime(seconds);
+        if (window->Document().Tree().Count() != itemCount + 1 ||
+            !tree->isExpanded(tree->model()->index(0, 0))) {
+            state.SkipWithError("the editor did not show the loaded tree");
+            break;
+        }
+        window->Document().SetModified(false);
+        window.reset();
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["engine_ms"] = 1000 * engineSeconds / iterations;
+    state.counters["editor_ms"] = 1000 * editorSeconds / iterations;
+    state.counters["ratio"] = engineSeconds > 0 ? editorSeconds / engineSeconds : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QTemporaryDir scratch;
+    // The window reads and writes its settings: never the developer's own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
+    QApplication application(argc, argv);
+    InitApplication();
+    const std::filesystem::path project = writeProject(scratch.path().toStdString());
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("OpenTree/100000 items", BM_OpenTree, project)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
