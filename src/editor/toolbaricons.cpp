@@ -227,17 +227,6 @@ void addSizes(QIcon& icon, ToolbarPicture picture, QIcon::Mode mode) {
     }
 }
 
-} // namespace
-
-QIcon ToolbarIcon(ToolbarPicture picture) {
-    QIcon icon;
-    addSizes(icon, picture, QIcon::Normal);
-    if (picture == ToolbarPicture::Save) {
-        addSizes(icon, ToolbarPicture::SaveDisabled, QIcon::Disabled);
-    }
-    return icon;
-}
-
 // The program's icon, as packaging/pavonet.svg draws it: a menu tree before a peacock's eye, on a
 // grid of 64 x 64 units.
 QPixmap renderProgramIcon(int size) {
@@ -269,6 +258,17 @@ QPixmap renderProgramIcon(int size) {
     painter.drawPolyline(QPolygonF({QPointF(14, 31), QPointF(14, 47), QPointF(20, 47)}));
     painter.drawLine(QPointF(14, 39), QPointF(20, 39));
     return pixmap;
+}
+
+} // namespace
+
+QIcon ToolbarIcon(ToolbarPicture picture) {
+    QIcon icon;
+    addSizes(icon, picture, QIcon::Normal);
+    if (picture == ToolbarPicture::Save) {
+        addSizes(icon, ToolbarPicture::SaveDisabled, QIcon::Disabled);
+    }
+    return icon;
 }
 
 QIcon ProgramIcon() {
