@@ -112,6 +112,7 @@ TEST(DebianPackage, HoldsEveryPartBelowUsr) {
         data + "/icons/hicolor/48x48/apps/pavonet.png",
         "./usr/" PAVONET_INSTALL_MANDIR "/man1/pavonet.1.gz",
         "./usr/" PAVONET_INSTALL_MANDIR "/man1/pavonet-cli.1.gz",
+        "./usr/" PAVONET_INSTALL_MANDIR "/de/man1/pavonet.1.gz",
     };
     for (const std::string& set : ShippedTemplateSets()) {
         expected.push_back(data + "/pavonet/templates/" + set + "/template.ini");

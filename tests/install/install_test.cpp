@@ -68,6 +68,8 @@ TEST(Install, LaysOutEveryPart) {
         {data / "icons" / "hicolor" / "scalable" / "apps" / "pavonet.svg", false},
         {InstalledManPages(prefix) / "pavonet.1.gz", false},
         {InstalledManPages(prefix) / "pavonet-cli.1.gz", false},
+        {InstalledManPages(prefix, "de") / "pavonet.1.gz", false},
+        {InstalledManPages(prefix, "de") / "pavonet-cli.1.gz", false},
     };
     for (const Part& part : parts) {
         SCOPED_TRACE(part.file.string());

@@ -158,8 +158,9 @@ inline fs::path InstalledMakerFolder(const fs::path& prefix) {
 inline fs::path InstalledData(const fs::path& prefix) {
     return prefix / PAVONET_INSTALL_DATADIR;
 }
-inline fs::path InstalledManPages(const fs::path& prefix) {
-    return prefix / PAVONET_INSTALL_MANDIR / "man1";
+// The man pages of section 1 in a language ("" English, "de" German).
+inline fs::path InstalledManPages(const fs::path& prefix, const std::string& language = "") {
+    return (prefix / PAVONET_INSTALL_MANDIR / language / "man1").lexically_normal();
 }
 
 // The build installed with "cmake --install <build> --prefix <temporary folder>", once per test

@@ -1,5 +1,5 @@
-// The installed man pages: they render without a warning, and they name exactly the commands and
-// options that the programs' own help offers.
+// The installed man pages, English and German: they render without a warning, and they name
+// exactly the commands and options that the programs' own help offers.
 #include "installedtree.h"
 
 #include <regex>
@@ -42,41 +42,53 @@ std::vector<std::string> HelpCommands(const std::string& help) {
     return commands;
 }
 
+// The languages the man pages are installed in ("" English, "de" German).
+const std::vector<std::string> languages{"", "de"};
+
 } // namespace
 
 TEST(InstalledManPages, RenderWithoutWarnings) {
     ASSERT_INSTALLED(prefix);
-    for (const char* name : {"pavonet.1.gz", "pavonet-cli.1.gz"}) {
-        SCOPED_TRACE(name);
-        TempDir folder;
-        const fs::path page = folder.write("page.1", ManPageSource(InstalledManPages(prefix) / name));
-        // -k reads the UTF-8 of the page (as man does), -ww turns every warning on.
-        const ProcessResult rendered =
-            RunProcess({"groff", "-k", "-man", "-Tutf8", "-ww", "-z", page.string()});
-        EXPECT_EQ(rendered.exitCode, 0) << Described(rendered);
-        EXPECT_EQ(rendered.err, "");
+    for (const std::string& language : languages) {
+        for (const char* name : {"pavonet.1.gz", "pavonet-cli.1.gz"}) {
+            SCOPED_TRACE(language + "/" + name);
+            TempDir folder;
+            const fs::path page =
+                folder.write("page.1", ManPageSource(InstalledManPages(prefix, language) / name));
+            // -k reads the UTF-8 of the page (as man does), -ww turns every warning on.
+            const ProcessResult rendered =
+                RunProcess({"groff", "-k", "-man", "-Tutf8", "-ww", "-z", page.string()});
+            EXPECT_EQ(rendered.exitCode, 0) << Described(rendered);
+            EXPECT_EQ(rendered.err, "");
+        }
     }
 }
 
 TEST(InstalledManPages, NameTheCommandsAndOptionsOfTheCliHelp) {
     ASSERT_INSTALLED(prefix);
     const std::string program = (InstalledPrograms(prefix) / "pavonet-cli").string();
-    const std::string page = ManPageSource(InstalledManPages(prefix) / "pavonet-cli.1.gz");
     const ProcessResult help = RunProcess({program, "--help"});
     ASSERT_EQ(help.exitCode, 0) << Described(help);
     const std::vector<std::string> commands = HelpCommands(help.out);
     ASSERT_FALSE(commands.empty()) << help.out;
-
     std::set<std::string> offered = LongOptions(help.out);
     for (const std::string& command : commands) {
-        SCOPED_TRACE(command);
-        EXPECT_NE(page.find(".B pavonet-cli " + command + "\n"), std::string::npos) << "not in the synopsis";
-        EXPECT_NE(page.find(".TP\n.B " + command + "\n"), std::string::npos) << "not among the commands";
         const ProcessResult commandHelp = RunProcess({program, command, "--help"});
         ASSERT_EQ(commandHelp.exitCode, 0) << Described(commandHelp);
         offered.merge(LongOptions(commandHelp.out));
     }
-    EXPECT_EQ(LongOptions(page), offered);
+
+    for (const std::string& language : languages) {
+        SCOPED_TRACE("language \"" + language + "\"");
+        const std::string page = ManPageSource(InstalledManPages(prefix, language) / "pavonet-cli.1.gz");
+        for (const std::string& command : commands) {
+            SCOPED_TRACE(command);
+            EXPECT_NE(page.find(".B pavonet-cli " + command + "\n"), std::string::npos)
+                << "not in the synopsis";
+            EXPECT_NE(page.find(".TP\n.B " + command + "\n"), std::string::npos) << "not among the commands";
+        }
+        EXPECT_EQ(LongOptions(page), offered);
+    }
 }
 
 TEST(InstalledManPages, NameTheOptionsOfTheEditorHelp) {
@@ -86,5 +98,8 @@ TEST(InstalledManPages, NameTheOptionsOfTheEditorHelp) {
     ASSERT_EQ(help.exitCode, 0) << Described(help);
     const std::set<std::string> offered = LongOptions(help.out);
     ASSERT_FALSE(offered.empty()) << help.out;
-    EXPECT_EQ(LongOptions(ManPageSource(InstalledManPages(prefix) / "pavonet.1.gz")), offered);
+    for (const std::string& language : languages) {
+        SCOPED_TRACE("language \"" + language + "\"");
+        EXPECT_EQ(LongOptions(ManPageSource(InstalledManPages(prefix, language) / "pavonet.1.gz")), offered);
+    }
 }
