@@ -1,0 +1,106 @@
+// The example project in the main window as it opens: the pages "Menüstruktur" and "eigene
+// Variablen" with what they show, rendered into the screenshot folder of the build.
+#include "mainformfixture.h"
+#include "menutreemodel.h"
+#include "moveonlytreeview.h"
+#include "qtryexpect.h"
+#include "varlistmodel.h"
+#include "vlistdlg.h"
+
+#include <QDir>
+#include <QFont>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+class PageScreenshotTest : public MainFormTest {
+protected:
+    // The example with the template sets of the build, or nothing when one of them is missing.
+    Tmainform* openExample() {
+        const std::filesystem::path bin = PAVONET_BIN_DIR;
+        const std::filesystem::path example =
+            std::filesystem::path(PAVONET_SOURCE_DIR) / "examples" / "site.pvb";
+        if (!std::filesystem::is_directory(bin / "templates") || !std::filesystem::exists(example)) {
+            return nullptr;
+        }
+        templates = bin / "templates";
+        Tmainform& form = openWindow();
+        form.OpenProject(qtPath(example));
+        EXPECT_TRUE(dialogs.calls.empty());
+        return &form;
+    }
+
+    void save(Tmainform& form, const QString& name) {
+        QApplication::processEvents();
+        QDir().mkpath(QStringLiteral(PAVONET_SCREENSHOT_DIR));
+        EXPECT_TRUE(form.grab().save(QStringLiteral(PAVONET_SCREENSHOT_DIR "/") + name));
+    }
+};
+
+TEST_F(PageScreenshotTest, MenuStructureOfTheExample) {
+    Tmainform* form = openExample();
+    if (form == nullptr) {
+        GTEST_SKIP() << "the build's templates or the example project is missing";
+    }
+    auto* view = child<MoveOnlyTreeView>("TreeView1");
+    auto* model = qobject_cast<MenuTreeModel*>(view->model());
+    ASSERT_NE(model, nullptr);
+    // After loading the root is open and nothing is selected.
+    const QModelIndex root = model->index(0, 0);
+    EXPECT_EQ(root.data().toString(), QStringLiteral("site.pvb"));
+    EXPECT_TRUE(view->isExpanded(root));
+    EXPECT_TRUE(view->selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_FALSE(child<QLineEdit>("menulink")->isEnabled());
+
+    const QModelIndex about = model->index(1, 0, root);
+    ASSERT_EQ(about.data().toString(), QStringLiteral("Über uns"));
+    view->expand(about);
+    const QModelIndex team = model->index(0, 0, about);
+    view->selectionModel()->setCurrentIndex(team, QItemSelectionModel::ClearAndSelect);
+    TRY_EXPECT_EQ(child<QLineEdit>("menulink")->text(), QStringLiteral("team.htm"));
+    save(*form, QStringLiteral("page-menustructure.png"));
+}
+
+TEST_F(PageScreenshotTest, VariablesOfTheExample) {
+    Tmainform* form = openExample();
+    if (form == nullptr) {
+        GTEST_SKIP() << "the build's templates or the example project is missing";
+    }
+    child<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    auto* settings = child<QTabWidget>("PageControl2");
+    settings->setCurrentWidget(child<QWidget>("VariablesPage"));
+    auto* view = child<MoveOnlyTreeView>("ListView1");
+    auto* model = qobject_cast<VarListModel*>(view->model());
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->rowCount(), 2);
+    // The example's template set declares both: their names are bold.
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_TRUE(model->index(row, 0).data(Qt::FontRole).value<QFont>().bold()) << row;
+    }
+    EXPECT_EQ(view->header()->sectionSize(0), 100);
+    EXPECT_EQ(view->header()->sectionSize(1), 320);
+    view->selectionModel()->setCurrentIndex(model->index(1, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_TRUE(action("buttonLichange")->isEnabled());
+    EXPECT_FALSE(action("buttonLidelete")->isEnabled());
+    save(*form, QStringLiteral("page-variables.png"));
+
+    // The dialog "Ändern" for the declared entry: grey name, the value being edited.
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<Tvlistform*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog->grab().save(QStringLiteral(PAVONET_SCREENSHOT_DIR "/dialog-variable.png")));
+        dialog->reject();
+    });
+    QTest::mouseClick(child<QToolBar>("variablesToolbar")->widgetForAction(action("buttonLichange")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(shown);
+}
+
+} // namespace
