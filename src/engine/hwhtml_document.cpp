@@ -56,7 +56,7 @@ ThwHTML::ThwHTML(MenuTree& tree, Host& host, ModifiedNotification onModified)
     // Whoever removes an item (the document, a loader, the editor), its record goes with it and
     // the document has changed.
     m_tree.SetRemovalHook([this](MenuItem& item) {
-        if (item.ReleaseData() != nullptr) {
+        if (item.ReleaseData()) {
             SetModified(true);
         }
     });
@@ -106,7 +106,7 @@ void ThwHTML::SetModified(bool modified) {
 }
 
 void ThwHTML::AttachItemData(MenuItem& item) {
-    item.AttachData(std::make_unique<TMTItem>());
+    item.AttachData();
 }
 
 bool ThwHTML::HasItemsBelowLevel2() const {

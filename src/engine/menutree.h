@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ public:
 
     const std::string& Caption() const { return m_caption; }
     // The record given by AttachItemData; null for the root and for an item not yet attached.
-    TMTItem* Data() const { return m_data.get(); }
+    TMTItem* Data() const { return m_data ? &*m_data : nullptr; }
     MenuItem* Parent() const { return m_parent; }
     int ChildCount() const { return static_cast<int>(m_children.size()); }
     bool HasChildren() const { return !m_children.empty(); }
@@ -37,15 +38,25 @@ public:
     bool IsAncestorOf(const MenuItem* other) const;
     bool IsRoot() const { return m_parent == nullptr; }
 
-    void AttachData(std::unique_ptr<TMTItem> data) { m_data = std::move(data); }
-    std::unique_ptr<TMTItem> ReleaseData() { return std::move(m_data); }
+    // Gives the item a new, empty record.
+    void AttachData() { m_data.emplace(); }
+    // Releases the record; true when the item had one.
+    bool ReleaseData() {
+        const bool had = m_data.has_value();
+        m_data.reset();
+        return had;
+    }
 
 private:
     friend class MenuTree;
-    MenuItem(MenuItem* parent, std::string caption) : m_caption(std::move(caption)), m_parent(parent) {}
+    MenuItem(MenuItem* parent, std::string caption)
+        : m_caption(std::move(caption))
+        , m_parent(parent) {}
 
     std::string m_caption;
-    std::unique_ptr<TMTItem> m_data;
+    // Held in the item itself: one allocation per item, which large menus load and free in bulk.
+    // Mutable because the record is the item's payload; constness guards the tree's shape.
+    mutable std::optional<TMTItem> m_data;
     MenuItem* m_parent;
     int m_position = 0;
     std::vector<std::unique_ptr<MenuItem>> m_children;
