@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -163,19 +164,27 @@ void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads,
     }
 
     // Workers take the next job, but stay within a window ahead of the files already in place,
-    // so that few temporary files and little memory are held at any time.
+    // so that few temporary files and little memory are held at any time. Each side is woken only
+    // when there is something for it: the caller when a result is in, a worker when the window
+    // has moved.
     const std::size_t window = 4 * static_cast<std::size_t>(threads);
     std::vector<JobResult> results(jobs.size());
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable resultReady;
+    std::condition_variable windowMoved;
     std::size_t next = 0;
     std::size_t placed = 0;
+    std::size_t waitingWorkers = 0;
     bool stopping = false;
 
     auto worker = [&] {
         std::unique_lock lock(mutex);
         for (;;) {
-            changed.wait(lock, [&] { return stopping || next >= jobs.size() || next < placed + window; });
+            while (!stopping && next < jobs.size() && next >= placed + window) {
+                ++waitingWorkers;
+                windowMoved.wait(lock);
+                --waitingWorkers;
+            }
             if (stopping || next >= jobs.size()) {
                 return;
             }
@@ -184,7 +193,7 @@ void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads,
             runJob(jobs[index], results[index]);
             lock.lock();
             results[index].done = true;
-            changed.notify_all();
+            resultReady.notify_one();
         }
     };
     std::vector<std::thread> workers;
@@ -194,10 +203,11 @@ void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads,
     }
 
     std::optional<std::string> failure;
-    for (std::size_t index = 0; index < jobs.size() && !failure; ++index) {
+    std::exception_ptr unexpected;
+    for (std::size_t index = 0; index < jobs.size() && !failure && !unexpected; ++index) {
         {
             std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return results[index].done; });
+            resultReady.wait(lock, [&] { return results[index].done; });
         }
         JobResult& result = results[index];
         if (result.failure) {
@@ -205,18 +215,23 @@ void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads,
         } else {
             try {
                 putInPlace(result.temporary, result.resolved, jobs[index].Target);
+                result.temporary.clear();
                 if (onPlaced) {
                     onPlaced(jobs[index].Target);
                 }
             } catch (const GenerationError& error) {
                 failure = error.what();
+            } catch (...) {
+                unexpected = std::current_exception();
             }
             result.temporary.clear(); // renamed, or removed by the failed rename
         }
         std::lock_guard lock(mutex);
         placed = index + 1;
-        stopping = failure.has_value();
-        changed.notify_all();
+        stopping = failure.has_value() || unexpected != nullptr;
+        if (waitingWorkers > 0 || stopping) {
+            windowMoved.notify_all();
+        }
     }
     for (std::thread& thread : workers) {
         thread.join();
@@ -227,6 +242,9 @@ void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads,
             std::error_code ignored;
             fs::remove(result.temporary, ignored);
         }
+    }
+    if (unexpected) {
+        std::rethrow_exception(unexpected);
     }
     if (failure) {
         throw GenerationError(*failure);
