@@ -54,11 +54,12 @@ public:
         }
     }
 
-    // A line whose file-wide substitution gives the same text in every file.
-    void RememberGlobal(const std::string& line, std::string result) {
+    // A line (one of the generation's snippet lines or remembered item lines, by its address)
+    // whose file-wide substitution gives the same text in every file.
+    void RememberGlobal(const std::string* line, std::string result) {
         m_globals.emplace(line, std::move(result));
     }
-    const std::string* FindGlobal(const std::string& line) const {
+    const std::string* FindGlobal(const std::string* line) const {
         const auto found = m_globals.find(line);
         return found == m_globals.end() ? nullptr : &found->second;
     }
@@ -68,5 +69,5 @@ public:
 
 private:
     std::unordered_map<const MenuItem*, std::array<std::optional<Emission>, 3>> m_items;
-    std::unordered_map<std::string, std::string> m_globals;
+    std::unordered_map<const std::string*, std::string> m_globals;
 };

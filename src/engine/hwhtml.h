@@ -193,13 +193,14 @@ private:
     void WriteMenuFile(const MenuItem* open, const std::filesystem::path& path, bool allInOne);
     // The bytes of that file. Only reads the document, so several files can be built at once.
     std::string BuildMenuFile(const MenuItem* open, const std::filesystem::path& path, bool allInOne);
-    void EmitItems(const MenuItem* open, const MenuItem& parent, bool allInOne, std::vector<std::string>& buffer,
+    // buffer is the list of lines of the file being built (linebuffer.h).
+    void EmitItems(const MenuItem* open, const MenuItem& parent, bool allInOne, class LineBuffer& buffer,
                    const TLevelItem& entry);
     // kind is "MenuPoint", "MPOpen" or "MPParent".
     void EmitItem(const MenuItem& item, const TLevelItem& entry, const std::string& kind, bool useHref,
-                  const std::string& href, std::vector<std::string>& buffer);
-    void AppendSnippet(const std::string& name, std::vector<std::string>& buffer);
-    void ReplaceGlobals(std::vector<std::string>& buffer, const std::string& current);
+                  const std::string& href, LineBuffer& buffer);
+    void AppendSnippet(const std::string& name, LineBuffer& buffer);
+    void ReplaceGlobals(LineBuffer& buffer, const std::string& current);
     // EmitItem's work into a fresh list: the snippet with the item placeholders replaced.
     std::vector<std::string> SubstituteItem(const MenuItem& item, const TLevelItem& entry, const std::string& kind,
                                             bool useHref, const std::string& href) const;

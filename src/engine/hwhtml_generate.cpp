@@ -4,6 +4,7 @@
 #include "cstring.h"
 #include "generationerror.h"
 #include "generationmemo.h"
+#include "linebuffer.h"
 #include "menufilewriter.h"
 #include "nativepath.h"
 #include "snippetcache.h"
@@ -194,16 +195,16 @@ void ThwHTML::WriteMenuFile(const MenuItem* open, const fs::path& path, bool all
 }
 
 std::string ThwHTML::BuildMenuFile(const MenuItem* open, const fs::path& path, bool allInOne) {
-    std::vector<std::string> buffer;
+    LineBuffer buffer;
     AppendSnippet("Header.txt", buffer);
     EmitItems(open, m_tree.Root(), allInOne, buffer, LevelFor(0));
     AppendSnippet("Footer.txt", buffer);
     ReplaceGlobals(buffer, Cp1252FileName(path));
-    return JoinLinesCrLf(buffer);
+    return buffer.Join();
 }
 
-void ThwHTML::EmitItems(const MenuItem* open, const MenuItem& parent, bool allInOne,
-                        std::vector<std::string>& buffer, const TLevelItem& entry) {
+void ThwHTML::EmitItems(const MenuItem* open, const MenuItem& parent, bool allInOne, LineBuffer& buffer,
+                        const TLevelItem& entry) {
     const std::string subMenuEnd = entry.Prefix + "_SubMenuEnd.txt";
     const std::string separator = entry.Prefix + "_Separator.txt";
     // The children's menu depth: the top menu, at tree depth 1, is menu depth 0.
@@ -235,15 +236,14 @@ void ThwHTML::EmitItems(const MenuItem* open, const MenuItem& parent, bool allIn
 }
 
 void ThwHTML::EmitItem(const MenuItem& item, const TLevelItem& entry, const std::string& kind, bool useHref,
-                       const std::string& href, std::vector<std::string>& buffer) {
+                       const std::string& href, LineBuffer& buffer) {
     const std::vector<std::string>* remembered =
         m_memo ? m_memo->FindItem(item, kindOf(kind), useHref, href) : nullptr;
     if (remembered != nullptr) {
-        buffer.insert(buffer.end(), remembered->begin(), remembered->end());
+        buffer.AppendShared(*remembered);
         return;
     }
-    std::vector<std::string> lines = SubstituteItem(item, entry, kind, useHref, href);
-    buffer.insert(buffer.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    buffer.AppendOwned(SubstituteItem(item, entry, kind, useHref, href));
 }
 
 std::vector<std::string> ThwHTML::SubstituteItem(const MenuItem& item, const TLevelItem& entry,
@@ -281,15 +281,31 @@ void ThwHTML::RememberSubstitutions(bool allInOne, const std::vector<std::string
             // An unreadable snippet is reported where a file first uses it, not here.
         }
     };
-    // Every item down to menu depth MaxLevel appears in some file, each time with the same
-    // snippet and href: a closed entry links to its own sub-menu file, an open one to its parent's.
+    // An item has the same snippet and href in every file in which it appears: a closed entry
+    // links to its own sub-menu file, an open one to its parent's. It is worth working out once
+    // when it appears in several files: the top items appear in all of them, the other items in
+    // the file of their parent's sub-menu and in those of their siblings' sub-menus.
+    const auto appearsInSeveralFiles = [&](const MenuItem& parent, int depth) {
+        if (parent.IsRoot()) {
+            return true;
+        }
+        if (depth >= m_maxLevel) {
+            return false;
+        }
+        for (int position = 0; position < parent.ChildCount(); ++position) {
+            if (parent.Child(position)->HasChildren()) {
+                return true;
+            }
+        }
+        return false;
+    };
     m_tree.ForEachPreOrder([&](MenuItem& item) {
-        if (item.IsRoot()) {
-            return;
+        if (item.IsRoot() || allInOne) {
+            return; // an all-in-one set writes a single file
         }
         const MenuItem& parent = *item.Parent();
         const int depth = parent.Depth(); // the item's menu depth
-        if (depth > m_maxLevel) {
+        if (depth > m_maxLevel || !appearsInSeveralFiles(parent, depth)) {
             return;
         }
         const TLevelItem& entry = LevelFor(depth);
@@ -312,7 +328,7 @@ void ThwHTML::RememberSubstitutions(bool allInOne, const std::vector<std::string
     const std::vector<Substitution> before(steps.begin(), steps.begin() + fileStep);
     const std::vector<Substitution> after(steps.begin() + fileStep + 1, steps.end());
     const auto rememberGlobal = [&](const std::string& line) {
-        if (!MayChange(line) || memo->FindGlobal(line) != nullptr) {
+        if (!MayChange(line) || memo->FindGlobal(&line) != nullptr) {
             return;
         }
         std::vector<std::string> result{line};
@@ -321,7 +337,7 @@ void ThwHTML::RememberSubstitutions(bool allInOne, const std::vector<std::string
             return;
         }
         ApplySubstitutions(result, after);
-        memo->RememberGlobal(line, std::move(result.front()));
+        memo->RememberGlobal(&line, std::move(result.front()));
     };
     for (const std::string& name : snippetNames) {
         try {
@@ -336,24 +352,25 @@ void ThwHTML::RememberSubstitutions(bool allInOne, const std::vector<std::string
     m_memo = std::move(memo);
 }
 
-void ThwHTML::AppendSnippet(const std::string& name, std::vector<std::string>& buffer) {
-    const std::vector<std::string>& snippet = m_snippets->Lines(name);
-    buffer.insert(buffer.end(), snippet.begin(), snippet.end());
+void ThwHTML::AppendSnippet(const std::string& name, LineBuffer& buffer) {
+    buffer.AppendShared(m_snippets->Lines(name));
 }
 
-void ThwHTML::ReplaceGlobals(std::vector<std::string>& buffer, const std::string& current) {
+void ThwHTML::ReplaceGlobals(LineBuffer& buffer, const std::string& current) {
     const std::vector<Substitution> steps = globalSteps(*this, m_mainFileName, current);
     std::vector<std::string> one(1);
-    for (std::string& line : buffer) {
-        if (!MayChange(line)) {
+    for (std::size_t index = 0; index < buffer.Size(); ++index) {
+        if (!MayChange(buffer.Text(index))) {
             continue;
         }
-        if (const std::string* remembered = m_memo ? m_memo->FindGlobal(line) : nullptr) {
-            line = *remembered;
+        const std::string* shared = buffer.Shared(index);
+        if (const std::string* remembered =
+                shared != nullptr && m_memo ? m_memo->FindGlobal(shared) : nullptr) {
+            buffer.SetShared(index, *remembered);
             continue;
         }
-        one.front() = std::move(line);
+        one.front() = buffer.Text(index);
         ApplySubstitutions(one, steps);
-        line = std::move(one.front());
+        buffer.SetOwned(index, std::move(one.front()));
     }
 }

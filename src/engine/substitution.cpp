@@ -16,17 +16,37 @@ bool holdsByte(const std::string& line, char c) {
     return !line.empty() && std::memchr(line.data(), static_cast<unsigned char>(c), line.size()) != nullptr;
 }
 
-// False when the line cannot hold search: it is shorter, or lacks search's first character.
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// False when search (compared without regard to the case of A-Z) does not stand in the line;
+// cheaper than letting ReplaceAll find that out, which prepares its search first.
 bool mayHold(const std::string& line, const std::string& search) {
     if (search.empty() || line.size() < search.size()) {
         return false;
     }
     const char first = search.front();
     if (isAsciiLetter(first)) {
-        return holdsByte(line, static_cast<char>(first | 0x20)) ||
-               holdsByte(line, static_cast<char>(first & ~0x20));
+        return true; // not worth a case-folded scan here: ReplaceAll decides
     }
-    return holdsByte(line, first);
+    const std::size_t last = line.size() - search.size();
+    for (std::size_t at = 0; at <= last;) {
+        const void* found = std::memchr(line.data() + at, static_cast<unsigned char>(first), last - at + 1);
+        if (found == nullptr) {
+            return false;
+        }
+        at = static_cast<std::size_t>(static_cast<const char*>(found) - line.data());
+        std::size_t i = 1;
+        while (i < search.size() && lowerAscii(line[at + i]) == lowerAscii(search[i])) {
+            ++i;
+        }
+        if (i == search.size()) {
+            return true;
+        }
+        ++at;
+    }
+    return false;
 }
 
 } // namespace

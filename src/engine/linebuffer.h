@@ -1,0 +1,55 @@
+// The lines of one output file while it is built. Most lines are texts that stay unchanged while
+// the generation runs (snippet lines, items with their placeholders replaced); the buffer refers
+// to those instead of copying them, and owns only the lines it changes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class LineBuffer {
+public:
+    // Refers to the lines; they must stay unchanged as long as the buffer is used.
+    void AppendShared(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            m_lines.push_back({&line, {}});
+        }
+    }
+    void AppendOwned(std::vector<std::string>&& lines) {
+        for (std::string& line : lines) {
+            m_lines.push_back({nullptr, std::move(line)});
+        }
+    }
+
+    std::size_t Size() const { return m_lines.size(); }
+    const std::string& Text(std::size_t index) const {
+        const Line& line = m_lines[index];
+        return line.shared != nullptr ? *line.shared : line.owned;
+    }
+    // The line referred to at index, or null when the buffer owns it.
+    const std::string* Shared(std::size_t index) const { return m_lines[index].shared; }
+    void SetShared(std::size_t index, const std::string& text) { m_lines[index] = {&text, {}}; }
+    void SetOwned(std::size_t index, std::string text) { m_lines[index] = {nullptr, std::move(text)}; }
+
+    // Every line followed by CR LF, the bytes unchanged.
+    std::string Join() const {
+        std::size_t size = 0;
+        for (std::size_t i = 0; i < m_lines.size(); ++i) {
+            size += Text(i).size() + 2;
+        }
+        std::string bytes;
+        bytes.reserve(size);
+        for (std::size_t i = 0; i < m_lines.size(); ++i) {
+            bytes += Text(i);
+            bytes += "\r\n";
+        }
+        return bytes;
+    }
+
+private:
+    struct Line {
+        const std::string* shared;
+        std::string owned;
+    };
+    std::vector<Line> m_lines;
+};
