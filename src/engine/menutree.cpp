@@ -30,7 +30,8 @@ bool MenuItem::IsAncestorOf(const MenuItem* other) const {
     return false;
 }
 
-MenuTree::MenuTree() : m_root(new MenuItem(nullptr, std::string())) {}
+MenuTree::MenuTree()
+    : m_root(new MenuItem(nullptr, std::string())) {}
 
 // The items and their records go with the tree; the removal hook is not called, since its owner
 // (the document) may already be gone. Observers that outlive the tree (views destroyed after their
@@ -164,11 +165,13 @@ bool MenuTree::Move(MenuItem& item, MenuItem& toParent, int toPosition) {
     for (auto* observer : m_observers) {
         observer->BeforeMove(fromParent, fromPosition, toParent, toPosition);
     }
-    std::unique_ptr<MenuItem> moving = std::move(fromParent.m_children[static_cast<std::size_t>(fromPosition)]);
+    std::unique_ptr<MenuItem> moving =
+        std::move(fromParent.m_children[static_cast<std::size_t>(fromPosition)]);
     fromParent.m_children.erase(fromParent.m_children.begin() + fromPosition);
     // The destination position counts the children before the move; within one parent the item
     // itself no longer stands before a later position.
-    const int insertAt = (&fromParent == &toParent && toPosition > fromPosition) ? toPosition - 1 : toPosition;
+    const int insertAt =
+        (&fromParent == &toParent && toPosition > fromPosition) ? toPosition - 1 : toPosition;
     moving->m_parent = &toParent;
     toParent.m_children.insert(toParent.m_children.begin() + insertAt, std::move(moving));
     renumber(fromParent, 0);
@@ -182,7 +185,8 @@ bool MenuTree::Move(MenuItem& item, MenuItem& toParent, int toPosition) {
 }
 
 void MenuTree::AddObserver(MenuTreeObserver* observer) {
-    if (observer != nullptr && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
+    if (observer != nullptr &&
+        std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
         m_observers.push_back(observer);
     }
 }
@@ -211,8 +215,8 @@ void MenuTree::releaseSubtree(MenuItem& item) {
 }
 
 void MenuTree::renumber(MenuItem& parent, int from) {
-    for (std::size_t position = static_cast<std::size_t>(std::max(from, 0)); position < parent.m_children.size();
-         ++position) {
+    for (std::size_t position = static_cast<std::size_t>(std::max(from, 0));
+         position < parent.m_children.size(); ++position) {
         parent.m_children[position]->m_position = static_cast<int>(position);
     }
 }

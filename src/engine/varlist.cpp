@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-TParseList::TParseList(ChangeHook onAddOrRemove) : m_onAddOrRemove(std::move(onAddOrRemove)) {}
+TParseList::TParseList(ChangeHook onAddOrRemove)
+    : m_onAddOrRemove(std::move(onAddOrRemove)) {}
 
 TParseList::~TParseList() {
     const std::vector<VarListObserver*> observers = std::move(m_observers);
@@ -23,7 +24,8 @@ void TParseList::Insert(int position, std::string name, std::string value, bool 
     for (auto* observer : m_observers) {
         observer->BeforeInsert(position);
     }
-    m_entries.insert(m_entries.begin() + position, VarEntry{std::move(name), TVarListData{declared, std::move(value)}});
+    m_entries.insert(m_entries.begin() + position,
+                     VarEntry{std::move(name), TVarListData{declared, std::move(value)}});
     for (auto* observer : m_observers) {
         observer->AfterInsert(position);
     }
@@ -169,7 +171,8 @@ bool TParseList::Move(int from, int to) {
 }
 
 void TParseList::AddObserver(VarListObserver* observer) {
-    if (observer != nullptr && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
+    if (observer != nullptr &&
+        std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
         m_observers.push_back(observer);
     }
 }
