@@ -83,7 +83,12 @@ void ThwHTML::ReadTextProject(std::string_view projectBytes, const CompanionRead
         linkLines = TextLines(requiredCompanion(companions, ".mmf"));
     }
     ReadTextTree(lines, version, linkLines);
-    ReadTextSettings(companions(version == olderFormVersion ? ".msf" : ".pvs", false), version);
+    // Only the two known versions have a settings file; for any other it is not opened.
+    std::optional<std::string> settingsBytes;
+    if (version == currentVersion || version == olderFormVersion) {
+        settingsBytes = companions(version == olderFormVersion ? ".msf" : ".pvs", false);
+    }
+    ReadTextSettings(settingsBytes, version);
     if (version >= 0) {
         m_variables.LoadText(requiredCompanion(companions, ".pvv"));
     }

@@ -269,6 +269,22 @@ TEST(TextFormat, OtherVersionsReadOnlyTheVariables) {
     EXPECT_EQ(negative.variables(), "") << "no variables below version 0";
 }
 
+// Only versions 2 and -1 have a settings file; for any other the file is not even opened.
+TEST(TextFormat, OtherVersionsDoNotOpenTheSettingsFile) {
+    ProjectDocument project;
+    const ThwHTML::CompanionReader companions = [](std::string_view extension,
+                                                   bool) -> std::optional<std::string> {
+        if (extension == ".pvv") {
+            return "A\xB6"
+                   "1\r\n";
+        }
+        throw FileError("opened " + std::string(extension));
+    };
+    EXPECT_NO_THROW(project.document.ReadTextProject("PVF 3\r\n", companions));
+    EXPECT_EQ(project.variables(), "A=1\n");
+    EXPECT_EQ(project.host.messages.size(), 1u);
+}
+
 TEST(TextFormat, OlderFormReadsLinksAndSwappedColourKeys) {
     ProjectDocument project;
     const auto older = [](const char* extension) {
