@@ -49,9 +49,10 @@ constexpr std::array<OlderSettingKey, 14> olderSettingKeys{{
 // Keeps the document's transient settings file object for exactly one read or write.
 class ExchangeIniScope {
 public:
+    // The text of the file ends at a NUL byte, as in every file of a project.
     ExchangeIniScope(std::unique_ptr<IniFile>& ini, const std::optional<std::string>& bytes)
         : m_ini(ini) {
-        m_ini = std::make_unique<IniFile>(bytes ? IniFile::Parse(*bytes) : IniFile());
+        m_ini = std::make_unique<IniFile>(bytes ? IniFile::Parse(TextBeforeNul(*bytes)) : IniFile());
     }
     ~ExchangeIniScope() { m_ini.reset(); }
     ExchangeIniScope(const ExchangeIniScope&) = delete;
@@ -213,5 +214,8 @@ std::string ThwHTML::WriteTextSettings(const std::optional<std::string>& previou
     StoreSettings([&ini](std::string_view key, const std::string& text) {
         ini.WriteString(settingsSection, key, text);
     });
-    return ini.Serialize();
+    // The keys are set in the text before a NUL byte, where the reader finds them; the bytes from
+    // the NUL on stay as they were.
+    const std::string_view previous = previousBytes ? std::string_view(*previousBytes) : std::string_view();
+    return ini.Serialize() + std::string(previous.substr(TextBeforeNul(previous).size()));
 }

@@ -15,12 +15,12 @@ std::filesystem::path CompanionPath(const std::filesystem::path& path, std::stri
     return path.parent_path() / name;
 }
 
+std::string_view TextBeforeNul(std::string_view bytes) {
+    return bytes.substr(0, bytes.find('\0'));
+}
+
 std::vector<std::string> TextLines(std::string_view bytes) {
-    const auto nul = bytes.find('\0');
-    if (nul != std::string_view::npos) {
-        bytes = bytes.substr(0, nul);
-    }
-    return SplitLines(bytes);
+    return SplitLines(TextBeforeNul(bytes));
 }
 
 std::string FlattenLineBreaks(std::string_view text) {

@@ -12,6 +12,9 @@
 // menu -> menu.pvs.
 std::filesystem::path CompanionPath(const std::filesystem::path& path, std::string_view extension);
 
+// The text of a file: its bytes up to the first NUL byte, which ends the text.
+std::string_view TextBeforeNul(std::string_view bytes);
+
 // The lines of a text file: split at CR LF, a lone CR or a lone LF; a break at the very end adds
 // no empty line; a NUL byte ends the text.
 std::vector<std::string> TextLines(std::string_view bytes);

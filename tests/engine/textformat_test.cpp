@@ -269,6 +269,39 @@ TEST(TextFormat, OtherVersionsReadOnlyTheVariables) {
     EXPECT_EQ(negative.variables(), "") << "no variables below version 0";
 }
 
+// A settings file ends at a NUL byte like every text file of a project.
+TEST(TextFormat, SettingsFileEndsAtANulByte) {
+    struct Case {
+        const char* header;
+        const char* extension;
+        const char* titleKey;
+    };
+    const Case cases[] = {{"PVF 2\r\n", ".pvs", "Title"}, {"Start\r\n", ".msf", "titlename"}};
+    for (const Case& c : cases) {
+        ProjectDocument project;
+        const std::string settings = "[Main]\r\n"s + c.titleKey + "=vor\0nach\r\ncbfont=x\r\nFont=x\r\n"s;
+        readText(project, c.header,
+                 Companions{{{c.extension, settings}, {".mmf", "Start;s.htm\r\n"}, {".pvv", ""}}});
+        EXPECT_EQ(project.document.GetStringValue(1), "vor") << c.extension;
+        EXPECT_EQ(project.document.GetStringValue(2), "") << c.extension;
+    }
+}
+
+// What the writer sets must be what the reader, which stops at a NUL byte, finds; the bytes from
+// the NUL on stay in the file.
+TEST(TextFormat, SettingsWrittenIntoAFileWithANulByteReadBack) {
+    ProjectDocument project;
+    project.document.SetStringValue(1, "Neu");
+    const std::string tail = "\0[Main]\r\nTitle=alt\r\n"s;
+    const std::string written = project.document.WriteTextSettings("[Other]\r\nx=1\r\n"s + tail);
+    EXPECT_TRUE(written.starts_with("[Other]\r\nx=1\r\n[Main]\r\n")) << written;
+    EXPECT_TRUE(written.ends_with(tail)) << written;
+
+    ProjectDocument loaded;
+    readText(loaded, "PVF 2\r\n", Companions{{{".pvs", written}, {".pvv", ""}}});
+    EXPECT_EQ(loaded.document.GetStringValue(1), "Neu");
+}
+
 // Only versions 2 and -1 have a settings file; for any other the file is not even opened.
 TEST(TextFormat, OtherVersionsDoNotOpenTheSettingsFile) {
     ProjectDocument project;
