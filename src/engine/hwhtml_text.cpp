@@ -11,6 +11,7 @@
 #include "pilcrow.h"
 #include "projecttext.h"
 #include "textfile.h"
+#include "textlimits.h"
 #include "treewalk.h"
 #include "wholenumber.h"
 
@@ -64,6 +65,13 @@ private:
 
 std::size_t slot(int index) {
     return static_cast<std::size_t>(index - 1);
+}
+
+std::string describeItemField(const char* field, const MenuItem& item) {
+    return std::string(field) +
+           " des Men\xFC"
+           "punkts " +
+           QuotedFirstLine(item.Caption());
 }
 
 std::string requiredCompanion(const ThwHTML::CompanionReader& companions, std::string_view extension) {
@@ -171,6 +179,10 @@ std::string ThwHTML::WriteTextTree() const {
     // Two levels only: nothing below a depth-2 item is written.
     WalkItemsBelow(m_tree.Root(), 0, [&](const MenuItem& item, int depth) {
         const TMTItem& data = item.Data() != nullptr ? *item.Data() : noData;
+        // A line break would make two item lines of one item.
+        RequireOneLine(item.Caption(), [&] { return describeItemField("die Beschriftung", item); });
+        RequireOneLine(data.Link, [&] { return describeItemField("der Link", item); });
+        RequireOneLine(data.Target, [&] { return describeItemField("das Ziel", item); });
         lines.push_back(EscapePilcrow(item.Caption()) + separator + EscapePilcrow(data.Link) + separator +
                         EscapePilcrow(data.Target) + separator + (depth == 2 ? "1" : "0"));
         return depth < 2;

@@ -4,6 +4,7 @@
 #include "pilcrow.h"
 #include "projecttext.h"
 #include "textfile.h"
+#include "textlimits.h"
 
 void TParseList::LoadText(const std::string& fileBytes) {
     for (const std::string& line : TextLines(fileBytes)) {
@@ -17,6 +18,11 @@ std::string TParseList::SaveText() const {
     std::vector<std::string> lines;
     lines.reserve(m_entries.size());
     for (const VarEntry& entry : m_entries) {
+        // Line breaks in a value are flattened; in a name they would cut the line.
+        const auto name = [&] { return "der Name der Variablen " + QuotedFirstLine(entry.Name); };
+        RequireOneLine(entry.Name, name);
+        const auto value = [&] { return "der Wert der Variablen " + QuotedFirstLine(entry.Name); };
+        RequireOneLine(entry.Data.Value, value, true);
         lines.push_back(EscapePilcrow(entry.Name) + PilcrowSign +
                         EscapePilcrow(FlattenLineBreaks(entry.Data.Value)));
     }

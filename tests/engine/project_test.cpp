@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <sys/mount.h>
 
@@ -296,6 +297,63 @@ TEST_F(ProjectFiles, SettingWithALineBreakIsRefusedInEveryFormat) {
                       "nicht gespeichert werden. Das Projekt wurde nicht gespeichert.");
         EXPECT_TRUE(project.document.Modified());
         project.document.SetStringValue(1, "Titel");
+    }
+}
+
+// A text project stores every item and every variable in one line: a line break in a text it
+// writes, or a NUL byte, which ends the text for the reader, would cut the line and make items or
+// variables of the pieces. Texts that the text project does not write do not count.
+TEST_F(ProjectFiles, TextProjectRefusesTextsThatWouldCutTheirLine) {
+    struct Case {
+        const char* what;
+        std::function<void(ProjectDocument&)> fill;
+        std::string named; // empty: the save succeeds
+    };
+    const Case cases[] = {
+        {"caption", [](ProjectDocument& p) { p.top("Zeile 1\r\nZeile 2", "a.htm"); },
+         "die Beschriftung des Men\xFCpunkts \"Zeile 1...\" enth\xE4lt einen Zeilenumbruch"},
+        {"link", [](ProjectDocument& p) { p.top("Home", "a\nb.htm"); },
+         "der Link des Men\xFCpunkts \"Home\" enth\xE4lt einen Zeilenumbruch"},
+        {"target of a sub-menu item",
+         [](ProjectDocument& p) { p.add(p.top("Home"), "Unter", "u.htm", "ma\rin"); },
+         "das Ziel des Men\xFCpunkts \"Unter\" enth\xE4lt einen Zeilenumbruch"},
+        {"NUL in a caption", [](ProjectDocument& p) { p.top("Ho\0me"s); },
+         "die Beschriftung des Men\xFCpunkts \"Ho...\" enth\xE4lt ein Nullzeichen"},
+        {"variable name", [](ProjectDocument& p) { p.document.Variables().Add("Fu\r\nss", "x", false); },
+         "der Name der Variablen \"Fu...\" enth\xE4lt einen Zeilenumbruch"},
+        {"NUL in a value", [](ProjectDocument& p) { p.document.Variables().Add("Fuss", "a\0b"s, false); },
+         "der Wert der Variablen \"Fuss\" enth\xE4lt ein Nullzeichen"},
+        {"line breaks in a value are flattened",
+         [](ProjectDocument& p) { p.document.Variables().Add("Fuss", "a\r\nb", false); }, ""},
+        {"a depth-3 item is not written", [](ProjectDocument& p) { p.add(p.add(p.top("A"), "B"), "C\r\nD"); },
+         ""},
+    };
+    for (const Case& c : cases) {
+        TempDir here;
+        const auto path = here / "zeile.pvf";
+        ProjectDocument saved;
+        fillDocument(saved.document, saved.tree);
+        ASSERT_TRUE(saved.document.SaveProject(path, FormatText)) << c.what;
+        const SavedFiles previous({path, here / "zeile.pvs", here / "zeile.pvv"});
+        c.fill(saved);
+        saved.document.SetModified(true);
+        saved.host.messages.clear();
+        const bool stored = saved.document.SaveProject(path, FormatText);
+        EXPECT_EQ(stored, c.named.empty()) << c.what;
+        if (stored) {
+            continue;
+        }
+        previous.expectUnchanged(c.what);
+        EXPECT_EQ(filesIn(here.path()), 3u) << c.what;
+        ASSERT_EQ(saved.host.messages.size(), 1u) << c.what;
+        EXPECT_EQ(saved.host.messages[0],
+                  "zeile.pvf: Im PVF-Format steht jeder Men\xFCpunkt und jede Variable "
+                  "in einer Zeile; " +
+                      c.named + ". Das Projekt wurde nicht gespeichert.")
+            << c.what;
+        EXPECT_TRUE(saved.document.Modified()) << c.what;
+        // The binary format holds such texts.
+        EXPECT_TRUE(saved.document.SaveProject(here / "zeile.pvb", FormatBinaryV11)) << c.what;
     }
 }
 
