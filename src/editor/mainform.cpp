@@ -276,6 +276,8 @@ void Tmainform::FormClose() {
 }
 
 void Tmainform::FormDestroy() {
+    // The application's title named this window's project: the program's own title again.
+    QGuiApplication::setApplicationDisplayName(m_programTitle);
     UnloadAboutLibrary();
     UnloadVersionLibrary();
     // The pages (and the inspector with them) observe the tree and the variables: they go before
@@ -348,6 +350,8 @@ void Tmainform::rebuildRecentMenu() {
 }
 
 void Tmainform::showCaption(const QString& caption) {
-    // The task bar shows the window's caption, so it is the application's title there as well.
+    // The application's title goes first: the window system shows a caption that does not end
+    // with it with the title appended. Message boxes take it as their caption.
+    QGuiApplication::setApplicationDisplayName(caption);
     setWindowTitle(caption);
 }

@@ -356,6 +356,31 @@ TEST_F(MainFormTest, OpenUsesItsFilterAndTheRecentFolder) {
     EXPECT_TRUE(form.CurrentFile().isEmpty());
 }
 
+// The caption and the application title (what the task bar and the message boxes show) change
+// together; the window gives the program's title back when it goes.
+TEST_F(MainFormTest, CaptionAndApplicationTitleFollowTheProject) {
+    Tmainform& form = openWindow();
+    const auto expectTitle = [&](const QString& title) {
+        EXPECT_EQ(form.windowTitle().toStdString(), title.toStdString());
+        EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), title.toStdString());
+    };
+    expectTitle(QStringLiteral("Pavonet"));
+    form.OpenProject(qtPath(writeProject("menu.pvb")));
+    expectTitle(QStringLiteral("menu.pvb - Pavonet"));
+    addItems(1);
+    dialogs.saveChoices.push_back(saveAs(folder / "anders.pvf", 3));
+    form.BtnSaveAsClick();
+    expectTitle(QStringLiteral("anders.pvf - Pavonet"));
+    form.BtnNewClick();
+    expectTitle(QStringLiteral("Pavonet"));
+    form.OpenProject(qtPath(folder / "anders.pvf"));
+    expectTitle(QStringLiteral("anders.pvf - Pavonet"));
+    // The about box keeps the program's own title.
+    EXPECT_EQ(form.ProgramTitle(), QStringLiteral("Pavonet"));
+    closeWithoutQuestions();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Pavonet"));
+}
+
 TEST_F(MainFormTest, AFailedLoadStillNamesTheFile) {
     const auto broken = folder.write("kaputt.pvb", "keine Projektdatei");
     Tmainform& form = openWindow();
