@@ -104,6 +104,13 @@ void ThwHTML::ReadTextProject(std::string_view projectBytes, const CompanionRead
 }
 
 void ThwHTML::WriteTextProject(const std::filesystem::path& path, AtomicFileSet& files) {
+    // A project file named like one of its companions would be replaced by it.
+    for (const std::string_view extension : {".pvs", ".pvv"}) {
+        if (CompanionPath(path, extension).filename() == path.filename()) {
+            throw FormatError("Die Projektdatei tr\xE4gt den Namen ihrer Einstellungs- oder Variablendatei "
+                              "(.pvs, .pvv). Das Projekt wurde nicht gespeichert.");
+        }
+    }
     files.Stage(path, WriteTextTree());
     const auto settingsPath = CompanionPath(path, ".pvs");
     std::optional<std::string> previousSettings;

@@ -357,6 +357,26 @@ TEST_F(ProjectFiles, TextProjectRefusesTextsThatWouldCutTheirLine) {
     }
 }
 
+// A text project named like one of its companion files would be overwritten by it.
+TEST_F(ProjectFiles, TextProjectNamedLikeItsCompanionIsRefused) {
+    fillDocument(project.document, project.tree);
+    for (const char* name : {"menu.pvs", "menu.pvv"}) {
+        const auto path = folder.write(name, "bisher");
+        project.document.SetModified(true);
+        project.host.messages.clear();
+        EXPECT_FALSE(project.document.SaveProject(path, FormatText)) << name;
+        ASSERT_EQ(project.host.messages.size(), 1u) << name;
+        EXPECT_EQ(project.host.messages[0],
+                  std::string(name) + ": Die Projektdatei tr\xE4gt den Namen ihrer Einstellungs- oder "
+                                      "Variablendatei (.pvs, .pvv). Das Projekt wurde nicht gespeichert.");
+        EXPECT_EQ(ReadFileBytes(path), "bisher") << name;
+        EXPECT_TRUE(project.document.Modified()) << name;
+    }
+    EXPECT_EQ(filesIn(folder.path()), 2u);
+    // Binary projects are one file and may have any name.
+    EXPECT_TRUE(project.document.SaveProject(folder / "menu.pvs", FormatBinaryV11));
+}
+
 TEST_F(ProjectFiles, RootAndMessagesNameTheFileInWindows1252) {
     fillDocument(project.document, project.tree);
     const auto path = folder / std::filesystem::path(u8"Men\u00FC \u20AC.pvb");
