@@ -94,7 +94,8 @@ void Tmainform::FormCreate() {
     readRegistry();
     TBMRUList1Change();
 
-    // The window's size follows from its layout and stays fixed.
+    // The window's size follows from its layout and stays fixed, so its status bar offers no grip.
+    statusBar()->setSizeGripEnabled(false);
     adjustSize();
     setFixedSize(sizeHint());
 }

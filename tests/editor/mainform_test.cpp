@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLibrary>
 #include <QPushButton>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -44,6 +45,18 @@ TEST_F(MainFormTest, FirstStartWithoutSettings) {
     EXPECT_EQ(child<QTabWidget>("PageControl1")->currentIndex(), 0);
     EXPECT_FALSE(form.Document().Modified());
     EXPECT_TRUE(dialogs.calls.empty());
+}
+
+// A fixed window: its size cannot change, and nothing in it offers to resize it.
+TEST_F(MainFormTest, TheWindowIsFixedAndOffersNoSizeGrip) {
+    Tmainform& form = openWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.size(), form.minimumSize());
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    for (const QSizeGrip* grip : form.findChildren<QSizeGrip*>()) {
+        EXPECT_FALSE(grip->isVisible());
+    }
 }
 
 TEST_F(MainFormTest, ToolbarItemsInOrderWithCaptionsAndHints) {
