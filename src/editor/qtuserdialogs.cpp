@@ -69,6 +69,12 @@ QStringList NameFiltersFromFilter(const QString& filter) {
         QStringList patterns = parts.at(index + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (QString& one : patterns) {
             one = one.trimmed();
+#ifndef _WIN32
+            // "*.*" stands for every file, as it does on Windows; here it would ask for a dot.
+            if (one == QLatin1String("*.*")) {
+                one = QStringLiteral("*");
+            }
+#endif
         }
         result << parts.at(index) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }

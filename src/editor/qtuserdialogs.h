@@ -20,7 +20,8 @@ public:
 };
 
 // A filter ("text|patterns|..." or Qt's "text (patterns);;...") as QFileDialog name filters. Each
-// text is shown as written: the patterns follow it in parentheses, which the dialogs hide.
+// text is shown as written: the patterns follow it in parentheses, which the dialogs hide. In the
+// first form "*.*" is every file, with or without an extension.
 QStringList NameFiltersFromFilter(const QString& filter);
 
 // The extension of a file type with one plain "*.ext" pattern ("ext"), else "".

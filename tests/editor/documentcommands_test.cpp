@@ -2,11 +2,13 @@
 // "Speichern als" with the file types, "Öffnen" and the recent files; and the real dialogs.
 #include "mainformfixture.h"
 
+#include "qtryexpect.h"
 #include "qtuserdialogs.h"
 
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -118,6 +120,48 @@ TEST_F(MainFormTest, RealSaveDialogRewritesTheFileNameOnATypeChange) {
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->path, qtPath(folder / "menu.pvb"));
     EXPECT_EQ(choice->fileType, 2);
+}
+
+// "Alle Dateien (*.*)" means every file, one without an extension too.
+TEST_F(MainFormTest, RealOpenDialogShowsEveryFileUnderAllFiles) {
+    folder.write("projekte/menu.pvb", "x");
+    folder.write("projekte/notiz.txt", "x");
+    folder.write("projekte/ohne-endung", "x");
+    QtUserDialogs real;
+    whenModalShows([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(types, nullptr);
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(field, nullptr);
+        const auto shown = [view] {
+            QStringList names;
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < view->model()->rowCount(root); ++row) {
+                names << view->model()->index(row, 0, root).data().toString();
+            }
+            names.sort();
+            return names.join(QLatin1Char(' ')).toStdString();
+        };
+        TRY_EXPECT_EQ(shown(), std::string("menu.pvb"));
+        types->setFocus();
+        while (types->currentIndex() < 3) {
+            QTest::keyClick(types, Qt::Key_Down);
+        }
+        EXPECT_EQ(types->currentText(), QStringLiteral("Alle Dateien (*.*)"));
+        TRY_EXPECT_EQ(shown(), std::string("menu.pvb notiz.txt ohne-endung"));
+        field->setText(QStringLiteral("ohne-endung"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    const QString chosen = real.ChooseOpenFile(
+        nullptr, QStringLiteral("Öffnen"), qtPath(folder / "projekte"),
+        QStringLiteral(
+            "Alle unterstützten Formate (*.pvb;*.pvf)|*.pvb;*.pvf|Pavonet Binary File (*.pvb)|*.pvb|"
+            "Pavonet File (*.pvf)|*.pvf|Alle Dateien (*.*)|*.*"));
+    EXPECT_EQ(chosen, qtPath(folder / "projekte" / "ohne-endung"));
 }
 
 TEST_F(MainFormTest, RealQuestionsHaveGermanButtons) {
