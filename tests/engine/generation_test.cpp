@@ -301,6 +301,18 @@ TEST_F(GenerationFixture, AFileReachedThroughALinkIsReplacedWhereItLies) {
     EXPECT_EQ(ReadFileBytes(temp / "site" / "menu.htm"), crlf({"<menu.htm>", "</>"}));
 }
 
+TEST_F(GenerationFixture, TheFileNameSettingIsWindows1252Text) {
+    writeSet("set", markerSet("[Level]\nLevel0=t\n"));
+    addItem(addItem(tree.Root(), "A"), "A1");
+    document.SetSetting(ThwHTML::SettingTemplate, "set");
+    // "men\xFC.htm" is "menü.htm": the file system sees UTF-8, the menu keeps Windows-1252.
+    document.SetSetting(ThwHTML::SettingFilename, (temp / "out").string() + "/men\xFC.htm");
+    document.Generate();
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    EXPECT_EQ(outputFiles(), (std::vector<std::string>{"men\xC3\xBC.htm", "men\xC3\xBC_child1.htm"}));
+    EXPECT_EQ(readOutput("men\xC3\xBC.htm"), crlf({"<men\xFC.htm>", "MPParent A men\xFC_child1.htm", "</>"}));
+}
+
 TEST_F(GenerationFixture, ShowMenuOpensTheMainFileOnceItExists) {
     ASSERT_TRUE(host.messages.empty());
     document.ShowMenu();
