@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -98,6 +99,24 @@ void Tmainform::FormCreate() {
     statusBar()->setSizeGripEnabled(false);
     adjustSize();
     setFixedSize(sizeHint());
+    keepOnScreen();
+}
+
+void Tmainform::keepOnScreen() {
+    // A position stored while another screen was attached may lie off every screen now; the user
+    // could not see the window, let alone move it back.
+    const QRect frame(pos(), frameSize());
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        if (screen->availableGeometry().intersects(frame)) {
+            return;
+        }
+    }
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        QRect centred = frame;
+        centred.moveCenter(primary->availableGeometry().center());
+        move(centred.topLeft());
+    }
 }
 
 void Tmainform::buildActions() {

@@ -97,6 +97,8 @@ private:
     void buildPages();
     void readRegistry();
     void writeRegistry();
+    // Moves the window onto the primary screen when it lies off every screen.
+    void keepOnScreen();
     void rebuildRecentMenu();
     // The caption (and application title): the file-name part of CurrentFile, " - ", ProgramTitle.
     void showFileCaption();

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLibrary>
 #include <QPushButton>
+#include <QScreen>
 #include <QSizeGrip>
 #include <QStatusBar>
 #include <QTabBar>
@@ -315,6 +316,24 @@ TEST_F(MainFormTest, StoredValuesAreAppliedAtStart) {
     EXPECT_EQ(child<VariablesPage>("VariablesPage")->ColumnWidth(1), 250);
     EXPECT_EQ(form.RecentDir(), QStringLiteral("/srv/projekte/"));
     EXPECT_EQ(recentMenuTexts(), QStringList{QStringLiteral("&1 ") + qtPath(recent)});
+}
+
+// A position stored while another screen was attached would put the window out of sight: it
+// comes onto a screen instead.
+TEST_F(MainFormTest, APositionOffEveryScreenBringsTheWindowOntoAScreen) {
+    {
+        QSettings settings = programSettings();
+        settings.setValue(QStringLiteral("FormSettings/Left"), -30000);
+        settings.setValue(QStringLiteral("FormSettings/Top"), 90000);
+    }
+    Tmainform& form = openWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect frame = form.frameGeometry();
+    bool seen = false;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        seen = seen || screen->availableGeometry().intersects(frame);
+    }
+    EXPECT_TRUE(seen) << frame.x() << "," << frame.y();
 }
 
 TEST_F(MainFormTest, ValuesOfTheWrongTypeCountAsMissing) {
