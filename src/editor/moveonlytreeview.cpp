@@ -2,7 +2,12 @@
 #include "moveonlytreeview.h"
 
 #include <QDrag>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QHeaderView>
 #include <QMimeData>
+
+#include <algorithm>
 
 MoveOnlyTreeView::MoveOnlyTreeView(QWidget* parent)
     : QTreeView(parent) {
@@ -43,4 +48,55 @@ void MoveOnlyTreeView::startDrag(Qt::DropActions supportedActions) {
         drag->setHotSpot(QPoint(0, rowRect.height() / 2));
     }
     drag->exec(Qt::MoveAction, Qt::MoveAction);
+}
+
+QPoint MoveOnlyTreeView::pointOnRowItem(QPoint point) const {
+    QModelIndex index = indexAt(point);
+    if (!index.isValid()) {
+        // Right of the last column the row is found through its last pixel.
+        const int columnsEnd = header()->length() - header()->offset() - 1;
+        if (columnsEnd < 0 || point.x() <= columnsEnd) {
+            return point; // below the last row
+        }
+        index = indexAt(QPoint(columnsEnd, point.y()));
+        if (!index.isValid()) {
+            return point;
+        }
+    }
+    const QRect rect = visualRect(index);
+    if (rect.isEmpty() || rect.contains(point)) {
+        return point;
+    }
+    return {std::clamp(point.x(), rect.left(), rect.right()),
+            std::clamp(point.y(), rect.top(), rect.bottom())};
+}
+
+void MoveOnlyTreeView::dragMoveEvent(QDragMoveEvent* event) {
+    const QPoint point = event->position().toPoint();
+    const QPoint onItem = pointOnRowItem(point);
+    if (onItem == point) {
+        QTreeView::dragMoveEvent(event);
+        return;
+    }
+    QDragMoveEvent moved(onItem, event->possibleActions(), event->mimeData(), event->buttons(),
+                         event->modifiers());
+    moved.setDropAction(event->dropAction());
+    QTreeView::dragMoveEvent(&moved);
+    event->setDropAction(moved.dropAction());
+    event->setAccepted(moved.isAccepted());
+}
+
+void MoveOnlyTreeView::dropEvent(QDropEvent* event) {
+    const QPoint point = event->position().toPoint();
+    const QPoint onItem = pointOnRowItem(point);
+    if (onItem == point) {
+        QTreeView::dropEvent(event);
+        return;
+    }
+    QDropEvent moved(onItem, event->possibleActions(), event->mimeData(), event->buttons(),
+                     event->modifiers());
+    moved.setDropAction(event->dropAction());
+    QTreeView::dropEvent(&moved);
+    event->setDropAction(moved.dropAction());
+    event->setAccepted(moved.isAccepted());
 }

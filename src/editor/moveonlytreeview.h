@@ -1,5 +1,6 @@
 // An item view (tree or report list) whose drags only ever move: the model's drop performs the
-// move, and nothing is removed or cleared at the source afterwards.
+// move, and nothing is removed or cleared at the source afterwards. A drop lands on the item of
+// the row under the pointer, wherever in the row the pointer is.
 #pragma once
 
 #include <QTreeView>
@@ -17,4 +18,13 @@ protected:
     // Qt's own drag would, after a move, remove the selected rows (or, with drops onto items,
     // clear their data); the model's drop has already done the whole move.
     void startDrag(Qt::DropActions supportedActions) override;
+    // Qt takes the pointer left of a tree item's caption (its indentation) or right of the last
+    // column for empty space, which would send a move to the end of the top menu or the list.
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // point moved into the item of its row, so that Qt's drop handling finds that item there;
+    // point itself when it is over an item already or over no row.
+    QPoint pointOnRowItem(QPoint point) const;
 };

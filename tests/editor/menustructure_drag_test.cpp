@@ -103,6 +103,25 @@ TEST_F(MenuStructureDragTest, SortModeRefusesAnotherLevel) {
     EXPECT_FALSE(document->Modified());
 }
 
+TEST_F(MenuStructureDragTest, TheTargetIsTheItemOfTheRowUnderThePointer) {
+    // Left of the caption, over the row's indentation, is still that item's row.
+    auto leftOfCaption = [this](const char* caption) {
+        const QRect rect = view->visualRect(model->indexOf(&item(caption)));
+        EXPECT_GT(rect.left(), 4);
+        return QPoint(rect.left() - 4, rect.center().y());
+    };
+    EXPECT_TRUE(dragTo(item("one"), leftOfCaption("four")));
+    EXPECT_EQ(children(item("four")), (Captions{"one"}));
+    EXPECT_EQ(children(tree.Root()), (Captions{"two", "three", "four", "five"}));
+
+    setSortMode();
+    EXPECT_TRUE(dragTo(item("five"), leftOfCaption("three")));
+    EXPECT_EQ(children(tree.Root()), (Captions{"two", "five", "three", "four"}));
+    // An item of another level stays refused there, instead of counting as empty space.
+    EXPECT_FALSE(dragTo(item("two.a"), leftOfCaption("three")));
+    EXPECT_EQ(children(item("two")), (Captions{"two.a", "two.b"}));
+}
+
 TEST_F(MenuStructureDragTest, TheModeButtonsAreExclusiveAndMoveModeIsOnAtStart) {
     auto* move = child<QToolButton>("SpeedButton1");
     auto* sort = child<QToolButton>("SpeedButton2");

@@ -38,6 +38,15 @@ TEST_F(VariablesDragTest, DroppedBelowTheLastRowItGoesToTheEnd) {
     EXPECT_EQ(view->currentIndex().row(), 4);
 }
 
+TEST_F(VariablesDragTest, TheTargetIsTheRowUnderThePointerAlsoRightOfTheColumns) {
+    const QRect value = view->visualRect(model->index(1, VarListModel::ValueColumn));
+    const QPoint rightOfColumns(value.right() + 20, value.center().y());
+    ASSERT_LT(rightOfColumns.x(), view->viewport()->width());
+    EXPECT_TRUE(dragTo(3, rightOfColumns));
+    EXPECT_EQ(names(), (Names{"first", "fourth", "second", "third", "fifth"}));
+    EXPECT_EQ(view->currentIndex().row(), 1);
+}
+
 TEST_F(VariablesDragTest, EveryDropMarksTheDocumentEvenInPlace) {
     EXPECT_TRUE(dragTo(2, centreOf(2)));
     EXPECT_EQ(names(), (Names{"first", "second", "third", "fourth", "fifth"}));
