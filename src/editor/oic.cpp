@@ -88,6 +88,10 @@ QColor toQColor(TColor color) {
                   static_cast<int>((bits >> 16) & 0xFFu));
 }
 
+// The file types of the image chooser, each as the user reads it and its patterns.
+const QString imageFilter =
+    QStringLiteral("GIF (*.gif)|*.gif|JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Alle Dateien (*.*)|*.*");
+
 // The folder part of an output file name, separator included, as the platform spells paths.
 std::string folderPart(const std::string& file) {
     const char* separators = NativePathStyle() == PathStyle::Windows ? "\\:/" : "/";
@@ -647,8 +651,7 @@ void tOIC::ChooseImage() {
     const std::string folder = folderPart(output);
     const QString initialFolder = folder.empty() ? QString() : QStringFromPath(NativePathFromCp1252(folder));
     const QString chosen =
-        m_dialogs.ChooseOpenFile(m_rowView.window(), QStringLiteral("Öffnen"), initialFolder,
-                                 QStringLiteral("GIF (*.gif);;JPEG (*.jpg *.jpeg);;Alle Dateien (*)"));
+        m_dialogs.ChooseOpenFile(m_rowView.window(), QStringLiteral("Öffnen"), initialFolder, imageFilter);
     if (chosen.isEmpty()) {
         return;
     }

@@ -1,6 +1,8 @@
 // The background image chooser: its dialog and the link relative to the output file.
 #include "oicfixture.h"
 
+#include "qtuserdialogs.h"
+
 namespace {
 
 class OicImageTest : public OicFixture {
@@ -47,7 +49,12 @@ TEST_F(OicImageTest, DialogOffersImagesAndStartsInTheOutputFilesFolder) {
     ASSERT_EQ(dialogs.count(ScriptedDialogs::Kind::OpenFile), 1);
     const ScriptedDialogs::Call& call = dialogs.calls.back();
     EXPECT_EQ(call.folder, QStringLiteral("/web/menu/"));
-    EXPECT_EQ(call.filter, QStringLiteral("GIF (*.gif);;JPEG (*.jpg *.jpeg);;Alle Dateien (*)"));
+    // The file types as the user reads them; the dialog turns the patterns into its own form.
+    EXPECT_EQ(call.filter, QStringLiteral("GIF (*.gif)|*.gif|JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|"
+                                          "Alle Dateien (*.*)|*.*"));
+    const QStringList nameFilters = NameFiltersFromFilter(call.filter);
+    ASSERT_EQ(nameFilters.size(), 3);
+    EXPECT_EQ(nameFilters[1], QStringLiteral("JPEG (*.jpg, *.jpeg) (*.jpg *.jpeg)"));
     EXPECT_EQ(info->text(), QStringLiteral("$BackgroundImage$"));
 }
 
