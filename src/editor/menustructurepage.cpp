@@ -401,7 +401,7 @@ void MenuStructurePage::BitBtn1Click() {
 void MenuStructurePage::Button3Click() {
     std::string outputFile = m_context.document.GetSetting(ThwHTML::SettingFilename);
     const QString chosen = m_context.dialogs.ChooseOpenFile(
-        this, QString(), folderPart(QStringFromCp1252(outputFile)), linkFileFilter);
+        this, QStringLiteral("Öffnen"), folderPart(QStringFromCp1252(outputFile)), linkFileFilter);
     if (chosen.isEmpty()) {
         return;
     }

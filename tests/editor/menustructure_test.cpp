@@ -331,6 +331,8 @@ TEST_F(MenuStructureTest, ChoosingALinkFileGivesARelativeLinkInTheField) {
         dialogs.openChoices.push_back(link.chosen);
         QTest::mouseClick(child<QToolButton>("selecturl"), Qt::LeftButton);
         ASSERT_EQ(dialogs.count(ScriptedDialogs::Kind::OpenFile), 1);
+        // Titled in German like every other open dialog (Qt's own default would be English).
+        EXPECT_EQ(dialogs.calls.front().text, QStringLiteral("Öffnen"));
         EXPECT_EQ(dialogs.calls.front().folder, link.folderShown);
         EXPECT_EQ(dialogs.calls.front().filter,
                   QStringLiteral("HTML (*.htm, *.html)|*.htm; *.html|Alle Dateien (*.*)|*.*"));
