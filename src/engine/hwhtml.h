@@ -204,8 +204,8 @@ private:
     // EmitItem's work into a fresh list: the snippet with the item placeholders replaced.
     std::vector<std::string> SubstituteItem(const MenuItem& item, const TLevelItem& entry, const std::string& kind,
                                             bool useHref, const std::string& href) const;
-    // Works out, before any file is built, every item snippet that the generation's files use and
-    // the file-wide substitution of every line that comes out the same in every file.
+    // Works out, before any file is built, the item snippets that several of the generation's
+    // files use and the file-wide substitution of the lines that come out the same in every file.
     void RememberSubstitutions(bool allInOne, const std::vector<std::string>& snippetNames);
     std::shared_ptr<const class GenerationMemo> m_memo;
     // The main file's name without folder, and without its extension followed by "_", for the
