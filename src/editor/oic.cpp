@@ -404,6 +404,7 @@ void tOIC::PlaceEditor(int absoluteIndex, const QRect& rowRect, bool refill) {
     const int height = rowRect.height() - 3;
     if (refill) {
         m_editKind = row.Kind;
+        m_editRow = absoluteIndex;
     }
 
     switch (row.Kind) {
@@ -553,6 +554,10 @@ std::optional<QChar> tOIC::HexKeyFilter(QChar typed) {
     return std::nullopt;
 }
 
+std::int32_t tOIC::editSetting() const {
+    return m_editRow < 0 ? 0 : Rows[static_cast<std::size_t>(m_editRow)].SettingIndex;
+}
+
 void tOIC::showInvalid() {
     m_dialogs.ShowMessage(m_rowView.window(), QStringLiteral("Ungültiger Wert!"));
 }
@@ -578,9 +583,7 @@ bool tOIC::EditKeyDown(int key) {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        const int selected = SelectedRow();
-        const std::int32_t index = selected < 0 ? 0 : Rows[static_cast<std::size_t>(selected)].SettingIndex;
-        if (CommitValue(m_editKind, index, m_savedValue, m_valueEdit.text())) {
+        if (CommitValue(m_editKind, editSetting(), m_savedValue, m_valueEdit.text())) {
             m_savedValue = m_valueEdit.text();
         } else {
             showInvalid();
@@ -603,12 +606,13 @@ bool tOIC::EditKeyDown(int key) {
 }
 
 bool tOIC::SelectionChanging(const QModelIndex& /*next*/) {
-    const int selected = SelectedRow();
-    if (m_valueEdit.isHidden() || selected < 0) {
+    if (m_valueEdit.isHidden() || m_editRow < 0) {
         return true;
     }
-    if (CommitValue(m_editKind, Rows[static_cast<std::size_t>(selected)].SettingIndex, m_savedValue,
-                    m_valueEdit.text())) {
+    // The edit still holds the row it was placed for until the next paint places it anew; a
+    // second change before that paint finds the value stored already and writes nothing.
+    if (CommitValue(m_editKind, editSetting(), m_savedValue, m_valueEdit.text())) {
+        m_savedValue = m_valueEdit.text();
         return true;
     }
     showInvalid();

@@ -99,6 +99,8 @@ private:
     int rowOf(const QModelIndex& index) const;
     bool filterTypedCharacter(const QString& text);
     void showInvalid();
+    // The setting of the row the value edit was last placed for.
+    std::int32_t editSetting() const;
     int textTop(const QRect& row) const;
     int colourDigitsLeft() const;
 
@@ -119,8 +121,9 @@ private:
     TMyPanel& m_divider;
     bool m_notShowingDropDown = true;
 
-    // The value edit's state: the kind of the row it was placed for and the text it showed when
-    // placed or last committed with Enter. The button's: the setting index of that row.
+    // The value edit's state: the row it was placed for (absolute index), that row's kind and the
+    // text it showed when placed or last committed. The button's: the setting index of that row.
+    std::int32_t m_editRow = -1;
     std::int32_t m_editKind = OicRow::Heading;
     QString m_savedValue;
     std::int32_t m_buttonSetting = 0;

@@ -79,6 +79,33 @@ TEST_F(OicValuesTest, InvalidColourShowsTheMessageKeepsTheTextSelectedAndKeepsTh
     EXPECT_EQ(messages(), 3);
 }
 
+TEST_F(OicValuesTest, RowsPassedBeforeTheEditorMovedKeepTheirValues) {
+    // Two steps down before the tree has painted again: the typed value belongs to the row it
+    // was typed in, and the row passed on the way keeps its own.
+    document->SetStringValue(8, "<hr>");
+    selectRow(TitleRow);
+    typeInto(edit, QStringLiteral("Neu"));
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Down);
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(inspector().SelectedRow(), ImageRow);
+    EXPECT_EQ(document->GetStringValue(1), "Neu");
+    EXPECT_EQ(document->GetStringValue(8), "<hr>");
+    EXPECT_EQ(document->GetStringValue(7), "");
+
+    document->SetColor(2, 0x00FF00);
+    selectRow(TextColourRow);
+    typeInto(edit, QStringLiteral("FF0000"));
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Down);
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(inspector().SelectedRow(), TextColourRow + 2);
+    EXPECT_EQ(document->GetColor(1), 0x0000FF);
+    EXPECT_EQ(document->GetColor(2), 0x00FF00);
+    EXPECT_EQ(document->GetColor(3), clNone);
+    EXPECT_EQ(messages(), 0);
+}
+
 TEST_F(OicValuesTest, ColourEditTakesOnlyHexDigitsInUpperCase) {
     selectRow(TextColourRow);
     typeInto(edit, QStringLiteral("a#b c"));
