@@ -2,6 +2,8 @@
 // windows keep repainting and reacting while the transfer runs.
 #include "versionfetch.h"
 
+#include "cp1252.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -16,6 +18,16 @@ enum class Abort { none, timedOut, tooLarge, interrupted };
 
 QString tooLargeMessage() {
     return QStringLiteral("Die Versionsdatei ist größer als %1 Bytes").arg(MaximumVersionFileSize);
+}
+
+// The reason text of the status line. Its bytes are Windows-1252 text like every text of the
+// version check; the client hands them over as Latin-1 characters, one per byte.
+QString reasonText(const QNetworkReply& reply) {
+    const QVariant reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute);
+    const QByteArray bytes =
+        reason.typeId() == QMetaType::QByteArray ? reason.toByteArray() : reason.toString().toLatin1();
+    return QString::fromStdString(
+        Cp1252ToUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
 QString timedOutMessage(int timeoutMilliseconds) {
@@ -100,7 +112,7 @@ FetchResult FetchSynchronously(QNetworkAccessManager& client, const QUrl& addres
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && status.toInt() >= 400) {
-        result.error = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        result.error = reasonText(*reply);
         if (result.error.isEmpty()) {
             // A status line without a reason text still says what went wrong.
             result.error = QStringLiteral("HTTP-Status %1").arg(status.toInt());

@@ -241,6 +241,12 @@ const CheckCase checkCases[] = {
     {"NotFound", "/status/404", "pavonet", "", "Fehler: \"Not Found\"", "000000", "", "", false},
     {"ServerError", "/status/500", "pavonet", "", "Fehler: \"Internal Server Error\"", "000000", "", "",
      false},
+    // The reason text is Windows-1252, as every text of the system ("Gebühr 5 € fällig").
+    {"ReasonInWindows1252", "/raw-status/402/476562fc6872203520802066e46c6c6967", "pavonet", "",
+     "Fehler: \"Gebühr 5 € fällig\"", "000000", "", "", false},
+    // A status line without a reason text still says what went wrong.
+    {"StatusWithoutReason", "/raw-status/418", "pavonet", "", "Fehler: \"HTTP-Status 418\"", "000000", "", "",
+     false},
     {"BodyTooLarge", "/big", "pavonet", "", "Fehler: \"Die Versionsdatei ist größer als 1048576 Bytes\"",
      "000000", "", "", false},
     {"UnannouncedBodyTooLarge", "/big-unannounced", "pavonet", "",

@@ -8,6 +8,8 @@ Paths:
   /file/<name>            200 with the bytes of <data>/<name>
   /software/version.txt   200 with <data>/version-newer.txt (the built-in address)
   /status/<code>          that status with the standard reason text
+  /raw-status/<code>[/<hex>]  that status with the reason text given as hexadecimal bytes
+                          (none: a status line without a reason text)
   /slow/<ms>/<name>       waits <ms> milliseconds, then like /file/<name>
   /hang                   accepts the request and never answers
   /drip                   sends the headers, then one byte every 100 ms without end
@@ -74,6 +76,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_file("version-newer.txt")
         elif path.startswith("/status/"):
             self.send_bytes(int(parts[2]), b"<html><body>error page</body></html>", "text/html")
+        elif path.startswith("/raw-status/"):
+            # Written byte by byte: a reason text in any encoding, or none at all.
+            reason = bytes.fromhex(parts[3]) if len(parts) > 3 else b""
+            body = b"error page"
+            self.wfile.write(b"HTTP/1.1 %d %s\r\nContent-Type: text/plain\r\nContent-Length: %d\r\n\r\n"
+                             % (int(parts[2]), reason, len(body)) + body)
         elif path.startswith("/slow/"):
             time.sleep(int(parts[2]) / 1000.0)
             self.send_file(parts[3])
