@@ -14,7 +14,13 @@
 
 namespace {
 
-enum class Abort { none, timedOut, tooLarge, interrupted };
+enum class Abort { none, errorStatus, timedOut, tooLarge, interrupted };
+
+// A status of 400 or more: the transfer failed, whatever the body says.
+bool hasErrorStatus(const QNetworkReply& reply) {
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return status.isValid() && status.toInt() >= 400;
+}
 
 QString tooLargeMessage() {
     return QStringLiteral("Die Versionsdatei ist größer als %1 Bytes").arg(MaximumVersionFileSize);
@@ -64,6 +70,11 @@ FetchResult FetchSynchronously(QNetworkAccessManager& client, const QUrl& addres
         }
     };
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&] {
+        // The status line says all that is needed; an error page, however large, is never read.
+        if (hasErrorStatus(*reply)) {
+            abortWith(Abort::errorStatus);
+            return;
+        }
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
         if (announced.isValid() && announced.toLongLong() > MaximumVersionFileSize) {
             abortWith(Abort::tooLarge);
@@ -103,20 +114,20 @@ FetchResult FetchSynchronously(QNetworkAccessManager& client, const QUrl& addres
         result.error = QStringLiteral("Die Übertragung wurde abgebrochen");
         return result;
     }
+    if (hasErrorStatus(*reply)) {
+        result.error = reasonText(*reply);
+        if (result.error.isEmpty()) {
+            // A status line without a reason text still says what went wrong.
+            result.error = QStringLiteral("HTTP-Status %1")
+                               .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+        }
+        return result;
+    }
     if (abort != Abort::tooLarge) {
         body += reply->read(MaximumVersionFileSize + 1 - body.size());
     }
     if (abort == Abort::tooLarge || body.size() > MaximumVersionFileSize) {
         result.error = tooLargeMessage();
-        return result;
-    }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && status.toInt() >= 400) {
-        result.error = reasonText(*reply);
-        if (result.error.isEmpty()) {
-            // A status line without a reason text still says what went wrong.
-            result.error = QStringLiteral("HTTP-Status %1").arg(status.toInt());
-        }
         return result;
     }
     if (reply->error() != QNetworkReply::NoError) {

@@ -247,6 +247,9 @@ const CheckCase checkCases[] = {
     // A status line without a reason text still says what went wrong.
     {"StatusWithoutReason", "/raw-status/418", "pavonet", "", "Fehler: \"HTTP-Status 418\"", "000000", "", "",
      false},
+    // The status decides before the size of the error page.
+    {"NotFoundWithALargePage", "/status-big/404", "pavonet", "", "Fehler: \"Not Found\"", "000000", "", "",
+     false},
     {"BodyTooLarge", "/big", "pavonet", "", "Fehler: \"Die Versionsdatei ist größer als 1048576 Bytes\"",
      "000000", "", "", false},
     {"UnannouncedBodyTooLarge", "/big-unannounced", "pavonet", "",

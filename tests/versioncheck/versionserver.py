@@ -10,6 +10,7 @@ Paths:
   /status/<code>          that status with the standard reason text
   /raw-status/<code>[/<hex>]  that status with the reason text given as hexadecimal bytes
                           (none: a status line without a reason text)
+  /status-big/<code>      that status with the standard reason text and a 2 MiB error page
   /slow/<ms>/<name>       waits <ms> milliseconds, then like /file/<name>
   /hang                   accepts the request and never answers
   /drip                   sends the headers, then one byte every 100 ms without end
@@ -82,6 +83,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             body = b"error page"
             self.wfile.write(b"HTTP/1.1 %d %s\r\nContent-Type: text/plain\r\nContent-Length: %d\r\n\r\n"
                              % (int(parts[2]), reason, len(body)) + body)
+        elif path.startswith("/status-big/"):
+            self.send_bytes(int(parts[2]), b"x" * BIG_SIZE, "text/html")
         elif path.startswith("/slow/"):
             time.sleep(int(parts[2]) / 1000.0)
             self.send_file(parts[3])
