@@ -123,9 +123,10 @@ tOIC::tOIC(InspectorTreeView& tree, QLineEdit& valueEdit, TMyButton& button, Thw
     m_editButton.SetCaption(ellipsisCaption());
     m_editButton.hide();
 
-    // The divider lies over the rows, on the tree itself so that it does not scroll with them.
+    // The divider lies over the rows, on the tree itself so that it does not scroll with them,
+    // one pixel below the tree's top edge; it paints its share of every row where that row is.
     m_divider.setParent(&m_rowView);
-    m_divider.setGeometry(m_split + 1, 0, 2, m_rowView.height());
+    m_divider.setGeometry(m_split + 1, 1, 2, m_rowView.height());
     m_divider.SetOwnerDraw(true);
     // Qt lets a widget be painted only from its own paint event, so the divider's share of every
     // row is drawn here, from the same row geometry that DrawRow uses.

@@ -24,6 +24,7 @@ protected:
 
 TEST_F(OicDividerTest, DividerStartsBesideTheNameColumn) {
     EXPECT_EQ(divider->x(), inspector().Split() + 1);
+    EXPECT_EQ(divider->y(), 1);
     EXPECT_EQ(divider->width(), 2);
     EXPECT_EQ(divider->height(), tree->height());
     EXPECT_EQ(divider->cursor().shape(), Qt::SplitHCursor);
@@ -77,6 +78,12 @@ TEST_F(OicDividerTest, RowsDrawTheirDividerLinesWhereTheDividerIs) {
     // The selected row's value cell begins right after the divider.
     const QRect title = rowRect(TitleRow);
     EXPECT_EQ(image.pixel(183, title.top() + title.height() / 2), paletteColour(QPalette::Base));
+    // The selected row's sunken frame runs on across the divider, on the row's own lines.
+    for (const int x : {181, 182}) {
+        EXPECT_EQ(image.pixel(x, title.top() - 1), paletteColour(QPalette::Dark)) << x;
+        EXPECT_EQ(image.pixel(x, title.top()), qRgb(0, 0, 0)) << x;
+        EXPECT_EQ(image.pixel(x, title.top() + title.height() - 1), paletteColour(QPalette::Light)) << x;
+    }
 }
 
 } // namespace
