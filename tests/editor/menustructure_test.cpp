@@ -91,6 +91,28 @@ TEST_F(MenuStructureTest, SubMenuAddsAtTheEndOfTheSelectedItemsChildrenAndEditsI
     EXPECT_TRUE(document->Modified());
 }
 
+TEST_F(MenuStructureTest, SubMenuWhileACaptionIsBeingEditedOpensTheParentAndEditsTheNewItem) {
+    MenuItem& a = add(tree.Root(), "A");
+    add(a, "A1");
+    settle();
+    view->collapse(model->indexOf(&a));
+    click(a);
+    TRY_EXPECT_TRUE(enabled("buttonTiRen"));
+    press("buttonTiRen");
+    ASSERT_NE(captionEditor(), nullptr);
+    captionEditor()->setText(QStringLiteral("Alpha"));
+    // The command bar takes no focus, so the caption editor is still open when this runs.
+    press("buttonTiSubMenu");
+    EXPECT_EQ(a.Caption(), "Alpha"); // the open edit was confirmed
+    EXPECT_EQ(children(a), (std::vector<std::string>{"A1", newCaption}));
+    EXPECT_TRUE(view->isExpanded(model->indexOf(&a)));
+    EXPECT_EQ(model->itemAt(view->currentIndex()), a.Child(1));
+    QLineEdit* editor = captionEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringFromCp1252(newCaption));
+    EXPECT_TRUE(editor->hasFocus());
+}
+
 TEST_F(MenuStructureTest, RenameTakesTheTextAsTypedAndEscapeChangesNothing) {
     MenuItem& a = add(tree.Root(), "A");
     settle();

@@ -148,7 +148,15 @@ protected:
 
     void setSortMode() { QTest::mouseClick(child<QToolButton>("SpeedButton2"), Qt::LeftButton); }
 
-    QLineEdit* captionEditor() const { return view->viewport()->findChild<QLineEdit*>(); }
+    // The open caption editor; a closed one waits hidden for its deletion and does not count.
+    QLineEdit* captionEditor() const {
+        for (QLineEdit* editor : view->viewport()->findChildren<QLineEdit*>()) {
+            if (editor->isVisible()) {
+                return editor;
+            }
+        }
+        return nullptr;
+    }
 
     MenuTree tree;
     RecordingHost host;
