@@ -15,8 +15,6 @@ QString LaunchDocument(const std::string& address) {
         (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         return QStringLiteral("Nur http- und https-Adressen werden geöffnet: %1").arg(text);
     }
-    if (!QDesktopServices::openUrl(url)) {
-        return QStringLiteral("Die Adresse konnte nicht geöffnet werden: %1").arg(text);
-    }
+    QDesktopServices::openUrl(url);
     return {};
 }

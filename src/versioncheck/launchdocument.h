@@ -6,6 +6,7 @@
 #include <string>
 
 // Opens address (Windows-1252 text) with the system's default program when it is an http or https
-// address with a host. Returns "" when it was handed on, otherwise why not: anything that is not a
-// web address (a local program, a file) is refused, as it came from the network.
+// address with a host, and returns "". Anything else (a local program, a file) is refused, as it
+// came from the network, and the result says why. Whether the system could open the address is not
+// reported, as with the shell's default action.
 QString LaunchDocument(const std::string& address);

@@ -419,6 +419,16 @@ TEST_F(QuorvinTest, OpensOnlyWebAddressesFromTheVersionFile) {
     }
 }
 
+TEST_F(QuorvinTest, AnAddressTheSystemCannotOpenShowsNoMessage) {
+    const HostRun run =
+        runHost({QStringLiteral("--address"), url(QStringLiteral("/file/version-newer.txt")),
+                 QStringLiteral("--click"), QStringLiteral("download"), QStringLiteral("--shell-fails")});
+    expectCleanRun(run);
+    EXPECT_EQ(run.status(QStringLiteral("afterClick")), newerFound);
+    EXPECT_EQ(run.output[QStringLiteral("opened")].toArray(), QJsonArray());
+    EXPECT_EQ(enabledPattern(run, QStringLiteral("afterClick")), "111111");
+}
+
 TEST_F(QuorvinTest, AServerThatNeverAnswersEndsWithTheTimeOut) {
     for (const char* path : {"/hang", "/drip"}) {
         SCOPED_TRACE(path);

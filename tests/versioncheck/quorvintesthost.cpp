@@ -3,7 +3,7 @@
 //
 // quorvin_testhost --library <quorvin.so> [--ordinal1 <ignored value>] [--version <text>] [--app <id>]
 //     [--address <url>] [--calls <n>] [--click download|homepage] [--close-during-check]
-//     [--screenshot <png>] [--settings-dir <folder>] [--unload]
+//     [--screenshot <png>] [--settings-dir <folder>] [--unload] [--shell-fails]
 #include "exports.h"
 
 #include <QApplication>
@@ -240,8 +240,11 @@ int main(int argc, char** argv) {
     const QCommandLineOption settingsOption(QStringLiteral("settings-dir"), QStringLiteral("settings"),
                                             QStringLiteral("folder"));
     const QCommandLineOption unloadOption(QStringLiteral("unload"), QStringLiteral("unload the plug-in"));
+    const QCommandLineOption shellFailsOption(QStringLiteral("shell-fails"),
+                                              QStringLiteral("the system opens no address"));
     parser.addOptions({libraryOption, ordinal1Option, versionOption, appOption, addressOption, callsOption,
-                       clickOption, closeOption, screenshotOption, settingsOption, unloadOption});
+                       clickOption, closeOption, screenshotOption, settingsOption, unloadOption,
+                       shellFailsOption});
     parser.process(application);
 
     if (parser.isSet(settingsOption)) {
@@ -249,7 +252,9 @@ int main(int argc, char** argv) {
     }
     UrlRecorder recorder;
     for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file")}) {
-        QDesktopServices::setUrlHandler(scheme, &recorder, "open");
+        // A handler without that method makes the system's open fail, without starting anything.
+        QDesktopServices::setUrlHandler(scheme, &recorder,
+                                        parser.isSet(shellFailsOption) ? "missing" : "open");
     }
 
     QWidget host;
