@@ -5,7 +5,6 @@
 #include "bevelpanel.h"
 #include "cfile.h"
 #include "cp1252.h"
-#include "errors.h"
 #include "launchdocument.h"
 #include "updatesettings.h"
 #include "versionfetch.h"
@@ -237,12 +236,10 @@ void Tquorvinform::runCheck() {
         m_state.homepageAddress = result.homepageAddress;
         homepagebutton->setEnabled(!m_state.homepageAddress.empty());
         showStatus(QStringLiteral("Eine neue Version ist vorhanden!"));
-    } catch (const ConversionError& error) {
-        // Its text quotes the version field, Windows-1252 bytes from the version file.
-        showError(fromCp1252(error.what()));
     } catch (const std::exception& error) {
-        // File errors carry the system's message, in the user's locale.
-        showError(QString::fromLocal8Bit(error.what()));
+        // Windows-1252 text: a conversion error quotes the version field from the version file, a
+        // file error names the file and gives the system's message.
+        showError(fromCp1252(error.what()));
     } catch (...) {
         showError(QStringLiteral("Unbekannter Fehler"));
     }

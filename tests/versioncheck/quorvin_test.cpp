@@ -10,10 +10,13 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTcpServer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -103,6 +106,8 @@ private:
 struct HostSettings {
     QString updateHost;
     int transferTimeout = 0;
+    // The host's temporary folder; empty: a fresh one of the run's own.
+    QString temporaryFolder;
 };
 
 // What one run of the host program showed.
@@ -137,7 +142,9 @@ HostRun runHost(const QStringList& arguments, const HostSettings& settings = {},
                 const QString& program = QStringLiteral(QUORVIN_TESTHOST)) {
     const TempDir folder;
     const QString settingsFolder = QString::fromStdString((folder / "settings").string());
-    const QString temporaryFolder = QString::fromStdString((folder / "tmp").string());
+    const QString temporaryFolder = settings.temporaryFolder.isEmpty()
+                                        ? QString::fromStdString((folder / "tmp").string())
+                                        : settings.temporaryFolder;
     QDir().mkpath(temporaryFolder);
     QString conf = QStringLiteral("[General]\n");
     if (!settings.updateHost.isEmpty()) {
@@ -169,7 +176,9 @@ HostRun runHost(const QStringList& arguments, const HostSettings& settings = {},
     run.errors = QString::fromLocal8Bit(host.readAllStandardError());
     const QList<QByteArray> lines = host.readAllStandardOutput().trimmed().split('\n');
     run.output = QJsonDocument::fromJson(lines.last()).object();
-    run.temporaryFilesLeft = QDir(temporaryFolder).entryList({QStringLiteral("XYZ*")}, QDir::Files);
+    run.temporaryFilesLeft = QDir(temporaryFolder)
+                                 .entryList({QStringLiteral("XYZ*")},
+                                            QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     return run;
 }
 
@@ -429,11 +438,28 @@ TEST_F(QuorvinTest, AnAddressTheSystemCannotOpenShowsNoMessage) {
     EXPECT_EQ(enabledPattern(run, QStringLiteral("afterClick")), "111111");
 }
 
+TEST_F(QuorvinTest, ATemporaryFileThatCannotBeWrittenShowsTheFileAndTheSystemsMessage) {
+    const TempDir folder;
+    const QString temporaryFolder = QString::fromStdString((folder / "B\xC3\xBCro").string());
+    QDir().mkpath(temporaryFolder);
+    const HostRun run = runHost(
+        {QStringLiteral("--address"), url(QStringLiteral("/spoil/only-version.txt?dir=") +
+                                          QString::fromLatin1(QUrl::toPercentEncoding(temporaryFolder)))},
+        {QString(), 0, temporaryFolder});
+    expectCleanRun(run);
+    const QString status = run.status();
+    const QString prefix = QStringLiteral("Fehler: \"%1/XYZ").arg(temporaryFolder);
+    const QString suffix = QStringLiteral(": %1\"").arg(QString::fromLocal8Bit(std::strerror(EISDIR)));
+    EXPECT_TRUE(status.startsWith(prefix) && status.endsWith(suffix)) << status.toStdString();
+    EXPECT_EQ(run.statuses(), (QStringList{fetching, status}));
+    EXPECT_EQ(enabledPattern(run), "000000");
+}
+
 TEST_F(QuorvinTest, AServerThatNeverAnswersEndsWithTheTimeOut) {
     for (const char* path : {"/hang", "/drip"}) {
         SCOPED_TRACE(path);
-        const HostRun run =
-            runHost({QStringLiteral("--address"), url(QString::fromUtf8(path))}, {QString(), 1000});
+        const HostRun run = runHost({QStringLiteral("--address"), url(QString::fromUtf8(path))},
+                                    {QString(), 1000, QString()});
         expectCleanRun(run);
         EXPECT_EQ(run.status(),
                   QStringLiteral(
@@ -490,7 +516,7 @@ TEST_F(QuorvinTest, RequestCarriesAgentAndAcceptedTypesWithoutAProxy) {
 
 TEST_F(QuorvinTest, BuiltInAddressUsesTheUpdateHostSetting) {
     const std::size_t before = server->requestsFor(QStringLiteral("/software/version.txt")).size();
-    const HostRun run = runHost({}, {QStringLiteral("127.0.0.1:%1").arg(server->port()), 0});
+    const HostRun run = runHost({}, {QStringLiteral("127.0.0.1:%1").arg(server->port()), 0, QString()});
     expectCleanRun(run);
     EXPECT_EQ(server->requestsFor(QStringLiteral("/software/version.txt")).size(), before + 1);
     EXPECT_EQ(run.status(), newerFound);
@@ -500,7 +526,8 @@ TEST_F(QuorvinTest, BuiltInAddressUsesTheUpdateHostSetting) {
 
 TEST_F(QuorvinTest, AnUpdateHostSettingThatIsNoHostIsRefused) {
     const std::size_t before = server->requests().size();
-    const HostRun run = runHost({}, {QStringLiteral("127.0.0.1:%1/file/page.html?").arg(server->port()), 0});
+    const HostRun run =
+        runHost({}, {QStringLiteral("127.0.0.1:%1/file/page.html?").arg(server->port()), 0, QString()});
     expectCleanRun(run);
     EXPECT_EQ(run.status(), QStringLiteral("Fehler: \"Ungültiger Servername in der Einstellung UpdateHost: "
                                            "127.0.0.1:%1/file/page.html?\"")

@@ -12,6 +12,8 @@ Paths:
                           (none: a status line without a reason text)
   /status-big/<code>      that status with the standard reason text and a 2 MiB error page
   /slow/<ms>/<name>       waits <ms> milliseconds, then like /file/<name>
+  /spoil/<name>?dir=<folder>  turns every "XYZ..." file in <folder> (the client's temporary
+                          folder) into a folder of that name, then like /file/<name>
   /hang                   accepts the request and never answers
   /drip                   sends the headers, then one byte every 100 ms without end
   /big                    200 announcing and sending 2 MiB
@@ -25,6 +27,7 @@ import socketserver
 import sys
 import threading
 import time
+import urllib.parse
 
 BIG_SIZE = 2 * 1024 * 1024
 
@@ -85,6 +88,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
                              % (int(parts[2]), reason, len(body)) + body)
         elif path.startswith("/status-big/"):
             self.send_bytes(int(parts[2]), b"x" * BIG_SIZE, "text/html")
+        elif path.startswith("/spoil/"):
+            # The client's temporary file then cannot be written.
+            folder = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query)["dir"][0]
+            for name in os.listdir(folder):
+                if name.startswith("XYZ"):
+                    os.remove(os.path.join(folder, name))
+                    os.mkdir(os.path.join(folder, name))
+            self.send_file(parts[2])
         elif path.startswith("/slow/"):
             time.sleep(int(parts[2]) / 1000.0)
             self.send_file(parts[3])

@@ -2,7 +2,9 @@
 // and "Homepage", and what a check makes of it.
 #include "versionfile.h"
 
+#include "cp1252.h"
 #include "errors.h"
+#include "nativepath.h"
 #include "versioncompare.h"
 
 #include <cerrno>
@@ -40,8 +42,13 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+// The file's name as Windows-1252 text, like the system's message after it.
+std::string displayName(const std::filesystem::path& file) {
+    return Cp1252FromNativePath(file).value_or(Utf8ToCp1252Replacing(file.string(), '?'));
+}
+
 [[noreturn]] void throwFileError(const std::filesystem::path& file, int error) {
-    throw FileError(file.string() + ": " + SystemMessage(error));
+    throw FileError(displayName(file) + ": " + SystemMessage(error));
 }
 
 } // namespace
@@ -60,5 +67,9 @@ IniFile StoreAndReadVersionFile(const std::filesystem::path& file, std::string_v
             throwFileError(file, errno);
         }
     }
-    return IniFile::Load(file);
+    try {
+        return IniFile::Load(file);
+    } catch (const FileError& error) {
+        throw FileError(displayName(file) + ": " + error.what());
+    }
 }

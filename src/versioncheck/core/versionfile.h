@@ -36,5 +36,6 @@ VersionCheckResult EvaluateVersionFile(const IniFile& file, std::string_view app
                                        std::string_view currentVersion);
 
 // Replaces the content of the (already created) file with body and reads it back as an INI file.
-// Throws FileError with the system's message when the file cannot be written or read.
+// Throws FileError "<file>: <the system's message>", Windows-1252 text, when the file cannot be
+// written or read.
 IniFile StoreAndReadVersionFile(const std::filesystem::path& file, std::string_view body);

@@ -102,4 +102,18 @@ TEST(StoreAndReadVersionFile, AFileThatCannotBeWrittenIsAFileError) {
     EXPECT_THROW(StoreAndReadVersionFile("", "x"), FileError);
 }
 
+TEST(StoreAndReadVersionFile, ItsMessageIsWindows1252TextWithTheFileName) {
+    const TempDir folder;
+    // "Büro" in the file system's own encoding (UTF-8); the message holds it as Windows-1252.
+    const std::filesystem::path file = folder / "B\xC3\xBCro" / "XYZ1";
+    try {
+        StoreAndReadVersionFile(file, "x");
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("B\xFCro/XYZ1: "), std::string::npos) << message;
+        EXPECT_EQ(message.find("\xC3"), std::string::npos) << message;
+    }
+}
+
 } // namespace
