@@ -55,9 +55,10 @@ Tvlistform::Tvlistform(const TParseList& list, int index, bool nameEditable, Use
     m_memo1->setTabChangesFocus(true);
     m_memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     if (!nameEditable) {
-        // A declared name belongs to the template set: shown, grey, and skipped by Tab.
+        // A declared name belongs to the template set: shown, grey, and skipped by Tab; a click
+        // still reaches it, so that the name can be copied.
         m_edit1->setReadOnly(true);
-        m_edit1->setFocusPolicy(Qt::NoFocus);
+        m_edit1->setFocusPolicy(Qt::ClickFocus);
         QPalette palette = m_edit1->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
         m_edit1->setPalette(palette);

@@ -93,8 +93,15 @@ TEST_F(VariablesTest, ADeclaredEntrysNameIsReadOnlyAndItsValueCanBeChanged) {
         QLineEdit* name = nameField(form);
         EXPECT_EQ(name->text(), QStringLiteral("Logo"));
         EXPECT_TRUE(name->isReadOnly());
-        EXPECT_EQ(name->focusPolicy(), Qt::NoFocus);
+        // Tab skips it, but a click reaches it, so that its name can be selected and copied.
+        EXPECT_FALSE(name->focusPolicy() & Qt::TabFocus);
         EXPECT_EQ(name->palette().color(QPalette::Base), name->palette().color(QPalette::Button));
+        EXPECT_EQ(form.focusWidget(), valueField(form));
+        QTest::mouseClick(name, Qt::LeftButton);
+        EXPECT_EQ(form.focusWidget(), name);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(name->selectedText(), QStringLiteral("Logo"));
+        QTest::keyClick(name, Qt::Key_Tab);
         EXPECT_EQ(form.focusWidget(), valueField(form));
         typeText(valueField(form), QStringLiteral("logo.gif"));
         clickButton(form, "Button1");
