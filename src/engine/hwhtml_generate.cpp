@@ -77,11 +77,9 @@ std::vector<Substitution> globalSteps(const ThwHTML& document, const std::string
     // variables come after this, so empty lines inside their values stay.
     steps.push_back({"\r\n\r\n", "\r\n"});
     for (int index = 0; index < document.Variables().Count(); ++index) {
+        // An entry with an empty name (the variables page accepts one) stands for "$$".
         const VarEntry& variable = document.Variables().Entry(index);
-        // A nameless entry is no placeholder; "$$" in a page (scripts use it) stays as written.
-        if (!variable.Name.empty()) {
-            steps.push_back({"$" + variable.Name + "$", variable.Data.Value});
-        }
+        steps.push_back({"$" + variable.Name + "$", variable.Data.Value});
     }
     return steps;
 }

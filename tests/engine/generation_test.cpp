@@ -87,6 +87,19 @@ TEST_F(GenerationFixture, LineBreaksOfSettingsCollapseButThoseOfVariablesStay) {
     EXPECT_EQ(readOutput("menu.htm"), "[a\r\nb][c\r\n\r\nd]\r\n");
 }
 
+TEST_F(GenerationFixture, AVariableWithAnEmptyNameStandsForTwoDollarSigns) {
+    // The variables page accepts an empty name (one typed as "$$" is stored so); its placeholder
+    // is "$" + "" + "$", replaced in list order like any other.
+    writeSet("set", {{"template.ini", "[Level]\nLevel0=t\n"}, {"Header.txt", "a$$b $Later$ $Title$$$"}});
+    document.SetStringValue(1, "T");
+    document.Variables().Add("", "[$Later$]", false);
+    document.Variables().Add("Later", "L", false);
+    useSet("set");
+    document.Generate();
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    EXPECT_EQ(readOutput("menu.htm"), crlf({"a[L]b L T[L]"}));
+}
+
 TEST_F(GenerationFixture, AValueHoldingItsOwnPlaceholderEnds) {
     writeSet("set", {{"template.ini", "[Level]\nLevel0=t\n"},
                      {"Header.txt", "$Own$ $Title$"},
