@@ -32,7 +32,10 @@ QString fromCp1252(const std::string& text) {
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                   bool sunken) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    // The texts come from the caller and the version file: shown as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     if (sunken) {

@@ -428,6 +428,18 @@ TEST_F(QuorvinTest, OpensOnlyWebAddressesFromTheVersionFile) {
     }
 }
 
+TEST_F(QuorvinTest, TextsFromTheVersionFileAreShownAsTheyAre) {
+    const HostRun run = runHost({QStringLiteral("--address"), url(QStringLiteral("/file/markup-name.txt"))});
+    expectCleanRun(run);
+    EXPECT_EQ(run.status(), newerFound);
+    const QJsonObject appname = run.control(QStringLiteral("appname"));
+    EXPECT_EQ(appname[QStringLiteral("text")].toString(),
+              QStringLiteral("<b>Pavonet</b> &amp; <img src=\"logo.png\">"));
+    for (const char* name : {"version", "newversion", "appname"}) {
+        EXPECT_TRUE(run.control(QString::fromUtf8(name))[QStringLiteral("literal")].toBool()) << name;
+    }
+}
+
 TEST_F(QuorvinTest, AnAddressTheSystemCannotOpenShowsNoMessage) {
     const HostRun run =
         runHost({QStringLiteral("--address"), url(QStringLiteral("/file/version-newer.txt")),

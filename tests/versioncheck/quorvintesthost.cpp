@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -77,6 +78,10 @@ QJsonObject describe(const QWidget& dialog, const QWidget& host) {
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             entry.insert(QStringLiteral("text"), label->text());
             entry.insert(QStringLiteral("sunken"), label->frameShadow() == QFrame::Sunken);
+            // Whether the label shows its text character for character, never as markup.
+            entry.insert(QStringLiteral("literal"),
+                         label->textFormat() == Qt::PlainText ||
+                             (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text())));
         } else if (const auto* button = qobject_cast<const QToolButton*>(widget)) {
             entry.insert(QStringLiteral("text"), button->text());
             entry.insert(QStringLiteral("flat"), button->autoRaise());
