@@ -127,6 +127,12 @@ async function openPage(url) {
         }
     });
     page.on('pageerror', (error) => errors.push(String(error)));
+    // The example sets no background image: an empty one must not fetch anything in its place.
+    page.on('request', (request) => {
+        if (request.resourceType() === 'image') {
+            errors.push(`image requested: ${request.url()}`);
+        }
+    });
     await page.goto(url);
     return { page, errors };
 }

@@ -77,9 +77,20 @@ TEST_P(ShippedSet, DescribesLevelsADefaultLevelAndVariables) {
     EXPECT_TRUE(ini.ReadString("Level", "Level1").has_value());
 
     const std::string snippets = allSnippets(set);
-    for (const char* placeholder : {"$firstletter$", "$restletter$", "$title$", "$font$", "$textcolor$",
-                                    "$linkcolor$", "$hovercolor$", "$firstlettercolor$", "$submenufont$"}) {
+    for (const char* placeholder : {"$firstletter$", "$restletter$"}) {
         EXPECT_NE(snippets.find(placeholder), std::string::npos) << placeholder;
+    }
+    // Every colour and text of the page "Layout" has its effect in every set.
+    RecordingHost host;
+    MenuTree tree;
+    const ThwHTML document(tree, host, [](bool) {});
+    for (int index = 1; index <= ThwHTML::ColorCount; ++index) {
+        const std::string placeholder = document.GetColorPlaceholder(index);
+        EXPECT_NE(snippets.find(LowerAscii(placeholder)), std::string::npos) << placeholder;
+    }
+    for (int index = 1; index <= ThwHTML::StringCount; ++index) {
+        const std::string placeholder = document.GetStringPlaceholder(index);
+        EXPECT_NE(snippets.find(LowerAscii(placeholder)), std::string::npos) << placeholder;
     }
     for (const std::string& variable : [&] {
              TStringArray names;
