@@ -113,16 +113,27 @@ TEST_F(GenerationFixture, AValueHoldingItsOwnPlaceholderEnds) {
 }
 
 TEST_F(GenerationFixture, AnItemWithChildrenAtMaxLevelIsAMenuPoint) {
-    writeSet("set", markerSet("[Main]\nMaxLevel=1\n[Level]\nLevel0=t\n"));
     MenuItem& a = addItem(tree.Root(), "A", "a.htm");
     MenuItem& a1 = addItem(a, "A1", "a1.htm");
     addItem(a1, "Deep", "deep.htm");
     useSet("set");
+
+    writeSet("set", markerSet("[Main]\nMaxLevel=1\n[Level]\nLevel0=t\n"));
     document.Generate();
     EXPECT_EQ(host.messages, std::vector<std::string>{});
     EXPECT_EQ(outputFiles(), (std::vector<std::string>{"menu.htm", "menu_child1.htm"}));
     EXPECT_EQ(readOutput("menu_child1.htm"),
               crlf({"<menu_child1.htm>", "MPOpen A menu.htm", "MenuPoint A1 a1.htm", "end", "</>"}));
+
+    // With every sub-menu in one file as well.
+    fs::remove_all(temp / "out");
+    fs::create_directories(temp / "out");
+    writeSet("set", markerSet("[Main]\nMaxLevel=1\nall_in_one=1\n[Level]\nLevel0=t\n"));
+    document.Generate();
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    EXPECT_EQ(outputFiles(), std::vector<std::string>{"menu.htm"});
+    EXPECT_EQ(readOutput("menu.htm"),
+              crlf({"<menu.htm>", "MPOpen A a.htm", "MenuPoint A1 a1.htm", "end", "</>"}));
 }
 
 TEST_F(GenerationFixture, TheSubMenuFileOfADepthTwoItemOpensItsWholePath) {
