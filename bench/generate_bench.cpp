@@ -2,62 +2,23 @@
 // items and 1,100 sub-menu files) with the shipped multi-file set "Navigation", against writing the
 // same bytes into the same number of files with plain writes in the same iteration; and the peak
 // heap memory of one generation.
+#include "benchclock.h"
+#include "benchdocument.h"
+#include "benchfolder.h"
+#include "heapmeter.h"
 #include "hwhtml.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <malloc.h>
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
-
-namespace {
-
-// Heap accounting for the memory measurement: on only while one generation is measured.
-bool countingHeap = false;
-long long heapInUse = 0;
-long long heapPeak = 0;
-
-void countAllocation(void* block) {
-    if (countingHeap && block != nullptr) {
-        heapInUse += static_cast<long long>(malloc_usable_size(block));
-        heapPeak = std::max(heapPeak, heapInUse);
-    }
-}
-
-void countRelease(void* block) {
-    if (countingHeap && block != nullptr) {
-        heapInUse -= static_cast<long long>(malloc_usable_size(block));
-    }
-}
-
-} // namespace
-
-// Kept out of line: inlined into callers, the compiler would pair the free() below with a
-// new-expression and warn about a mismatch that the replacement itself rules out.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    void* block = std::malloc(size == 0 ? 1 : size);
-    if (block == nullptr) {
-        throw std::bad_alloc();
-    }
-    countAllocation(block);
-    return block;
-}
-[[gnu::noinline]] void operator delete(void* block) noexcept {
-    countRelease(block);
-    std::free(block);
-}
-[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept {
-    operator delete(block);
-}
 
 namespace {
 
@@ -67,30 +28,15 @@ constexpr int thirdLevel = 10;
 constexpr int itemCount = topItems * (1 + secondLevel * (1 + thirdLevel)); // 11,100
 constexpr int subMenuFiles = topItems * (1 + secondLevel);                 // 1,100
 
-class ThrowingHost : public Host {
-public:
-    void ShowMessage(const std::string& text) override { throw std::runtime_error(text); }
-    void OpenDocument(const std::filesystem::path&) override {}
-    std::filesystem::path TemplatesFolder() const override {
-        return std::filesystem::path(PAVONET_SOURCE_DIR) / "templates";
-    }
-};
-
-struct Document {
-    MenuTree tree;
-    ThrowingHost host;
-    ThwHTML document{tree, host, {}};
-};
-
-MenuItem& addItem(Document& d, MenuItem& parent, const std::string& caption, const std::string& link) {
+MenuItem& addItem(BenchDocument& d, MenuItem& parent, const std::string& caption, const std::string& link) {
     MenuItem& item = d.tree.AddChild(parent, caption);
     d.document.AttachItemData(item);
     item.Data()->Link = link;
     return item;
 }
 
-std::unique_ptr<Document> makeSite(const std::filesystem::path& mainFile) {
-    auto d = std::make_unique<Document>();
+std::unique_ptr<BenchDocument> makeSite(const std::filesystem::path& mainFile) {
+    auto d = std::make_unique<BenchDocument>(std::filesystem::path(PAVONET_SOURCE_DIR) / "templates");
     for (int a = 1; a <= topItems; ++a) {
         const std::string top = std::to_string(a);
         MenuItem& first = addItem(*d, d->tree.Root(), "Bereich " + top, "bereich" + top + "/index.htm");
@@ -111,31 +57,6 @@ std::unique_ptr<Document> makeSite(const std::filesystem::path& mainFile) {
     d->document.SetSetting(ThwHTML::SettingFilename, mainFile.string());
     d->document.ApplyTemplateVarList("Navigation");
     return d;
-}
-
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pavonet-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        m_path = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 std::string readAll(const std::filesystem::path& path) {
@@ -171,11 +92,7 @@ void BM_GenerateLargeMenu(benchmark::State& state) {
     const auto site = makeSite(folder.path() / "generated" / "menu.htm");
 
     // Peak heap of one generation, before anything is timed; its files are the baseline's bytes.
-    heapInUse = 0;
-    heapPeak = 0;
-    countingHeap = true;
-    site->document.Generate();
-    countingHeap = false;
+    const long long heapPeak = PeakHeapOf([&] { site->document.Generate(); });
     std::vector<OutputFile> files;
     double totalBytes = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "generated")) {

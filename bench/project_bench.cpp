@@ -1,62 +1,23 @@
 // Loading and saving a V1.1 project of 100,000 menu items, each against reading or writing the
 // same number of bytes with plain file I/O in the same iteration, and the peak heap memory that a
 // load needs beyond the file's own size.
+#include "benchclock.h"
+#include "benchdocument.h"
+#include "benchfolder.h"
+#include "heapmeter.h"
 #include "hwhtml.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <malloc.h>
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
-
-namespace {
-
-// Heap accounting for the memory measurement: on only while one load is measured.
-bool countingHeap = false;
-long long heapInUse = 0;
-long long heapPeak = 0;
-
-void countAllocation(void* block) {
-    if (countingHeap && block != nullptr) {
-        heapInUse += static_cast<long long>(malloc_usable_size(block));
-        heapPeak = std::max(heapPeak, heapInUse);
-    }
-}
-
-void countRelease(void* block) {
-    if (countingHeap && block != nullptr) {
-        heapInUse -= static_cast<long long>(malloc_usable_size(block));
-    }
-}
-
-} // namespace
-
-// Kept out of line: inlined into callers, the compiler would pair the free() below with a
-// new-expression and warn about a mismatch that the replacement itself rules out.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    void* block = std::malloc(size == 0 ? 1 : size);
-    if (block == nullptr) {
-        throw std::bad_alloc();
-    }
-    countAllocation(block);
-    return block;
-}
-[[gnu::noinline]] void operator delete(void* block) noexcept {
-    countRelease(block);
-    std::free(block);
-}
-[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept {
-    operator delete(block);
-}
 
 namespace {
 
@@ -65,20 +26,7 @@ constexpr int secondLevel = 9;
 constexpr int thirdLevel = 10;
 constexpr int itemCount = topItems * (1 + secondLevel * (1 + thirdLevel)); // 100,000
 
-class SilentHost : public Host {
-public:
-    void ShowMessage(const std::string& text) override { throw std::runtime_error(text); }
-    void OpenDocument(const std::filesystem::path&) override {}
-    std::filesystem::path TemplatesFolder() const override { return {}; }
-};
-
-struct Document {
-    MenuTree tree;
-    SilentHost host;
-    ThwHTML document{tree, host, {}};
-};
-
-MenuItem& addItem(Document& d, MenuItem& parent, const std::string& caption, const std::string& link,
+MenuItem& addItem(BenchDocument& d, MenuItem& parent, const std::string& caption, const std::string& link,
                   const char* target, const std::string& linkId) {
     MenuItem& item = d.tree.AddChild(parent, caption);
     d.document.AttachItemData(item);
@@ -89,8 +37,8 @@ MenuItem& addItem(Document& d, MenuItem& parent, const std::string& caption, con
 }
 
 // A site of three levels with realistic captions, links and link IDs as a generation leaves them.
-std::unique_ptr<Document> makeSite() {
-    auto d = std::make_unique<Document>();
+std::unique_ptr<BenchDocument> makeSite() {
+    auto d = std::make_unique<BenchDocument>();
     for (int a = 1; a <= topItems; ++a) {
         const std::string top = std::to_string(a);
         MenuItem& first =
@@ -115,31 +63,6 @@ std::unique_ptr<Document> makeSite() {
     d->document.Variables().Add("Logo", "logo.gif", false);
     d->document.Variables().Add("Fuss", "Impressum\r\nKontakt", false);
     return d;
-}
-
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pavonet-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        m_path = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 std::string plainRead(const std::filesystem::path& path) {
@@ -181,13 +104,9 @@ void BM_LoadProjectV11(benchmark::State& state) {
 
     // Peak heap of one load into a new document, before anything is timed.
     {
-        auto fresh = std::make_unique<Document>();
+        auto fresh = std::make_unique<BenchDocument>();
         int format = 0;
-        heapInUse = 0;
-        heapPeak = 0;
-        countingHeap = true;
-        fresh->document.LoadProject(path, format);
-        countingHeap = false;
+        const long long heapPeak = PeakHeapOf([&] { fresh->document.LoadProject(path, format); });
         if (fresh->tree.Count() != itemCount + 1) {
             state.SkipWithError("the load did not bring back every item");
             return;
@@ -199,7 +118,7 @@ void BM_LoadProjectV11(benchmark::State& state) {
     double plainSeconds = 0;
     double loadSeconds = 0;
     for (auto _ : state) {
-        auto target = std::make_unique<Document>();
+        auto target = std::make_unique<BenchDocument>();
         auto start = std::chrono::steady_clock::now();
         std::string bytes = plainRead(path);
         benchmark::DoNotOptimize(bytes.data());

@@ -1,5 +1,7 @@
 // Opening a V1.1 project of 100,000 menu items in the editor (offscreen) until the menu tree is
 // shown, against the engine's own load of the same file in the same iteration.
+#include "benchclock.h"
+#include "benchdocument.h"
 #include "hwhtml.h"
 #include "mainform.h"
 #include "moveonlytreeview.h"
@@ -26,14 +28,7 @@ constexpr int secondLevel = 9;
 constexpr int thirdLevel = 10;
 constexpr int itemCount = topItems * (1 + secondLevel * (1 + thirdLevel)); // 100,000
 
-// A load that reports anything has failed: the benchmark stops instead of measuring it.
-class FailingHost : public Host {
-public:
-    void ShowMessage(const std::string& text) override { throw std::runtime_error(text); }
-    void OpenDocument(const std::filesystem::path&) override {}
-    std::filesystem::path TemplatesFolder() const override { return {}; }
-};
-
+// Any dialog the open shows means it has failed: the benchmark stops instead of measuring it.
 class FailingDialogs : public UserDialogs {
 public:
     void ShowMessage(QWidget*, const QString& text) override { throw std::runtime_error(text.toStdString()); }
@@ -44,14 +39,8 @@ public:
     std::optional<QColor> ChooseColor(QWidget*, const QColor&) override { return std::nullopt; }
 };
 
-struct EngineDocument {
-    MenuTree tree;
-    FailingHost host;
-    ThwHTML document{tree, host, {}};
-};
-
 std::filesystem::path writeProject(const std::filesystem::path& folder) {
-    EngineDocument source;
+    BenchDocument source;
     MenuTree& tree = source.tree;
     for (int top = 0; top < topItems; ++top) {
         MenuItem& topItem = tree.AddChild(tree.Root(), "Rubrik " + std::to_string(top));
@@ -79,10 +68,6 @@ std::filesystem::path writeProject(const std::filesystem::path& folder) {
     return file;
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_OpenTree(benchmark::State& state, const std::filesystem::path& project) {
     FailingDialogs dialogs;
     double engineSeconds = 0;
@@ -90,7 +75,7 @@ void BM_OpenTree(benchmark::State& state, const std::filesystem::path& project) 
     for (auto _ : state) {
         // The baseline: the engine alone loads the file into a fresh document.
         {
-            EngineDocument engine;
+            BenchDocument engine;
             int format = FormatBinaryV11;
             const auto start = std::chrono::steady_clock::now();
             engine.document.LoadProject(project, format);
