@@ -10,6 +10,7 @@
 #include "menustructurepage.h"
 #include "menutreemodel.h"
 #include "moveonlytreeview.h"
+#include "pagefixture.h"
 #include "qtryexpect.h"
 #include "recordinghost.h"
 #include "scripteddialogs.h"
@@ -33,27 +34,13 @@
 #include <string>
 #include <vector>
 
-class MenuStructureFixture : public testing::Test {
+class MenuStructureFixture : public PageFixture<MenuStructurePage, MenuTreeModel> {
 protected:
     void SetUp() override {
-        document = std::make_unique<ThwHTML>(tree, host,
-                                             [this](bool modified) { notifications.push_back(modified); });
-        window = std::make_unique<QMainWindow>();
-        context = std::make_unique<EditorContext>(
-            EditorContext{*document, dialogs, [this] { document->SetModified(true); }, window->statusBar()});
-        page = new MenuStructurePage(*context);
-        window->setCentralWidget(page);
-        window->resize(760, 520);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_NO_FATAL_FAILURE(showPage(760, 520));
         view = page->TreeView1();
         model = page->Model();
         tester = std::make_unique<CheckedModelTester>(model);
-    }
-
-    void TearDown() override {
-        tester.reset();
-        window.reset();
     }
 
     // Adds a menu item the way the loaders do: created, then given its record.
@@ -63,10 +50,9 @@ protected:
         return item;
     }
 
-    // The document as freshly loaded: not modified, the notifications forgotten, all open.
+    // The document as freshly loaded, and all open.
     void settle() {
-        document->SetModified(false);
-        notifications.clear();
+        PageFixture::settle();
         view->expandAll();
     }
 
@@ -128,22 +114,7 @@ protected:
     // Drags dragged over the tree to point, as the platform's drag does, and drops it there
     // (or leaves the tree again). Returns whether the tree accepted the drop at that point.
     bool dragTo(const MenuItem& dragged, QPoint point, bool drop = true) {
-        const std::unique_ptr<QMimeData> mime(model->mimeData({model->indexOf(&dragged)}));
-        EXPECT_NE(mime, nullptr);
-        QWidget* viewport = view->viewport();
-        QDragEnterEvent enter(point, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &enter);
-        QDragMoveEvent move(point, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-        const bool accepted = move.isAccepted();
-        if (drop) {
-            QDropEvent dropEvent(point, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(viewport, &dropEvent);
-        } else {
-            QDragLeaveEvent leave;
-            QApplication::sendEvent(viewport, &leave);
-        }
-        return accepted;
+        return dragIndexTo(model->indexOf(&dragged), point, drop);
     }
 
     void setSortMode() { QTest::mouseClick(child<QToolButton>("SpeedButton2"), Qt::LeftButton); }
@@ -157,16 +128,4 @@ protected:
         }
         return nullptr;
     }
-
-    MenuTree tree;
-    RecordingHost host;
-    ScriptedDialogs dialogs;
-    std::vector<bool> notifications;
-    std::unique_ptr<ThwHTML> document;
-    std::unique_ptr<QMainWindow> window;
-    std::unique_ptr<EditorContext> context;
-    MenuStructurePage* page = nullptr;
-    MoveOnlyTreeView* view = nullptr;
-    MenuTreeModel* model = nullptr;
-    std::unique_ptr<CheckedModelTester> tester;
 };

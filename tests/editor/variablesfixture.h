@@ -8,6 +8,7 @@
 #include "guityping.h"
 #include "hwhtml.h"
 #include "moveonlytreeview.h"
+#include "pagefixture.h"
 #include "qtryexpect.h"
 #include "recordinghost.h"
 #include "scripteddialogs.h"
@@ -36,36 +37,16 @@
 #include <string>
 #include <vector>
 
-class VariablesFixture : public testing::Test {
+class VariablesFixture : public PageFixture<VariablesPage, VarListModel> {
 protected:
     void SetUp() override {
-        document = std::make_unique<ThwHTML>(tree, host,
-                                             [this](bool modified) { notifications.push_back(modified); });
-        window = std::make_unique<QMainWindow>();
-        context = std::make_unique<EditorContext>(
-            EditorContext{*document, dialogs, [this] { document->SetModified(true); }, window->statusBar()});
-        page = new VariablesPage(*context);
-        window->setCentralWidget(page);
-        window->resize(560, 420);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_NO_FATAL_FAILURE(showPage(560, 420));
         view = page->ListView1();
         model = page->Model();
         tester = std::make_unique<CheckedModelTester>(model);
     }
 
-    void TearDown() override {
-        tester.reset();
-        window.reset();
-    }
-
     TParseList& variables() { return document->Variables(); }
-
-    // The list as freshly loaded: not modified, the notifications forgotten.
-    void settle() {
-        document->SetModified(false);
-        notifications.clear();
-    }
 
     std::vector<std::string> names() {
         std::vector<std::string> result;
@@ -150,35 +131,8 @@ protected:
     // Drags the entry at row over the list to point and drops it there (or leaves the list
     // again). Returns whether the list accepted the drop at that point.
     bool dragTo(int row, QPoint point, bool drop = true) {
-        const std::unique_ptr<QMimeData> mime(model->mimeData({model->index(row, 0)}));
-        EXPECT_NE(mime, nullptr);
-        QWidget* viewport = view->viewport();
-        QDragEnterEvent enter(point, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &enter);
-        QDragMoveEvent move(point, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-        const bool accepted = move.isAccepted();
-        if (drop) {
-            QDropEvent dropEvent(point, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(viewport, &dropEvent);
-        } else {
-            QDragLeaveEvent leave;
-            QApplication::sendEvent(viewport, &leave);
-        }
-        return accepted;
+        return dragIndexTo(model->index(row, 0), point, drop);
     }
-
-    MenuTree tree;
-    RecordingHost host;
-    ScriptedDialogs dialogs;
-    std::vector<bool> notifications;
-    std::unique_ptr<ThwHTML> document;
-    std::unique_ptr<QMainWindow> window;
-    std::unique_ptr<EditorContext> context;
-    VariablesPage* page = nullptr;
-    MoveOnlyTreeView* view = nullptr;
-    VarListModel* model = nullptr;
-    std::unique_ptr<CheckedModelTester> tester;
 
 private:
     std::shared_ptr<bool> m_dialogAnswered;
