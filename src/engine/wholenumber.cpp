@@ -1,23 +1,11 @@
 // Reading whole numbers in the decimal and hexadecimal forms of project files.
 #include "wholenumber.h"
 
-namespace {
+#include "cstring.h"
 
-int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-} // namespace
-
+// The rules are those of ParseProfileInteger (support) but for one detail: only spaces may lead
+// here, where the profile reader also skips tabs as it does around every value. A tab before a
+// number in a project file makes the text no number, so the two stay separate.
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
     std::size_t position = 0;
     while (position < text.size() && text[position] == ' ') {
@@ -45,7 +33,7 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
     const std::uint64_t limit = hexadecimal ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     std::uint64_t magnitude = 0;
     for (; position < text.size(); ++position) {
-        const int digit = hexDigitValue(text[position]);
+        const int digit = HexDigitValue(text[position]);
         if (digit < 0 || static_cast<std::uint64_t>(digit) >= base) {
             return std::nullopt;
         }

@@ -6,23 +6,6 @@
 
 #include <cstdint>
 
-namespace {
-
-int hexDigitValue(char digit) {
-    if (digit >= '0' && digit <= '9') {
-        return digit - '0';
-    }
-    if (digit >= 'a' && digit <= 'f') {
-        return digit - 'a' + 10;
-    }
-    if (digit >= 'A' && digit <= 'F') {
-        return digit - 'A' + 10;
-    }
-    return -1;
-}
-
-} // namespace
-
 TColor HtmlToColor(std::string_view text) {
     if (text.empty()) {
         return clNone;
@@ -35,7 +18,7 @@ TColor HtmlToColor(std::string_view text) {
     const std::string reordered = digits.substr(4, 2) + digits.substr(2, 2) + digits.substr(0, 2);
     std::uint32_t value = 0;
     for (const char digit : reordered) {
-        const int digitValue = hexDigitValue(digit);
+        const int digitValue = HexDigitValue(digit);
         if (digitValue < 0) {
             throw ConversionError("'$00" + reordered + "' is not a valid integer value");
         }

@@ -328,3 +328,16 @@ bool SameTextAscii(std::string_view left, std::string_view right) {
 std::string TrimBlanks(std::string_view text) {
     return TrimUpTo(' ', text);
 }
+
+int HexDigitValue(char digit) {
+    if (digit >= '0' && digit <= '9') {
+        return digit - '0';
+    }
+    if (digit >= 'a' && digit <= 'f') {
+        return digit - 'a' + 10;
+    }
+    if (digit >= 'A' && digit <= 'F') {
+        return digit - 'A' + 10;
+    }
+    return -1;
+}

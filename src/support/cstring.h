@@ -51,3 +51,6 @@ bool SameTextAscii(std::string_view left, std::string_view right);
 
 // Removes blanks and control characters (codes up to 32) from both ends.
 std::string TrimBlanks(std::string_view text);
+
+// The value of a hexadecimal digit (0-9, a-f, A-F), or -1 for any other byte.
+int HexDigitValue(char digit);

@@ -84,19 +84,6 @@ std::optional<SectionRange> findSection(const std::vector<std::string>& lines, s
     return std::nullopt;
 }
 
-int hexDigitValue(char digit) {
-    if (digit >= '0' && digit <= '9') {
-        return digit - '0';
-    }
-    if (digit >= 'a' && digit <= 'f') {
-        return digit - 'a' + 10;
-    }
-    if (digit >= 'A' && digit <= 'F') {
-        return digit - 'A' + 10;
-    }
-    return -1;
-}
-
 void checkOneLine(std::string_view text) {
     if (text.find_first_of("\r\n") != std::string_view::npos) {
         throw FormatError("An INI value cannot hold a line break");
@@ -114,6 +101,8 @@ std::string storedValue(std::string_view value) {
 
 } // namespace
 
+// Project files read their numbers with ParseWholeNumber (engine), which has the same rules except
+// that it skips spaces only, not tabs; hence two functions.
 std::optional<std::int32_t> ParseProfileInteger(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) {
         text.remove_prefix(1);
@@ -140,7 +129,7 @@ std::optional<std::int32_t> ParseProfileInteger(std::string_view text) {
     std::uint64_t magnitude = 0;
     for (const char digit : text) {
         const int value =
-            base == 16 ? hexDigitValue(digit) : (digit >= '0' && digit <= '9' ? digit - '0' : -1);
+            base == 16 ? HexDigitValue(digit) : (digit >= '0' && digit <= '9' ? digit - '0' : -1);
         if (value < 0) {
             return std::nullopt;
         }
