@@ -60,7 +60,7 @@ std::vector<std::string> PackagedPaths(const fs::path& package) {
     const ProcessResult listed = RunProcess({"dpkg-deb", "--contents", package.string()});
     EXPECT_EQ(listed.exitCode, 0) << Described(listed);
     std::vector<std::string> paths;
-    for (const std::string& line : Lines(listed.out)) {
+    for (const std::string& line : PrintedLines(listed.out)) {
         // "-rwxr-xr-x root/root 682440 2026-12-30 05:09 ./usr/bin/pavonet": the path follows the time.
         std::smatch match;
         if (std::regex_search(line, match, std::regex(R"(\d\d:\d\d (\./.*)$)"))) {
@@ -82,8 +82,8 @@ TEST(DebianPackage, DeclaresItselfAndQtsRunTimePackages) {
     ASSERT_EQ(architecture.exitCode, 0) << Described(architecture);
     EXPECT_EQ(Field(package.File(), "Package"), "pavonet");
     EXPECT_EQ(Field(package.File(), "Version"), "2.5.0");
-    EXPECT_EQ(Field(package.File(), "Architecture"), Lines(architecture.out).front());
-    EXPECT_EQ(package.File().filename(), "pavonet_2.5.0_" + Lines(architecture.out).front() + ".deb");
+    EXPECT_EQ(Field(package.File(), "Architecture"), PrintedLines(architecture.out).front());
+    EXPECT_EQ(package.File().filename(), "pavonet_2.5.0_" + PrintedLines(architecture.out).front() + ".deb");
 
     const std::vector<std::string> depended = DependedPackages(Field(package.File(), "Depends"));
     for (const char* needed :
@@ -143,7 +143,7 @@ TEST(DebianPackage, ProgramsUnpackedAnywhereFindTheirParts) {
     EXPECT_EQ(version.out, "pavonet-cli 2.5.0.0\n");
     const ProcessResult listed = RunProcess({(InstalledPrograms(usr) / "pavonet-cli").string(), "templates"});
     ASSERT_EQ(listed.exitCode, 0) << Described(listed);
-    EXPECT_EQ(Sorted(Lines(listed.out)), ShippedTemplateSets());
+    EXPECT_EQ(Sorted(PrintedLines(listed.out)), ShippedTemplateSets());
 
     const StartupReport report = RunEditorForReport(
         InstalledPrograms(usr) / "pavonet", fs::path(PAVONET_TEST_DATA_DIR) / "projects" / "home-v11.pvb");

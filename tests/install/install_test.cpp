@@ -113,7 +113,7 @@ TEST(InstalledCli, ListsTheShippedTemplateSets) {
         RunProcess({(InstalledPrograms(prefix) / "pavonet-cli").string(), "templates"}, {}, elsewhere.path());
     ASSERT_EQ(listed.exitCode, 0) << Described(listed);
     EXPECT_EQ(listed.err, "");
-    EXPECT_EQ(Sorted(Lines(listed.out)), ShippedTemplateSets());
+    EXPECT_EQ(Sorted(PrintedLines(listed.out)), ShippedTemplateSets());
 }
 
 TEST(InstalledCli, GeneratesTheExampleMenuAsTheBuildTreeDoes) {
@@ -127,7 +127,7 @@ TEST(InstalledCli, GeneratesTheExampleMenuAsTheBuildTreeDoes) {
                     "--output", (installedOutput / "menu.htm").string()});
     ASSERT_EQ(installed.exitCode, 0) << Described(installed);
     EXPECT_EQ(installed.err, "");
-    const std::vector<std::string> written = Lines(installed.out);
+    const std::vector<std::string> written = PrintedLines(installed.out);
     ASSERT_FALSE(written.empty());
     EXPECT_EQ(written.front(), (installedOutput / "menu.htm").string());
     EXPECT_GT(fs::file_size(installedOutput / "menu.htm"), 0u);

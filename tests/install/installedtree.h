@@ -2,14 +2,10 @@
 // the build installed once into a temporary prefix, and the shipped template sets.
 #pragma once
 
+#include "childprocess.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,15 +14,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace fs = std::filesystem;
-
-struct ProcessResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
 
 // Changes to the test's own environment: a value sets the variable, nullopt removes it.
 using EnvironmentChanges = std::map<std::string, std::optional<std::string>>;
@@ -40,25 +28,8 @@ inline constexpr const char* ProcessTimeLimit = "120";
 // that neither can block the other, standard input is empty.
 inline ProcessResult RunProcess(const std::vector<std::string>& arguments,
                                 const EnvironmentChanges& changes = {}, const fs::path& workingFolder = {}) {
-    TempDir capture;
-    const std::string outFile = (capture / "stdout").string();
-    const std::string errFile = (capture / "stderr").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (!workingFolder.empty()) {
-        posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
-    }
-
     std::vector<std::string> all{"timeout", "--kill-after=10", ProcessTimeLimit};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : all) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
 
     std::map<std::string, std::string> variables;
     for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -85,43 +56,17 @@ inline ProcessResult RunProcess(const std::vector<std::string>& arguments,
     }
     envp.push_back(nullptr);
 
-    ProcessResult result;
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << arguments.front();
-        return result;
+    if (auto result = RunCapturedProcess(std::move(all), envp.data(), workingFolder)) {
+        return *result;
     }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-    }
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = TempDir::read(outFile);
-    result.err = TempDir::read(errFile);
-    return result;
+    ADD_FAILURE() << "cannot start " << arguments.front();
+    return {};
 }
 
 // What a failed run printed, for the failure message of a test.
 inline std::string Described(const ProcessResult& result) {
     return "exit code " + std::to_string(result.exitCode) + "\nstdout:\n" + result.out + "\nstderr:\n" +
            result.err;
-}
-
-// The lines of a text ending in LF, without the line ends.
-inline std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
 }
 
 inline std::vector<std::string> Sorted(std::vector<std::string> names) {
@@ -225,7 +170,7 @@ inline StartupReport RunEditorForReport(const fs::path& editor, const fs::path& 
                              {"XDG_CONFIG_HOME", (home / "config").string()},
                              {"XDG_RUNTIME_DIR", (home / "runtime").string()}},
                             home / "work");
-    for (const std::string& line : Lines(TempDir::read(reportFile))) {
+    for (const std::string& line : PrintedLines(TempDir::read(reportFile))) {
         const std::size_t equals = line.find('=');
         if (equals != std::string::npos) {
             report.values.emplace(line.substr(0, equals), line.substr(equals + 1));

@@ -30,7 +30,7 @@ std::set<std::string> LongOptions(std::string text) {
 std::vector<std::string> HelpCommands(const std::string& help) {
     std::vector<std::string> commands;
     bool inList = false;
-    for (const std::string& line : Lines(help)) {
+    for (const std::string& line : PrintedLines(help)) {
         if (line == "Befehle:") {
             inList = true;
         } else if (inList && line.rfind("  ", 0) == 0) {
