@@ -5,6 +5,7 @@
 #include "colortext.h"
 #include "cp1252.h"
 #include "hwhtml.h"
+#include "menuitems.h"
 #include "recordinghost.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +25,7 @@ struct EngineDocument {
 
     MenuItem& add(MenuItem& parent, const std::string& caption, const std::string& link = {},
                   const std::string& target = {}, const std::string& linkId = {}) {
-        MenuItem& item = tree.AddChild(parent, caption);
-        document.AttachItemData(item);
-        item.Data()->Link = link;
-        item.Data()->Target = target;
-        item.Data()->LinkID = linkId;
-        return item;
+        return AddMenuItem(document, parent, caption, link, target, linkId);
     }
 
     // The engine's messages as the program prints them: UTF-8, one a line.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "hwhtml.h"
+#include "menuitems.h"
 #include "recordinghost.h"
 
 #include <filesystem>
@@ -17,12 +18,7 @@ struct ProjectDocument {
 
     MenuItem& add(MenuItem& parent, const std::string& caption, const std::string& link = {},
                   const std::string& target = {}, const std::string& linkId = {}) {
-        MenuItem& item = tree.AddChild(parent, caption);
-        document.AttachItemData(item);
-        item.Data()->Link = link;
-        item.Data()->Target = target;
-        item.Data()->LinkID = linkId;
-        return item;
+        return AddMenuItem(document, parent, caption, link, target, linkId);
     }
     MenuItem& top(const std::string& caption, const std::string& link = {}, const std::string& target = {}) {
         return add(tree.Root(), caption, link, target);
