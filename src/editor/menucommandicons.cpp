@@ -1,6 +1,8 @@
 // Pictures for adding, nesting, renaming and deleting menu items, and for choosing a link file.
 #include "menucommandicons.h"
 
+#include "gridpicture.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -84,22 +86,13 @@ void draw(QPainter& painter, MenuCommandPicture picture) {
     }
 }
 
-QPixmap render(MenuCommandPicture picture, int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(static_cast<qreal>(size) / gridSize, static_cast<qreal>(size) / gridSize);
-    draw(painter, picture);
-    return pixmap;
-}
-
 } // namespace
 
 QIcon MenuCommandIcon(MenuCommandPicture picture) {
     QIcon icon;
     for (const int size : {16, 24, 32}) {
-        icon.addPixmap(render(picture, size));
+        icon.addPixmap(
+            RenderGridPicture(size, gridSize, [picture](QPainter& painter) { draw(painter, picture); }));
     }
     return icon;
 }

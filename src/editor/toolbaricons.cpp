@@ -1,6 +1,8 @@
 // The pictures of the main window's toolbar, drawn by the program itself (no image files needed).
 #include "toolbaricons.h"
 
+#include "gridpicture.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -211,30 +213,19 @@ void drawPicture(QPainter& painter, ToolbarPicture picture) {
     }
 }
 
-QPixmap render(ToolbarPicture picture, int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(static_cast<qreal>(size) / gridSize, static_cast<qreal>(size) / gridSize);
-    drawPicture(painter, picture);
-    return pixmap;
-}
-
 void addSizes(QIcon& icon, ToolbarPicture picture, QIcon::Mode mode) {
     for (const int size : {16, 24, 32, 48}) {
-        icon.addPixmap(render(picture, size), mode);
+        icon.addPixmap(RenderGridPicture(size, gridSize,
+                                         [picture](QPainter& painter) { drawPicture(painter, picture); }),
+                       mode);
     }
 }
 
 // The program's icon, as packaging/pavonet.svg draws it: a menu tree before a peacock's eye, on a
 // grid of 64 x 64 units.
-QPixmap renderProgramIcon(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 64.0, size / 64.0);
+constexpr int programIconGrid = 64;
+
+void drawProgramIcon(QPainter& painter) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x0f, 0x4c, 0x5c));
     painter.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
@@ -257,7 +248,6 @@ QPixmap renderProgramIcon(int size) {
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(QPolygonF({QPointF(14, 31), QPointF(14, 47), QPointF(20, 47)}));
     painter.drawLine(QPointF(14, 39), QPointF(20, 39));
-    return pixmap;
 }
 
 } // namespace
@@ -274,7 +264,7 @@ QIcon ToolbarIcon(ToolbarPicture picture) {
 QIcon ProgramIcon() {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128}) {
-        icon.addPixmap(renderProgramIcon(size));
+        icon.addPixmap(RenderGridPicture(size, programIconGrid, drawProgramIcon));
     }
     return icon;
 }

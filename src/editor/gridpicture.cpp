@@ -1,0 +1,14 @@
+// Rendering the program's own pictures, drawn in units of a square grid, at any pixel size.
+#include "gridpicture.h"
+
+#include <QPainter>
+
+QPixmap RenderGridPicture(int size, int gridSize, const std::function<void(QPainter&)>& draw) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(static_cast<qreal>(size) / gridSize, static_cast<qreal>(size) / gridSize);
+    draw(painter);
+    return pixmap;
+}
