@@ -6,7 +6,7 @@
 #include "MyButton.h"
 #include "MyPanel.h"
 #include "cp1252validator.h"
-#include "inspectortreeview.h"
+#include "oictreeview.h"
 #include "oic.h"
 
 #include <QGroupBox>

@@ -7,7 +7,7 @@
 #include "ccolor.h"
 #include "cp1252validator.h"
 #include "hwhtml.h"
-#include "inspectortreeview.h"
+#include "oictreeview.h"
 #include "nativepath.h"
 #include "qtpath.h"
 #include "relativelink.h"

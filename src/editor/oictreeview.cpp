@@ -1,7 +1,7 @@
 // The tree view under the layout inspector: it lets the inspector paint every row, asks it before
 // the selected row changes and before a group opens or closes, and keeps the selection on the
 // current row.
-#include "inspectortreeview.h"
+#include "oictreeview.h"
 
 #include <QHeaderView>
 #include <QPaintEvent>
