@@ -5,7 +5,7 @@
 
 #include "MyButton.h"
 #include "MyPanel.h"
-#include "inspectortreeview.h"
+#include "oictreeview.h"
 #include "layoutpage.h"
 #include "oic.h"
 

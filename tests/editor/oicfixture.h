@@ -6,7 +6,7 @@
 #include "MyPanel.h"
 #include "editorcontext.h"
 #include "hwhtml.h"
-#include "inspectortreeview.h"
+#include "oictreeview.h"
 #include "layoutpage.h"
 #include "oic.h"
 #include "recordinghost.h"
