@@ -106,7 +106,11 @@ int RunTemplates(const std::optional<fs::path>& templates) {
         std::vector<std::string> names;
         ListSubfolders(folder.string(), names, true);
         for (const std::string& name : names) {
-            std::cout << name << '\n';
+            // A name that Windows-1252 cannot hold could never be a project's "Template": the
+            // editor does not offer such a set, so neither does this list.
+            if (Cp1252FromNativePath(fs::path(name))) {
+                std::cout << name << '\n';
+            }
         }
     });
 }

@@ -187,3 +187,24 @@ TEST(CliTemplates, ListsTheSetsInTheOrderTheEditorOffersThem) {
         EXPECT_EQ(PrintedLines(listed.out), offered);
     }
 }
+
+TEST(CliTemplates, LeavesOutTheSetsTheEditorCannotOffer) {
+    // A set whose name Windows-1252 cannot hold (an arrow, bytes that are no UTF-8) could never be
+    // stored as a project's "Template", so the editor does not offer it; hidden folders and files
+    // are no sets either.
+    TempDir folder;
+    for (const char* name : {"Blau", "pfeil\u2192", "lat\xE9", ".versteckt", "gr\u00FCn"}) {
+        fs::create_directories(folder / name);
+    }
+    folder.write("datei.txt", "");
+    std::vector<std::string> offered;
+    ListSubfolders(folder.path().string(), offered, true);
+    std::erase_if(offered,
+                  [](const std::string& name) { return name == "pfeil\u2192" || name == "lat\xE9"; });
+    ASSERT_EQ(offered.size(), 2u);
+
+    const CliResult listed = RunCli({"templates", "--templates", folder.path().string()});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(listed.err, "");
+    EXPECT_EQ(PrintedLines(listed.out), offered);
+}
