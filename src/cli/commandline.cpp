@@ -5,11 +5,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -95,15 +97,33 @@ std::string usageOf(const CLI::Formatter& formatter, const CLI::App& root, const
     return formatter.make_usage(&shown, name);
 }
 
-// The first argument CLI11 could not place, as the user typed it.
-[[noreturn]] void refuseExtra(const std::string& argument, const CLI::App* command, bool commandExpected) {
-    if (!argument.empty() && argument.front() == '-' && argument != "-") {
-        throw UsageError("Unbekannte Option: " + argument, command);
+// True when the argument stands after the first "--" of the call (and not before it): "--" ends
+// the options, so whatever follows it is an argument, whatever it looks like.
+bool afterEndOfOptions(const std::vector<std::string>& call, const std::string& argument) {
+    const auto end = std::find(call.begin(), call.end(), "--");
+    return end != call.end() && std::find(call.begin(), end, argument) == end &&
+           std::find(end + 1, call.end(), argument) != call.end();
+}
+
+// Refuses the first argument CLI11 could not place, as the user typed it. call is the whole
+// command line; CLI11 keeps the "--" that ends the options among these arguments.
+void refuseExtras(const std::vector<std::string>& extras, const std::vector<std::string>& call,
+                  const CLI::App* command, bool commandExpected) {
+    bool markerSkipped = false;
+    for (const std::string& argument : extras) {
+        if (argument == "--" && !markerSkipped) {
+            markerSkipped = true;
+            continue;
+        }
+        const bool isArgument = afterEndOfOptions(call, argument);
+        if (!isArgument && !argument.empty() && argument.front() == '-' && argument != "-") {
+            throw UsageError("Unbekannte Option: " + argument, command);
+        }
+        if (commandExpected && !isArgument) {
+            throw UsageError("Unbekannter Befehl: " + argument, command);
+        }
+        throw UsageError("Überzähliges Argument: " + argument, command);
     }
-    if (commandExpected) {
-        throw UsageError("Unbekannter Befehl: " + argument, command);
-    }
-    throw UsageError("Überzähliges Argument: " + argument, command);
 }
 
 void requirePositional(const CLI::App& command, const char* name) {
@@ -244,21 +264,20 @@ int RunCommandLine(int argc, char** argv) {
                            "  pavonet-cli templates\n\n") +
                ExitCodesText);
 
+    const std::vector<std::string> call(argv + (argc > 0 ? 1 : 0), argv + argc);
     try {
         app.parse(argc, argv);
 
-        const auto extras = app.remaining(false);
-        if (!extras.empty()) {
-            refuseExtra(extras.front(), &app, true);
-        }
         const auto chosen = app.get_subcommands();
         if (chosen.empty()) {
+            refuseExtras(app.remaining(false), call, &app, true);
             throw UsageError("Kein Befehl angegeben.", &app);
         }
         CLI::App* command = chosen.front();
-        if (const auto commandExtras = command->remaining(false); !commandExtras.empty()) {
-            refuseExtra(commandExtras.front(), command, false);
-        }
+        refuseExtras(command->remaining(false), call, command, false);
+        // What the command could not place goes back to the program (after a "--" that follows
+        // the command's last argument, say): it is still too much for the command.
+        refuseExtras(app.remaining(false), call, command, false);
         if (command == show) {
             requirePositional(*show, "PROJEKT");
             return RunShow(arguments.project);

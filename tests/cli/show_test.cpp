@@ -108,3 +108,17 @@ TEST(CliShow, ReadsJsonAndPrintsItWithTheJsonFilesName) {
     expected.replace(expected.find("home.pvb"), 8, "home.json");
     EXPECT_EQ(shown.out, expected);
 }
+
+TEST(CliShow, TakesNamesBeginningWithADashAfterTheEndOfTheOptions) {
+    TempDir folder;
+    folder.write("-home.pvb", HomeExampleBytes());
+    const CliResult shown = RunCli({"show", "--", "-home.pvb"}, folder.path());
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    std::string expected = HomeExampleShown;
+    expected.replace(expected.find("home.pvb"), 8, "-home.pvb");
+    EXPECT_EQ(shown.out, expected);
+
+    const CliResult converted = RunCli({"convert", "--", "-home.pvb", "-copy.pvb"}, folder.path());
+    ASSERT_EQ(converted.exitCode, 0) << converted.err;
+    EXPECT_EQ(TempDir::read(folder / "-copy.pvb"), HomeExampleBytes());
+}
