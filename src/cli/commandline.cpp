@@ -185,7 +185,20 @@ std::string germanParseError(const CLI::ParseError& error) {
         return "Die Option " + option + " braucht einen Wert.";
     }
     if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
-        return "Ungültiger Wert: " + text;
+        // Only a flag converts its value ("--allow-loss=bla"); CLI11 says "Could not convert:
+        // --allow-loss = bla", or "--allow-loss: ..." for a flag given several values.
+        const std::size_t nameAt = text.find('-');
+        if (nameAt == std::string::npos) {
+            return "Ungültiger Wert.";
+        }
+        const std::size_t nameEnd = text.find_first_of(" :", nameAt);
+        const std::string option = text.substr(nameAt, nameEnd - nameAt);
+        const std::string separator = " = ";
+        const std::size_t valueAt = text.find(separator, nameAt);
+        if (valueAt == std::string::npos) {
+            return "Ungültiger Wert für die Option " + option + ".";
+        }
+        return "Ungültiger Wert für die Option " + option + ": " + text.substr(valueAt + separator.size());
     }
     return "Ungültiger Aufruf: " + text;
 }
