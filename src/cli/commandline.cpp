@@ -312,15 +312,15 @@ int RunCommandLine(int argc, char** argv) {
         if (!help.empty() && help.back() != '\n') {
             help += '\n';
         }
-        std::cout << help << std::flush;
-        return 0;
+        std::cout << help;
+        return FinishOutput();
     } catch (const CLI::CallForVersion& version) {
         if (*version.what() == '\0') {
             std::cerr << ProgramName << ": Das Programm trägt keine Versionsinformation.\n";
             return 1;
         }
-        std::cout << ProgramName << ' ' << version.what() << '\n' << std::flush;
-        return 0;
+        std::cout << ProgramName << ' ' << version.what() << '\n';
+        return FinishOutput();
     } catch (const CLI::ParseError& error) {
         const auto chosen = app.get_subcommands();
         return printUsageError(*formatter, app, germanParseError(error),

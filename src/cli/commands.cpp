@@ -25,21 +25,11 @@ fs::path fullPath(const fs::path& path) {
     return (error ? path : absolute).lexically_normal();
 }
 
-// Standard output is where the results go: a write that failed (a full disk, a closed pipe)
-// is a failure, not a success.
-void finishOutput() {
-    std::cout.flush();
-    if (!std::cout) {
-        throw WorkFailure("Die Ausgabe konnte nicht geschrieben werden.");
-    }
-}
-
 template <typename Work>
 int runReporting(Work work) {
     try {
         work();
-        finishOutput();
-        return 0;
+        return FinishOutput();
     } catch (const WorkFailure& failure) {
         std::cout.flush();
         if (*failure.what() != '\0') {
@@ -113,6 +103,15 @@ int RunTemplates(const std::optional<fs::path>& templates) {
             }
         }
     });
+}
+
+int FinishOutput() {
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "Die Ausgabe konnte nicht geschrieben werden.\n" << std::flush;
+        return 1;
+    }
+    return 0;
 }
 
 std::string ProgramVersion() {

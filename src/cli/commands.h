@@ -18,5 +18,9 @@ int RunGenerate(const std::filesystem::path& project, const std::optional<std::f
 
 int RunTemplates(const std::optional<std::filesystem::path>& templates);
 
+// Flushes standard output, where the results go: 0, or 1 with a message on standard error when
+// it could not be written (a full disk, a closed pipe), which is a failure, not a success.
+int FinishOutput();
+
 // The version the program's own version information carries ("2.5.0.0"), "" when it has none.
 std::string ProgramVersion();

@@ -386,3 +386,21 @@ TEST(CliFailures, HelpAndVersionSucceed) {
     EXPECT_EQ(version.out, "pavonet-cli 2.5.0.0\n");
     EXPECT_EQ(GetVersionInfoValue(CliProgram().string(), "FileVersion"), "2.5.0.0");
 }
+
+TEST(CliFailures, StandardOutputThatCannotBeWrittenFailsTheCall) {
+    ASSERT_TRUE(fs::exists("/dev/full"));
+    TempDir folder;
+    const fs::path project = folder.write("p.json", JsonProject(""));
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--help"}, {"convert", "--help"}, {"--version"}, {"show", project.string()}}) {
+        SCOPED_TRACE(arguments.front());
+        // The shell gives the program a standard output on which every write fails (a full disk).
+        std::vector<std::string> call{"/bin/sh", "-c", "exec \"$0\" \"$@\" > /dev/full",
+                                      CliProgram().string()};
+        call.insert(call.end(), arguments.begin(), arguments.end());
+        const std::optional<ProcessResult> result = RunCapturedProcess(call);
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(result->exitCode, 1);
+        EXPECT_EQ(result->err, "Die Ausgabe konnte nicht geschrieben werden.\n");
+    }
+}
