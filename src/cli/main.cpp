@@ -4,9 +4,14 @@
 #include <exception>
 #include <iostream>
 
-// The program's version information, read by --version and by anyone who inspects the file.
+// The program's version information, read by --version and by anyone who inspects the file:
+// NUL-terminated "Name=Value" strings, ended by the literal's own NUL. The version is the
+// project's, as the editor carries it.
 [[gnu::used, gnu::section(".fileversioninfo")]] static const char versionInfo[] =
-    "FileVersion=2.5.0.0\0ProductName=Pavonet\0";
+    "FileVersion=" PAVONET_VERSION "\0"
+    "OriginalFilename=pavonet-cli\0"
+    "ProductName=Pavonet\0"
+    "ProductVersion=" PAVONET_VERSION "\0";
 
 int main(int argc, char** argv) {
     try {

@@ -384,7 +384,10 @@ TEST(CliFailures, HelpAndVersionSucceed) {
     const CliResult version = RunCli({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "pavonet-cli 2.5.0.0\n");
-    EXPECT_EQ(GetVersionInfoValue(CliProgram().string(), "FileVersion"), "2.5.0.0");
+    // The version information carries the project's version, the one the editor carries too.
+    EXPECT_EQ(GetVersionInfoValue(CliProgram().string(), "FileVersion"), PAVONET_PROJECT_VERSION);
+    EXPECT_EQ(version.out, std::string("pavonet-cli ") + PAVONET_PROJECT_VERSION + "\n");
+    EXPECT_EQ(GetVersionInfoValue(CliProgram().string(), "ProductVersion"), PAVONET_PROJECT_VERSION);
 }
 
 TEST(CliFailures, StandardOutputThatCannotBeWrittenFailsTheCall) {
