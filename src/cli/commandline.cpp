@@ -150,12 +150,7 @@ OutputFormat outputFormat(const Arguments& arguments, const CLI::App& command) {
         throw UsageError("Unbekanntes Format \"" + chosen + "\": möglich sind pvb, pvb10, pvf und json.",
                          &command);
     }
-    std::string extension = fs::path(arguments.output).extension().string();
-    for (char& c : extension) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
+    const std::string extension = LowerCaseExtension(arguments.output);
     if (extension == ".pvb") {
         return OutputFormat::BinaryV11;
     }

@@ -10,7 +10,6 @@
 #include "workfailure.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iostream>
 
 namespace {
@@ -82,11 +81,21 @@ int engineFormatNumber(OutputFormat format) {
 
 } // namespace
 
-bool IsJsonName(const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
+std::string LowerCaseExtension(const std::filesystem::path& path) {
+    const std::string name = path.filename().string();
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos) {
+        return {};
+    }
+    std::string extension = name.substr(dot);
+    // Only A-Z: the locale must not change which names count.
     std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".json";
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return extension;
+}
+
+bool IsJsonName(const std::filesystem::path& path) {
+    return LowerCaseExtension(path) == ".json";
 }
 
 int LoadProjectFile(Workspace& workspace, const std::filesystem::path& path) {

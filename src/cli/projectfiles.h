@@ -9,6 +9,10 @@
 
 enum class OutputFormat { BinaryV11, BinaryV10, Text, Json };
 
+// The extension of the file name as the project files see it: the part from its last "." on,
+// in lower case (".pvf" for menu.PVF, and for a file named .pvf), "" for a name without ".".
+std::string LowerCaseExtension(const std::filesystem::path& path);
+
 // True when the name ends in ".json" (in any letter case): such a file is read as JSON.
 bool IsJsonName(const std::filesystem::path& path);
 

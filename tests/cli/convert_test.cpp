@@ -26,6 +26,7 @@ const std::vector<FormatCase> FormatCases{
     {"pvb10", {"--format", "pvb10"}, "menu.pvb", FormatBinaryV10},
     {"pvf by extension", {}, "menu.pvf", FormatText},
     {"pvb upper-case extension", {}, "MENU.PVB", FormatBinaryV11},
+    {"a name that is its extension alone", {}, ".pvb", FormatBinaryV11},
     {"pvb10 other extension", {"--format", "pvb10"}, "menu.dat", FormatBinaryV10},
     {"pvf by option", {"--format", "pvf"}, "menu.txt", FormatText},
 };

@@ -109,6 +109,19 @@ TEST(CliShow, ReadsJsonAndPrintsItWithTheJsonFilesName) {
     EXPECT_EQ(shown.out, expected);
 }
 
+TEST(CliShow, ReadsEveryNameEndingInJsonAsJson) {
+    for (const char* name : {"HOME.JSON", ".json", "home.pvb.json"}) {
+        SCOPED_TRACE(name);
+        TempDir folder;
+        const fs::path project = folder.write(name, HomeExampleJson);
+        const CliResult shown = RunCli({"show", project.string()});
+        ASSERT_EQ(shown.exitCode, 0) << shown.err;
+        std::string expected = HomeExampleShown;
+        expected.replace(expected.find("home.pvb"), 8, name);
+        EXPECT_EQ(shown.out, expected);
+    }
+}
+
 TEST(CliShow, TakesNamesBeginningWithADashAfterTheEndOfTheOptions) {
     TempDir folder;
     folder.write("-home.pvb", HomeExampleBytes());
