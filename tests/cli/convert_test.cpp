@@ -29,6 +29,7 @@ const std::vector<FormatCase> FormatCases{
     {"a name that is its extension alone", {}, ".pvb", FormatBinaryV11},
     {"pvb10 other extension", {"--format", "pvb10"}, "menu.dat", FormatBinaryV10},
     {"pvf by option", {"--format", "pvf"}, "menu.txt", FormatText},
+    {"pvf by option over the extension .pvb", {"--format", "pvf"}, "menu.pvb", FormatText},
 };
 
 void ExpectSameFiles(const fs::path& written, const fs::path& expected, int format) {
