@@ -1,14 +1,5 @@
-// Bounds-checked byte reading and little-endian byte writing.
+// Little-endian byte writing; the reader is small enough to live inline in the header.
 #include "binaryio.h"
-
-#include <algorithm>
-
-std::size_t ByteReader::ReadBytes(std::size_t count, std::string& out) {
-    const std::size_t taken = std::min(count, Remaining());
-    out.append(m_bytes.substr(m_position, taken));
-    m_position += taken;
-    return taken;
-}
 
 void ByteWriter::WriteUInt16(std::uint16_t value) {
     const char bytes[2] = {static_cast<char>(value & 0xFFu), static_cast<char>(value >> 8)};
@@ -19,12 +10,6 @@ void ByteWriter::WriteUInt32(std::uint32_t value) {
     const char bytes[4] = {static_cast<char>(value & 0xFFu), static_cast<char>((value >> 8) & 0xFFu),
                            static_cast<char>((value >> 16) & 0xFFu), static_cast<char>(value >> 24)};
     m_bytes.append(bytes, sizeof bytes);
-}
-
-std::size_t ByteReader::SkipBytes(std::size_t count) {
-    const std::size_t skipped = std::min(count, Remaining());
-    m_position += skipped;
-    return skipped;
 }
 
 void ByteWriter::PatchUInt32(std::size_t offset, std::uint32_t value) {

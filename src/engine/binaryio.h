@@ -2,6 +2,7 @@
 // are built explicitly in little-endian order, never by casting raw bytes onto a type.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,9 +30,18 @@ public:
     }
 
     // Appends up to count bytes to out, fewer when the end comes first; returns how many.
-    std::size_t ReadBytes(std::size_t count, std::string& out);
+    std::size_t ReadBytes(std::size_t count, std::string& out) {
+        const std::size_t taken = std::min(count, Remaining());
+        out.append(m_bytes.substr(m_position, taken));
+        m_position += taken;
+        return taken;
+    }
     // Passes over up to count bytes, fewer when the end comes first; returns how many.
-    std::size_t SkipBytes(std::size_t count);
+    std::size_t SkipBytes(std::size_t count) {
+        const std::size_t skipped = std::min(count, Remaining());
+        m_position += skipped;
+        return skipped;
+    }
     // The next count bytes without reading them; the caller has checked Remaining().
     std::string_view Peek(std::size_t count) const { return m_bytes.substr(m_position, count); }
 

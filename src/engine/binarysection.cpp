@@ -55,10 +55,6 @@ bool readStringLength(ByteReader& file, std::uint32_t& count, std::size_t& lengt
 
 } // namespace
 
-bool ReadStreamByte(ByteReader& file, std::uint8_t& byte) {
-    return file.ReadByte(byte);
-}
-
 bool OpenSection(ByteReader& file, std::uint32_t& count) {
     std::uint32_t value = 0;
     for (int shift = 0; shift < 32; shift += 8) {
@@ -76,7 +72,7 @@ bool OpenSection(ByteReader& file, std::uint32_t& count) {
     return true;
 }
 
-bool ReadSectionByte(ByteReader& file, std::uint32_t& count, std::uint8_t& byte) {
+bool sectiondetail::readByteAtBlockEnd(ByteReader& file, std::uint32_t& count, std::uint8_t& byte) {
     if (count == 0 || !ReadStreamByte(file, byte)) {
         count = 0;
         return false;
@@ -88,12 +84,12 @@ bool ReadSectionByte(ByteReader& file, std::uint32_t& count, std::uint8_t& byte)
     return true;
 }
 
-std::string ReadSectionString(ByteReader& file, std::uint32_t& count) {
+std::string sectiondetail::readStringAcrossBlocks(ByteReader& file, std::uint32_t& count) {
     std::size_t length = 0;
     if (!readStringLength(file, count, length)) {
         return std::string();
     }
-    // The usual case: the whole string lies inside the current block.
+    // The length bytes ended a block or crossed into the next; the text may still lie in one.
     if (length < count && length <= file.Remaining()) {
         std::string text(file.Peek(length));
         file.SkipBytes(length);
@@ -106,7 +102,7 @@ std::string ReadSectionString(ByteReader& file, std::uint32_t& count) {
     return text;
 }
 
-void SkipSectionString(ByteReader& file, std::uint32_t& count) {
+void sectiondetail::skipStringAcrossBlocks(ByteReader& file, std::uint32_t& count) {
     std::size_t length = 0;
     if (readStringLength(file, count, length)) {
         readSectionBytes(file, count, length, nullptr);

@@ -14,7 +14,28 @@ inline constexpr std::size_t MaxSectionStringLength = 0xFFFF;
 inline constexpr std::uint64_t MaxBlockSize = 0xFFFFFFFFu;
 
 // One byte unless the file is at its end; false at the end.
-bool ReadStreamByte(ByteReader& file, std::uint8_t& byte);
+inline bool ReadStreamByte(ByteReader& file, std::uint8_t& byte) {
+    return file.ReadByte(byte);
+}
+
+namespace sectiondetail {
+// The general cases of the readers below: a block ends, a chain follows, or the file ends early.
+bool readByteAtBlockEnd(ByteReader& file, std::uint32_t& count, std::uint8_t& byte);
+std::string readStringAcrossBlocks(ByteReader& file, std::uint32_t& count);
+void skipStringAcrossBlocks(ByteReader& file, std::uint32_t& count);
+
+// The length of a string that lies, with its two length bytes, inside the current block, before
+// its last byte (which may be followed by a chain flag); false when it does not.
+inline bool stringInsideBlock(const ByteReader& file, std::uint32_t count, std::size_t& length) {
+    if (count <= 2 || file.Remaining() < 2) {
+        return false;
+    }
+    const std::string_view head = file.Peek(2);
+    length = static_cast<std::size_t>(static_cast<std::uint8_t>(head[0])) |
+             (static_cast<std::size_t>(static_cast<std::uint8_t>(head[1])) << 8);
+    return length + 2 < count && length + 2 <= file.Remaining();
+}
+} // namespace sectiondetail
 
 // Reads the first block's count. False when the file ends before the four bytes: the section is
 // absent. An empty first block is followed through its flag at once, so that the flag is consumed.
@@ -22,14 +43,40 @@ bool OpenSection(ByteReader& file, std::uint32_t& count);
 
 // The next data byte of a section, following the chain to the next block when the current one is
 // used up; false (with count 0) when the section or the file has ended.
-bool ReadSectionByte(ByteReader& file, std::uint32_t& count, std::uint8_t& byte);
+// Inline because a tree section reads one per item.
+inline bool ReadSectionByte(ByteReader& file, std::uint32_t& count, std::uint8_t& byte) {
+    if (count > 1 && file.ReadByte(byte)) {
+        --count;
+        return true;
+    }
+    return sectiondetail::readByteAtBlockEnd(file, count, byte);
+}
 
 // A 16-bit length and that many bytes, possibly across blocks; what the section still holds when
 // it ends early, "" when the length itself is missing.
-std::string ReadSectionString(ByteReader& file, std::uint32_t& count);
+// The usual case, a string inside one block, is inline: a tree section reads three per item.
+inline std::string ReadSectionString(ByteReader& file, std::uint32_t& count) {
+    std::size_t length = 0;
+    if (!sectiondetail::stringInsideBlock(file, count, length)) {
+        return sectiondetail::readStringAcrossBlocks(file, count);
+    }
+    file.SkipBytes(2);
+    std::string text(file.Peek(length));
+    file.SkipBytes(length);
+    count -= static_cast<std::uint32_t>(length + 2);
+    return text;
+}
 
 // Passes over a string like ReadSectionString, without keeping it.
-void SkipSectionString(ByteReader& file, std::uint32_t& count);
+inline void SkipSectionString(ByteReader& file, std::uint32_t& count) {
+    std::size_t length = 0;
+    if (!sectiondetail::stringInsideBlock(file, count, length)) {
+        sectiondetail::skipStringAcrossBlocks(file, count);
+        return;
+    }
+    file.SkipBytes(length + 2);
+    count -= static_cast<std::uint32_t>(length + 2);
+}
 
 // Every data byte left in the section. Grows only by what is actually read, so a count promising
 // more than the file holds allocates nothing for the missing bytes. complete becomes false when

@@ -3,11 +3,17 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr std::size_t firstChildrenCapacity = 8;
+
+} // namespace
+
 MenuItem* MenuItem::Child(int position) const {
     if (position < 0 || position >= ChildCount()) {
         return nullptr;
     }
-    return m_children[static_cast<std::size_t>(position)].get();
+    return m_children[static_cast<std::size_t>(position)];
 }
 
 int MenuItem::Depth() const {
@@ -41,6 +47,10 @@ MenuTree::~MenuTree() {
     for (auto* observer : observers) {
         observer->TreeDestroyed();
     }
+    for (MenuItem* child : m_root->m_children) {
+        destroySubtree(*child);
+    }
+    m_root->m_children.clear();
 }
 
 MenuItem* MenuTree::ItemAt(int absoluteIndex) const {
@@ -53,10 +63,10 @@ MenuItem* MenuTree::ItemAt(int absoluteIndex) const {
     while (index != absoluteIndex) {
         ++index; // the first child follows its parent directly
         MenuItem* next = nullptr;
-        for (auto& child : item->m_children) {
+        for (MenuItem* child : item->m_children) {
             const int size = subtreeSize(*child);
             if (absoluteIndex < index + size) {
-                next = child.get();
+                next = child;
                 break;
             }
             index += size;
@@ -76,7 +86,7 @@ void MenuTree::ForEachPreOrder(const std::function<void(MenuItem&)>& visit) cons
         pending.pop_back();
         visit(*item);
         for (auto child = item->m_children.rbegin(); child != item->m_children.rend(); ++child) {
-            pending.push_back(child->get());
+            pending.push_back(*child);
         }
     }
 }
@@ -105,9 +115,24 @@ MenuItem& MenuTree::InsertChild(MenuItem& parent, int position, std::string capt
     for (auto* observer : m_observers) {
         observer->BeforeInsert(parent, position);
     }
-    auto item = std::unique_ptr<MenuItem>(new MenuItem(&parent, std::move(caption)));
+    void* storage = m_pool.Allocate();
+    MenuItem* item = nullptr;
+    try {
+        item = new (storage) MenuItem(&parent, std::move(caption));
+        // A first child usually brings siblings: starting with room for a few saves the list
+        // several reallocations while a large menu loads.
+        if (parent.m_children.capacity() == 0) {
+            parent.m_children.reserve(firstChildrenCapacity);
+        }
+        parent.m_children.insert(parent.m_children.begin() + position, item);
+    } catch (...) {
+        if (item != nullptr) {
+            item->~MenuItem();
+        }
+        m_pool.Release(storage);
+        throw;
+    }
     MenuItem& inserted = *item;
-    parent.m_children.insert(parent.m_children.begin() + position, std::move(item));
     renumber(parent, position);
     ++m_count;
     for (auto* observer : m_observers) {
@@ -128,6 +153,10 @@ void MenuTree::Remove(MenuItem& item) {
     m_count -= subtreeSize(item);
     releaseSubtree(item);
     parent.m_children.erase(parent.m_children.begin() + position);
+    destroySubtree(item);
+    if (m_count == 1) {
+        m_pool.ReleaseAll();
+    }
     renumber(parent, position);
     for (auto* observer : m_observers) {
         observer->AfterRemove(parent, position, position);
@@ -142,11 +171,18 @@ void MenuTree::RemoveChildren(MenuItem& item) {
     for (auto* observer : m_observers) {
         observer->BeforeRemove(item, 0, last);
     }
-    for (auto& child : item.m_children) {
+    for (MenuItem* child : item.m_children) {
         m_count -= subtreeSize(*child);
         releaseSubtree(*child);
     }
+    for (MenuItem* child : item.m_children) {
+        destroySubtree(*child);
+    }
     item.m_children.clear();
+    if (m_count == 1) {
+        // Nothing is left but the root: the next items fill the pool's blocks in order again.
+        m_pool.ReleaseAll();
+    }
     for (auto* observer : m_observers) {
         observer->AfterRemove(item, 0, last);
     }
@@ -165,15 +201,14 @@ bool MenuTree::Move(MenuItem& item, MenuItem& toParent, int toPosition) {
     for (auto* observer : m_observers) {
         observer->BeforeMove(fromParent, fromPosition, toParent, toPosition);
     }
-    std::unique_ptr<MenuItem> moving =
-        std::move(fromParent.m_children[static_cast<std::size_t>(fromPosition)]);
+    MenuItem* moving = fromParent.m_children[static_cast<std::size_t>(fromPosition)];
     fromParent.m_children.erase(fromParent.m_children.begin() + fromPosition);
     // The destination position counts the children before the move; within one parent the item
     // itself no longer stands before a later position.
     const int insertAt =
         (&fromParent == &toParent && toPosition > fromPosition) ? toPosition - 1 : toPosition;
     moving->m_parent = &toParent;
-    toParent.m_children.insert(toParent.m_children.begin() + insertAt, std::move(moving));
+    toParent.m_children.insert(toParent.m_children.begin() + insertAt, moving);
     renumber(fromParent, 0);
     if (&fromParent != &toParent) {
         renumber(toParent, 0);
@@ -204,13 +239,25 @@ void MenuTree::releaseSubtree(MenuItem& item) {
     while (!path.empty()) {
         auto& [current, nextChild] = path.back();
         if (nextChild < current->m_children.size()) {
-            MenuItem* child = current->m_children[nextChild++].get();
+            MenuItem* child = current->m_children[nextChild++];
             path.emplace_back(child, 0);
         } else {
             MenuItem* done = current;
             path.pop_back();
             m_removalHook(*done);
         }
+    }
+}
+
+void MenuTree::destroySubtree(MenuItem& item) {
+    // Any order will do once the removal hook has seen the items; without recursion, as above.
+    std::vector<MenuItem*> pending{&item};
+    while (!pending.empty()) {
+        MenuItem* current = pending.back();
+        pending.pop_back();
+        pending.insert(pending.end(), current->m_children.begin(), current->m_children.end());
+        current->~MenuItem();
+        m_pool.Release(current);
     }
 }
 
@@ -228,8 +275,8 @@ int MenuTree::subtreeSize(const MenuItem& item) {
         const MenuItem* current = pending.back();
         pending.pop_back();
         ++size;
-        for (const auto& child : current->m_children) {
-            pending.push_back(child.get());
+        for (const MenuItem* child : current->m_children) {
+            pending.push_back(child);
         }
     }
     return size;

@@ -1,6 +1,8 @@
 // The menu tree: one root that stands for the document, and below it the menu items in menu order.
 #pragma once
 
+#include "slotpool.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,7 +61,8 @@ private:
     mutable std::optional<TMTItem> m_data;
     MenuItem* m_parent;
     int m_position = 0;
-    std::vector<std::unique_ptr<MenuItem>> m_children;
+    // Owned by the tree, which keeps the items in its pool.
+    std::vector<MenuItem*> m_children;
 };
 
 // Told before and after every change of the tree's shape or captions; the editor's Qt model is one.
@@ -131,9 +134,13 @@ public:
 
 private:
     void releaseSubtree(MenuItem& item);
+    // Destroys item and everything below it and gives their slots back to the pool.
+    void destroySubtree(MenuItem& item);
     static void renumber(MenuItem& parent, int from);
     static int subtreeSize(const MenuItem& item);
 
+    // Declared first: the items live in it, so it goes last.
+    SlotPool<MenuItem> m_pool;
     std::unique_ptr<MenuItem> m_root;
     int m_count = 1;
     RemovalHook m_removalHook;

@@ -171,4 +171,39 @@ TEST(MenuTree, ObserversHearBeforeAndAfterEveryChange) {
                                                          "mR>B:20", "-?B:1", "-B:1"}));
 }
 
+// Items go back to the tree's storage one at a time (Remove) or all at once (emptying the root);
+// items created afterwards reuse that storage and must come out whole, with fresh positions.
+TEST(MenuTree, ItemsAddedAfterRemovalsReuseStorageCleanly) {
+    SampleTree sample;
+    std::vector<std::string> removed;
+    sample.tree.SetRemovalHook([&removed](MenuItem& item) { removed.push_back(item.Caption()); });
+    sample.tree.Remove(sample.b2);
+    MenuItem& x = sample.tree.AddChild(sample.b, "X");
+    MenuItem& y = sample.tree.InsertChild(sample.tree.Root(), 0, "Y");
+    sample.tree.AddChild(x, "X1");
+    EXPECT_EQ(shape(sample.tree.Root()), "R(Y,A,B(B1,X(X1)),C)");
+    EXPECT_EQ(sample.tree.Count(), 8);
+    EXPECT_EQ(x.Position(), 1);
+    EXPECT_EQ(y.Position(), 0);
+    EXPECT_EQ(x.Data(), nullptr);
+
+    for (int round = 0; round < 3; ++round) {
+        sample.tree.RemoveChildren(sample.tree.Root());
+        EXPECT_EQ(sample.tree.Count(), 1);
+        for (int i = 0; i < 600; ++i) { // more than one block of storage
+            MenuItem& top = sample.tree.AddChild(sample.tree.Root(), "T" + std::to_string(i));
+            sample.tree.AddChild(top, "S" + std::to_string(i)).AttachData();
+        }
+        EXPECT_EQ(sample.tree.Count(), 1201);
+        EXPECT_EQ(sample.tree.Root().Child(599)->Caption(), "T599");
+        EXPECT_EQ(sample.tree.Root().Child(599)->Child(0)->Caption(), "S599");
+        EXPECT_NE(sample.tree.Root().Child(599)->Child(0)->Data(), nullptr);
+        EXPECT_EQ(sample.tree.Root().Child(599)->Position(), 599);
+    }
+    removed.clear();
+    sample.tree.Remove(*sample.tree.Root().Child(0));
+    EXPECT_EQ(removed, (std::vector<std::string>{"S0", "T0"}));
+    EXPECT_EQ(sample.tree.Root().Child(0)->Caption(), "T1");
+}
+
 } // namespace

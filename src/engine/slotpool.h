@@ -1,0 +1,70 @@
+// Storage for many objects of one type: blocks of slots handed out one at a time and taken back one
+// at a time through a free list, so that a large tree costs one allocation per block, not per item.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
+
+// Hands out raw slots for T; constructing and destroying the objects stays with the caller. The
+// blocks live until the pool goes, so a tree that is emptied and filled again (a new document, then
+// a load) reuses memory that is already mapped and warm.
+template <typename T, std::size_t SlotsPerBlock = 256>
+class SlotPool {
+public:
+    SlotPool() = default;
+    SlotPool(const SlotPool&) = delete;
+    SlotPool& operator=(const SlotPool&) = delete;
+
+    // Uninitialised storage for one T.
+    void* Allocate() {
+        if (m_free != nullptr) {
+            Slot* slot = m_free;
+            m_free = slot->next;
+            return slot->bytes;
+        }
+        if (m_fresh == m_freshEnd) {
+            addBlock();
+        }
+        return (m_fresh++)->bytes;
+    }
+
+    // Takes back a slot from Allocate whose object has been destroyed.
+    void Release(void* storage) noexcept {
+        Slot* slot = std::launder(reinterpret_cast<Slot*>(storage));
+        slot->next = m_free;
+        m_free = slot;
+    }
+
+    // Takes back every slot at once, all objects having been destroyed; the blocks are handed out
+    // again from the first, so a tree that is filled anew gets its items in memory order.
+    void ReleaseAll() noexcept {
+        m_free = nullptr;
+        m_nextBlock = 0;
+        m_fresh = nullptr;
+        m_freshEnd = nullptr;
+    }
+
+private:
+    union Slot {
+        Slot* next;
+        alignas(T) unsigned char bytes[sizeof(T)];
+    };
+
+    void addBlock() {
+        if (m_nextBlock == m_blocks.size()) {
+            // Small enough blocks stay below the allocator's threshold for mapping memory of its own.
+            m_blocks.emplace_back(new Slot[SlotsPerBlock]);
+        }
+        m_fresh = m_blocks[m_nextBlock++].get();
+        m_freshEnd = m_fresh + SlotsPerBlock;
+    }
+
+    std::vector<std::unique_ptr<Slot[]>> m_blocks;
+    // The next block to hand out; those before it have been handed out since the last ReleaseAll.
+    std::size_t m_nextBlock = 0;
+    Slot* m_free = nullptr;
+    Slot* m_fresh = nullptr;
+    Slot* m_freshEnd = nullptr;
+};
