@@ -43,14 +43,18 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
     if (::fstat(file.get(), &status) != 0) {
         throwSystemError(errno);
     }
+    // Read straight into the result, sized by the file; then on to the end rather than trusting the
+    // size, through a small buffer: the file may have grown, or have no size (a pipe).
     std::string bytes;
     if (S_ISREG(status.st_mode) && status.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
+        bytes.resize(static_cast<std::size_t>(status.st_size));
     }
-    // Read to the end rather than trusting the size: the file may change while it is read.
-    char buffer[65536];
+    std::size_t size = 0;
+    char more[65536];
     for (;;) {
-        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+        const bool sized = size < bytes.size();
+        const ssize_t count = sized ? ::read(file.get(), bytes.data() + size, bytes.size() - size)
+                                    : ::read(file.get(), more, sizeof more);
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
@@ -60,8 +64,13 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
         if (count == 0) {
             break;
         }
-        bytes.append(buffer, static_cast<std::size_t>(count));
+        if (!sized) {
+            bytes.append(more, static_cast<std::size_t>(count));
+        }
+        size += static_cast<std::size_t>(count);
     }
+    // A file that shrank while it was read.
+    bytes.resize(size);
     return bytes;
 }
 

@@ -6,7 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -50,6 +53,21 @@ TEST(ReadFileBytesTest, ReadsEveryByte) {
     }
     EXPECT_EQ(ReadFileBytes(folder.write("data.bin", bytes)), bytes);
     EXPECT_EQ(ReadFileBytes(folder.write("empty", "")), "");
+}
+
+// Files whose size says nothing: a pipe has none, and a file of /proc shows 0 but has content.
+TEST(ReadFileBytesTest, ReadsFilesWithoutASizeToTheirEnd) {
+    const TempDir folder;
+    const auto pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string bytes(150000, 'p');
+    bytes.back() = 'q';
+    std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << bytes; });
+    const std::string read = ReadFileBytes(pipe);
+    writer.join();
+    EXPECT_EQ(read, bytes);
+
+    EXPECT_NE(ReadFileBytes("/proc/self/status").find("Name:"), std::string::npos);
 }
 
 TEST(ReadFileBytesTest, FailsWithTheSystemMessage) {
