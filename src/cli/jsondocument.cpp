@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string utf8(const std::string& cp1252) {
+std::string utf8(std::string_view cp1252) {
     return Cp1252ToUtf8(cp1252);
 }
 

@@ -67,6 +67,21 @@ inline std::string ReadSectionString(ByteReader& file, std::uint32_t& count) {
     return text;
 }
 
+// ReadSectionString as a view: into the file's bytes when the string lies inside one block,
+// otherwise into scratch, which holds the string put together from its blocks.
+inline std::string_view ReadSectionStringView(ByteReader& file, std::uint32_t& count, std::string& scratch) {
+    std::size_t length = 0;
+    if (!sectiondetail::stringInsideBlock(file, count, length)) {
+        scratch = sectiondetail::readStringAcrossBlocks(file, count);
+        return scratch;
+    }
+    file.SkipBytes(2);
+    const std::string_view text = file.Peek(length);
+    file.SkipBytes(length);
+    count -= static_cast<std::uint32_t>(length + 2);
+    return text;
+}
+
 // Passes over a string like ReadSectionString, without keeping it.
 inline void SkipSectionString(ByteReader& file, std::uint32_t& count) {
     std::size_t length = 0;

@@ -120,7 +120,7 @@ public:
     void Generate();
     void ShowMenu();
     void AssignLinkIDs();
-    static void SplitFirstLetter(const std::string& text, std::string& first, std::string& rest);
+    static void SplitFirstLetter(std::string_view text, std::string& first, std::string& rest);
     const std::string& SubMenuExt() const { return m_subMenuExt; }
 
     // --- project files (hwhtml_project.cpp, hwhtml_text.cpp, hwhtml_binary.cpp) ---
@@ -202,8 +202,9 @@ private:
     void AppendSnippet(const std::string& name, LineBuffer& buffer);
     void ReplaceGlobals(LineBuffer& buffer, const std::string& current);
     // EmitItem's work into a fresh list: the snippet with the item placeholders replaced.
-    std::vector<std::string> SubstituteItem(const MenuItem& item, const TLevelItem& entry, const std::string& kind,
-                                            bool useHref, const std::string& href) const;
+    std::vector<std::string> SubstituteItem(const MenuItem& item, const TLevelItem& entry,
+                                            const std::string& kind, bool useHref,
+                                            const std::string& href) const;
     // Works out, before any file is built, the item snippets that several of the generation's
     // files use and the file-wide substitution of the lines that come out the same in every file.
     void RememberSubstitutions(bool allInOne, const std::vector<std::string>& snippetNames);

@@ -88,10 +88,14 @@ void ThwHTML::ReadBinaryTree(ByteReader& file, int format) {
     MenuItem* last = nullptr;
     // V1.0: the last item created below the root.
     MenuItem* lastTop = nullptr;
+    // Strings that cross a block boundary are put together here; the others are read in place.
+    std::string captionScratch;
+    std::string linkScratch;
+    std::string targetScratch;
     while (count > 0) {
-        std::string caption = ReadSectionString(file, count);
-        std::string link = ReadSectionString(file, count);
-        std::string target = ReadSectionString(file, count);
+        const std::string_view caption = ReadSectionStringView(file, count, captionScratch);
+        const std::string_view link = ReadSectionStringView(file, count, linkScratch);
+        const std::string_view target = ReadSectionStringView(file, count, targetScratch);
         SkipSectionString(file, count); // the link ID: generation gives new ones
         std::uint8_t levelByte = 0;
         ReadSectionByte(file, count, levelByte);
@@ -113,20 +117,17 @@ void ThwHTML::ReadBinaryTree(ByteReader& file, int format) {
                     parent = last;
                 }
             }
-            item = &m_tree.AddChild(*parent, std::move(caption));
+            item = &m_tree.AddLoadedChild(*parent, caption, link, target);
             last = item;
         } else if (levelByte == 0 || lastTop == nullptr) {
             // A sub-menu record before any top item has nothing to go below and stays at the top.
-            item = &m_tree.AddChild(root, std::move(caption));
+            item = &m_tree.AddLoadedChild(root, caption, link, target);
             if (levelByte == 0) {
                 lastTop = item;
             }
         } else {
-            item = &m_tree.AddChild(*lastTop, std::move(caption));
+            item = &m_tree.AddLoadedChild(*lastTop, caption, link, target);
         }
-        AttachItemData(*item);
-        item->Data()->Link = std::move(link);
-        item->Data()->Target = std::move(target);
     }
 }
 
@@ -149,7 +150,8 @@ void ThwHTML::WriteBinaryTree(ByteWriter& file, int format) const {
     WalkItemsBelow(m_tree.Root(), 0, [&](const MenuItem& item, int depth) {
         const TMTItem& data = item.Data() != nullptr ? *item.Data() : noData;
         // V1.0 readers take an empty link for a missing one, so it is written as one blank.
-        const std::string_view link = version10 && data.Link.empty() ? std::string_view(" ") : data.Link;
+        const std::string_view link =
+            version10 && data.Link.empty() ? std::string_view(" ") : data.Link.view();
         RequireStringFits(item.Caption(), [&] { return describeItemField("die Beschriftung", item); });
         RequireStringFits(link, [&] { return describeItemField("der Link", item); });
         RequireStringFits(data.Target, [&] { return describeItemField("das Ziel", item); });

@@ -182,9 +182,9 @@ void ThwHTML::AssignLinkIDs() {
     });
 }
 
-void ThwHTML::SplitFirstLetter(const std::string& text, std::string& first, std::string& rest) {
-    first = text.substr(0, 1);
-    rest = text.empty() ? std::string() : text.substr(1);
+void ThwHTML::SplitFirstLetter(std::string_view text, std::string& first, std::string& rest) {
+    first = std::string(text.substr(0, 1));
+    rest = std::string(text.substr(text.empty() ? 0 : 1));
 }
 
 void ThwHTML::WriteMenuFile(const MenuItem* open, const fs::path& path, bool allInOne) {
@@ -256,11 +256,11 @@ std::vector<std::string> ThwHTML::SubstituteItem(const MenuItem& item, const TLe
     std::string rest;
     SplitFirstLetter(item.Caption(), first, rest);
     const std::vector<Substitution> steps{
-        {"$LinkIDHref$", useHref ? href : record.Link},
-        {"$LinkTarget$", record.Target},
-        {"$Link$", record.Link},
-        {"$Linkname$", item.Caption()},
-        {"$LinkID$", record.LinkID},
+        {"$LinkIDHref$", useHref ? href : record.Link.str()},
+        {"$LinkTarget$", record.Target.str()},
+        {"$Link$", record.Link.str()},
+        {"$Linkname$", std::string(item.Caption())},
+        {"$LinkID$", record.LinkID.str()},
         {"$FirstLetter$", first},
         {"$RestLetter$", rest},
     };

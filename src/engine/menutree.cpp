@@ -92,10 +92,12 @@ void MenuTree::ForEachPreOrder(const std::function<void(MenuItem&)>& visit) cons
 }
 
 void MenuTree::SetCaption(MenuItem& item, std::string caption) {
+    // Copied before the observers hear of it: nothing after that may fail.
+    ItemText text(caption);
     for (auto* observer : m_observers) {
         observer->BeforeCaptionChange(item);
     }
-    item.m_caption = std::move(caption);
+    item.m_caption = std::move(text);
     for (auto* observer : m_observers) {
         observer->AfterCaptionChange(item);
     }
@@ -111,6 +113,17 @@ MenuItem& MenuTree::AddSibling(MenuItem& item, std::string caption) {
 }
 
 MenuItem& MenuTree::InsertChild(MenuItem& parent, int position, std::string caption) {
+    return insertItem(parent, position, ItemText(caption), nullptr);
+}
+
+MenuItem& MenuTree::AddLoadedChild(MenuItem& parent, std::string_view caption, std::string_view link,
+                                   std::string_view target) {
+    // Stored before the item exists: a failure leaves only unused bytes in the store.
+    const StoredTexts stored{m_texts.Store(caption), m_texts.Store(link), m_texts.Store(target)};
+    return insertItem(parent, parent.ChildCount(), ItemText(), &stored);
+}
+
+MenuItem& MenuTree::insertItem(MenuItem& parent, int position, ItemText caption, const StoredTexts* stored) {
     position = std::clamp(position, 0, parent.ChildCount());
     for (auto* observer : m_observers) {
         observer->BeforeInsert(parent, position);
@@ -119,6 +132,12 @@ MenuItem& MenuTree::InsertChild(MenuItem& parent, int position, std::string capt
     MenuItem* item = nullptr;
     try {
         item = new (storage) MenuItem(&parent, std::move(caption));
+        if (stored != nullptr) {
+            item->m_caption.pointInto(stored->caption);
+            item->m_data.emplace();
+            item->m_data->Link.pointInto(stored->link);
+            item->m_data->Target.pointInto(stored->target);
+        }
         // A first child usually brings siblings: starting with room for a few saves the list
         // several reallocations while a large menu loads.
         if (parent.m_children.capacity() == 0) {
@@ -155,7 +174,7 @@ void MenuTree::Remove(MenuItem& item) {
     parent.m_children.erase(parent.m_children.begin() + position);
     destroySubtree(item);
     if (m_count == 1) {
-        m_pool.ReleaseAll();
+        reuseStorage();
     }
     renumber(parent, position);
     for (auto* observer : m_observers) {
@@ -180,8 +199,7 @@ void MenuTree::RemoveChildren(MenuItem& item) {
     }
     item.m_children.clear();
     if (m_count == 1) {
-        // Nothing is left but the root: the next items fill the pool's blocks in order again.
-        m_pool.ReleaseAll();
+        reuseStorage();
     }
     for (auto* observer : m_observers) {
         observer->AfterRemove(item, 0, last);
@@ -259,6 +277,11 @@ void MenuTree::destroySubtree(MenuItem& item) {
         current->~MenuItem();
         m_pool.Release(current);
     }
+}
+
+void MenuTree::reuseStorage() noexcept {
+    m_pool.ReleaseAll();
+    m_texts.Reuse();
 }
 
 void MenuTree::renumber(MenuItem& parent, int from) {

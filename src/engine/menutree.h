@@ -1,19 +1,22 @@
 // The menu tree: one root that stands for the document, and below it the menu items in menu order.
 #pragma once
 
+#include "itemtext.h"
 #include "slotpool.h"
+#include "textstore.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The link data of one menu item. The root has none.
 struct TMTItem {
-    std::string Link;
-    std::string Target;
-    std::string LinkID;
+    ItemText Link;
+    ItemText Target;
+    ItemText LinkID;
 };
 
 class MenuTree;
@@ -23,7 +26,7 @@ public:
     MenuItem(const MenuItem&) = delete;
     MenuItem& operator=(const MenuItem&) = delete;
 
-    const std::string& Caption() const { return m_caption; }
+    const ItemText& Caption() const { return m_caption; }
     // The record given by AttachItemData; null for the root and for an item not yet attached.
     TMTItem* Data() const { return m_data ? &*m_data : nullptr; }
     MenuItem* Parent() const { return m_parent; }
@@ -51,11 +54,11 @@ public:
 
 private:
     friend class MenuTree;
-    MenuItem(MenuItem* parent, std::string caption)
+    MenuItem(MenuItem* parent, ItemText caption)
         : m_caption(std::move(caption))
         , m_parent(parent) {}
 
-    std::string m_caption;
+    ItemText m_caption;
     // Held in the item itself: one allocation per item, which large menus load and free in bulk.
     // Mutable because the record is the item's payload; constness guards the tree's shape.
     mutable std::optional<TMTItem> m_data;
@@ -117,6 +120,10 @@ public:
     MenuItem& AddSibling(MenuItem& item, std::string caption);
     // Creates an item before the child now at position (at the end when position >= ChildCount).
     MenuItem& InsertChild(MenuItem& parent, int position, std::string caption);
+    // Creates an item as the last child of parent, with its record, for a load: the texts are
+    // kept in the tree's text store rather than in an allocation each.
+    MenuItem& AddLoadedChild(MenuItem& parent, std::string_view caption, std::string_view link,
+                             std::string_view target);
 
     // Removes item with its subtree. The root cannot be removed (use RemoveChildren).
     void Remove(MenuItem& item);
@@ -138,8 +145,18 @@ private:
     void destroySubtree(MenuItem& item);
     static void renumber(MenuItem& parent, int from);
     static int subtreeSize(const MenuItem& item);
+    // The texts of a loaded item, already in the store.
+    struct StoredTexts {
+        std::string_view caption;
+        std::string_view link;
+        std::string_view target;
+    };
+    MenuItem& insertItem(MenuItem& parent, int position, ItemText caption, const StoredTexts* stored);
+    // Called when nothing but the root is left: the next items fill the memory in order again.
+    void reuseStorage() noexcept;
 
-    // Declared first: the items live in it, so it goes last.
+    // Declared first: the items live in them, so they go last.
+    TextStore m_texts;
     SlotPool<MenuItem> m_pool;
     std::unique_ptr<MenuItem> m_root;
     int m_count = 1;

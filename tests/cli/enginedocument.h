@@ -49,7 +49,7 @@ inline std::vector<std::filesystem::path> SavedFiles(const std::filesystem::path
     return files;
 }
 
-inline std::string Utf8(const std::string& cp1252) {
+inline std::string Utf8(std::string_view cp1252) {
     return Cp1252ToUtf8(cp1252);
 }
 

@@ -70,7 +70,7 @@ protected:
     std::vector<std::string> children(const MenuItem& parent) const {
         std::vector<std::string> captions;
         for (int i = 0; i < parent.ChildCount(); ++i) {
-            captions.push_back(parent.Child(i)->Caption());
+            captions.push_back(parent.Child(i)->Caption().str());
         }
         return captions;
     }

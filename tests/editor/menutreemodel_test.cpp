@@ -17,7 +17,7 @@ namespace {
 
 // "Unbenannt(A(A1(A1a,A1b),A2),B,C)": captions with their children in brackets.
 std::string describe(const MenuItem& item) {
-    std::string text = item.Caption();
+    std::string text = item.Caption().str();
     if (item.HasChildren()) {
         text += '(';
         for (int i = 0; i < item.ChildCount(); ++i) {

@@ -46,7 +46,7 @@ TEST_F(WorkedExample, OneFilePerSubMenu) {
     std::vector<std::string> ids;
     tree.ForEachPreOrder([&](MenuItem& item) {
         if (!item.IsRoot()) {
-            ids.push_back(item.Data()->LinkID);
+            ids.push_back(item.Data()->LinkID.str());
         }
     });
     EXPECT_EQ(ids, (std::vector<std::string>{"child1", "child2", "child2,1", "child2,2", "child3"}));

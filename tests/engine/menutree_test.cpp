@@ -10,7 +10,7 @@ namespace {
 
 // Writes the tree as "caption(child,child)" so that a whole shape is one comparison.
 std::string shape(const MenuItem& item) {
-    std::string text = item.Caption();
+    std::string text = item.Caption().str();
     if (item.HasChildren()) {
         text += "(";
         for (int i = 0; i < item.ChildCount(); ++i) {
@@ -70,7 +70,7 @@ TEST(MenuTree, AbsoluteIndicesArePreOrder) {
     SampleTree sample;
     const std::vector<std::string> expected{"R", "A", "B", "B1", "B2", "B21", "C"};
     std::vector<std::string> walked;
-    sample.tree.ForEachPreOrder([&walked](MenuItem& item) { walked.push_back(item.Caption()); });
+    sample.tree.ForEachPreOrder([&walked](MenuItem& item) { walked.push_back(item.Caption().str()); });
     EXPECT_EQ(walked, expected);
     for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
         ASSERT_NE(sample.tree.ItemAt(i), nullptr) << i;
@@ -92,7 +92,7 @@ TEST(MenuTree, AncestorTestFollowsTheParentChain) {
 TEST(MenuTree, RemovalHookSeesEveryItemOfASubtreeChildrenFirst) {
     SampleTree sample;
     std::vector<std::string> removed;
-    sample.tree.SetRemovalHook([&removed](MenuItem& item) { removed.push_back(item.Caption()); });
+    sample.tree.SetRemovalHook([&removed](MenuItem& item) { removed.push_back(item.Caption().str()); });
     sample.tree.Remove(sample.b);
     EXPECT_EQ(removed, (std::vector<std::string>{"B1", "B21", "B2", "B"}));
     EXPECT_EQ(shape(sample.tree.Root()), "R(A,C)");
@@ -176,7 +176,7 @@ TEST(MenuTree, ObserversHearBeforeAndAfterEveryChange) {
 TEST(MenuTree, ItemsAddedAfterRemovalsReuseStorageCleanly) {
     SampleTree sample;
     std::vector<std::string> removed;
-    sample.tree.SetRemovalHook([&removed](MenuItem& item) { removed.push_back(item.Caption()); });
+    sample.tree.SetRemovalHook([&removed](MenuItem& item) { removed.push_back(item.Caption().str()); });
     sample.tree.Remove(sample.b2);
     MenuItem& x = sample.tree.AddChild(sample.b, "X");
     MenuItem& y = sample.tree.InsertChild(sample.tree.Root(), 0, "Y");
