@@ -142,19 +142,16 @@ void ThwHTML::ReadTextTree(const std::vector<std::string>& lines, int version,
     MenuItem& root = m_tree.Root();
     MenuItem* lastTop = nullptr;
     // A sub-menu line before any top item has nothing to go below and stays at the top.
-    auto addItem = [&](bool subMenu, std::string caption, std::string link, std::string target) {
-        MenuItem* item = nullptr;
+    auto addItem = [&](bool subMenu, std::string_view caption, std::string_view link,
+                       std::string_view target) {
         if (subMenu && lastTop != nullptr) {
-            item = &m_tree.AddChild(*lastTop, std::move(caption));
+            m_tree.AddLoadedChild(*lastTop, caption, link, target);
         } else {
-            item = &m_tree.AddChild(root, std::move(caption));
+            MenuItem& item = m_tree.AddLoadedChild(root, caption, link, target);
             if (!subMenu) {
-                lastTop = item;
+                lastTop = &item;
             }
         }
-        AttachItemData(*item);
-        item->Data()->Link = std::move(link);
-        item->Data()->Target = std::move(target);
     };
 
     if (version == currentVersion) {
