@@ -176,6 +176,8 @@ public:
     void StoreSettings(const SettingWriter& writer) const;
 
     // Binary project (hwhtml_binary.cpp).
+    // Whether bytes begin as a binary project does (the magic "PVB").
+    static bool IsBinaryProject(std::string_view bytes);
     static void ReadBinaryHeader(ByteReader& file, std::string& magic, std::uint8_t& major,
                                  std::uint8_t& minor);
     static void WriteBinaryHeader(ByteWriter& file, std::uint8_t major, std::uint8_t minor);

@@ -55,6 +55,11 @@ private:
 
 } // namespace
 
+bool ThwHTML::IsBinaryProject(std::string_view bytes) {
+    return bytes.size() > magicLength && static_cast<std::uint8_t>(bytes[0]) == magicLength &&
+           bytes.substr(1, magicLength) == "PVB";
+}
+
 void ThwHTML::ReadBinaryHeader(ByteReader& file, std::string& magic, std::uint8_t& major,
                                std::uint8_t& minor) {
     magic.clear();

@@ -58,8 +58,10 @@ void ThwHTML::LoadProject(const std::filesystem::path& path, int& format) {
     const std::string name = Cp1252FileName(path);
     NewDocument();
     try {
-        const std::string bytes = ReadFileBytes(path);
-        ReadProjectBytes(bytes, format, companionsBeside(path));
+        std::string bytes = ReadFileBytes(path);
+        // The texts of a binary project's items are read in place: the tree keeps the file's bytes.
+        const std::string_view kept = IsBinaryProject(bytes) ? m_tree.KeepTexts(std::move(bytes)) : bytes;
+        ReadProjectBytes(kept, format, companionsBeside(path));
     } catch (const std::exception& failure) {
         m_host.ShowMessage(name + ": " + failure.what());
         return;

@@ -2,6 +2,7 @@
 #include "menutree.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -119,7 +120,7 @@ MenuItem& MenuTree::InsertChild(MenuItem& parent, int position, std::string capt
 MenuItem& MenuTree::AddLoadedChild(MenuItem& parent, std::string_view caption, std::string_view link,
                                    std::string_view target) {
     // Stored before the item exists: a failure leaves only unused bytes in the store.
-    const StoredTexts stored{m_texts.Store(caption), m_texts.Store(link), m_texts.Store(target)};
+    const StoredTexts stored{keptOrStored(caption), keptOrStored(link), keptOrStored(target)};
     return insertItem(parent, parent.ChildCount(), ItemText(), &stored);
 }
 
@@ -279,9 +280,31 @@ void MenuTree::destroySubtree(MenuItem& item) {
     }
 }
 
+std::string_view MenuTree::KeepTexts(std::string bytes) {
+    if (m_count == 1) {
+        // No item points into earlier bytes (a project without items was loaded before).
+        m_keptTexts.clear();
+    }
+    m_keptTexts.reserve(m_keptTexts.size() + 1);
+    return *m_keptTexts.emplace_back(std::make_unique<const std::string>(std::move(bytes)));
+}
+
+std::string_view MenuTree::keptOrStored(std::string_view text) {
+    // Items of a load point into the bytes kept last; earlier ones are rarely looked at.
+    const std::less<const char*> before;
+    for (auto kept = m_keptTexts.rbegin(); kept != m_keptTexts.rend(); ++kept) {
+        const char* start = (*kept)->data();
+        if (!before(text.data(), start) && !before(start + (*kept)->size(), text.data() + text.size())) {
+            return text;
+        }
+    }
+    return m_texts.Store(text);
+}
+
 void MenuTree::reuseStorage() noexcept {
     m_pool.ReleaseAll();
     m_texts.Reuse();
+    m_keptTexts.clear();
 }
 
 void MenuTree::renumber(MenuItem& parent, int from) {

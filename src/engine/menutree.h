@@ -121,9 +121,13 @@ public:
     // Creates an item before the child now at position (at the end when position >= ChildCount).
     MenuItem& InsertChild(MenuItem& parent, int position, std::string caption);
     // Creates an item as the last child of parent, with its record, for a load: the texts are
-    // kept in the tree's text store rather than in an allocation each.
+    // kept in the tree's text store rather than in an allocation each, or left where they are
+    // when they lie in bytes given to KeepTexts.
     MenuItem& AddLoadedChild(MenuItem& parent, std::string_view caption, std::string_view link,
                              std::string_view target);
+    // Keeps bytes (a project file just read) for as long as loaded items may point into them,
+    // that is until the tree is emptied, and returns where they now lie.
+    std::string_view KeepTexts(std::string bytes);
 
     // Removes item with its subtree. The root cannot be removed (use RemoveChildren).
     void Remove(MenuItem& item);
@@ -154,9 +158,12 @@ private:
     MenuItem& insertItem(MenuItem& parent, int position, ItemText caption, const StoredTexts* stored);
     // Called when nothing but the root is left: the next items fill the memory in order again.
     void reuseStorage() noexcept;
+    // text itself when it lies in kept bytes, otherwise its copy in the store.
+    std::string_view keptOrStored(std::string_view text);
 
     // Declared first: the items live in them, so they go last.
     TextStore m_texts;
+    std::vector<std::unique_ptr<const std::string>> m_keptTexts;
     SlotPool<MenuItem> m_pool;
     std::unique_ptr<MenuItem> m_root;
     int m_count = 1;

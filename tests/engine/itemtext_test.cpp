@@ -74,6 +74,26 @@ TEST(ItemText, CopiesOfLoadedTextsOutliveTheStore) {
     EXPECT_EQ(moved.Link, std::string(70000, 'a'));
 }
 
+// A binary load leaves its texts in the file's bytes, which the tree keeps until it is emptied.
+TEST(ItemText, TextsInKeptBytesLastUntilTheTreeIsEmptied) {
+    MenuTree tree;
+    for (const std::string name : {"erste", "zweite"}) {
+        const std::string_view kept = tree.KeepTexts("Home|" + name + ".htm|main");
+        MenuItem& item = tree.AddLoadedChild(tree.Root(), kept.substr(0, 4), kept.substr(5, name.size() + 4),
+                                             kept.substr(kept.size() - 4));
+        // A text that lies elsewhere is copied.
+        const std::string scratch = "Unterpunkt";
+        tree.AddLoadedChild(item, scratch, kept.substr(5, name.size() + 4), "");
+        const TMTItem record = *item.Data();
+        EXPECT_EQ(item.Caption(), "Home");
+        EXPECT_EQ(item.Data()->Link, name + ".htm");
+        EXPECT_EQ(item.Data()->Target, "main");
+        EXPECT_EQ(item.Child(0)->Caption(), "Unterpunkt");
+        tree.RemoveChildren(tree.Root());
+        EXPECT_EQ(record.Link, name + ".htm");
+    }
+}
+
 // A store fills chunk after chunk; texts larger than a chunk and a refill after emptying the
 // tree give back exactly what was stored.
 std::string linkNumber(int i) {
