@@ -58,9 +58,10 @@ void ThwHTML::LoadProject(const std::filesystem::path& path, int& format) {
     const std::string name = Cp1252FileName(path);
     NewDocument();
     try {
-        std::string bytes = ReadFileBytes(path);
+        FileBytes bytes = ReadFileBlock(path);
         // The texts of a binary project's items are read in place: the tree keeps the file's bytes.
-        const std::string_view kept = IsBinaryProject(bytes) ? m_tree.KeepTexts(std::move(bytes)) : bytes;
+        const std::string_view kept =
+            IsBinaryProject(bytes.view()) ? m_tree.KeepTexts(std::move(bytes)) : bytes.view();
         ReadProjectBytes(kept, format, companionsBeside(path));
     } catch (const std::exception& failure) {
         m_host.ShowMessage(name + ": " + failure.what());

@@ -114,17 +114,41 @@ MenuItem& MenuTree::AddSibling(MenuItem& item, std::string caption) {
 }
 
 MenuItem& MenuTree::InsertChild(MenuItem& parent, int position, std::string caption) {
-    return insertItem(parent, position, ItemText(caption), nullptr);
+    return insertItem(parent, position, ItemText(caption));
 }
 
 MenuItem& MenuTree::AddLoadedChild(MenuItem& parent, std::string_view caption, std::string_view link,
                                    std::string_view target) {
-    // Stored before the item exists: a failure leaves only unused bytes in the store.
-    const StoredTexts stored{keptOrStored(caption), keptOrStored(link), keptOrStored(target)};
-    return insertItem(parent, parent.ChildCount(), ItemText(), &stored);
+    // Everything that may fail comes first: the texts (a failure leaves only unused bytes in the
+    // store), the item's slot and room among its siblings.
+    const std::string_view storedCaption = keptOrStored(caption);
+    const std::string_view storedLink = keptOrStored(link);
+    const std::string_view storedTarget = keptOrStored(target);
+    std::vector<MenuItem*>& siblings = parent.m_children;
+    if (siblings.size() == siblings.capacity()) {
+        siblings.reserve(std::max(firstChildrenCapacity, 2 * siblings.size()));
+    }
+    void* storage = m_pool.Allocate();
+
+    const int position = parent.ChildCount();
+    for (auto* observer : m_observers) {
+        observer->BeforeInsert(parent, position);
+    }
+    auto* item = new (storage) MenuItem(&parent, ItemText());
+    item->m_position = position;
+    item->m_caption.pointInto(storedCaption);
+    item->m_data.emplace();
+    item->m_data->Link.pointInto(storedLink);
+    item->m_data->Target.pointInto(storedTarget);
+    siblings.push_back(item);
+    ++m_count;
+    for (auto* observer : m_observers) {
+        observer->AfterInsert(parent, position);
+    }
+    return *item;
 }
 
-MenuItem& MenuTree::insertItem(MenuItem& parent, int position, ItemText caption, const StoredTexts* stored) {
+MenuItem& MenuTree::insertItem(MenuItem& parent, int position, ItemText caption) {
     position = std::clamp(position, 0, parent.ChildCount());
     for (auto* observer : m_observers) {
         observer->BeforeInsert(parent, position);
@@ -133,12 +157,6 @@ MenuItem& MenuTree::insertItem(MenuItem& parent, int position, ItemText caption,
     MenuItem* item = nullptr;
     try {
         item = new (storage) MenuItem(&parent, std::move(caption));
-        if (stored != nullptr) {
-            item->m_caption.pointInto(stored->caption);
-            item->m_data.emplace();
-            item->m_data->Link.pointInto(stored->link);
-            item->m_data->Target.pointInto(stored->target);
-        }
         // A first child usually brings siblings: starting with room for a few saves the list
         // several reallocations while a large menu loads.
         if (parent.m_children.capacity() == 0) {
@@ -280,21 +298,22 @@ void MenuTree::destroySubtree(MenuItem& item) {
     }
 }
 
-std::string_view MenuTree::KeepTexts(std::string bytes) {
+std::string_view MenuTree::KeepTexts(FileBytes bytes) {
     if (m_count == 1) {
         // No item points into earlier bytes (a project without items was loaded before).
         m_keptTexts.clear();
     }
     m_keptTexts.reserve(m_keptTexts.size() + 1);
-    return *m_keptTexts.emplace_back(std::make_unique<const std::string>(std::move(bytes)));
+    return m_keptTexts.emplace_back(std::move(bytes)).view();
 }
 
 std::string_view MenuTree::keptOrStored(std::string_view text) {
-    // Items of a load point into the bytes kept last; earlier ones are rarely looked at.
+    // The items of a load point into the bytes kept last.
     const std::less<const char*> before;
-    for (auto kept = m_keptTexts.rbegin(); kept != m_keptTexts.rend(); ++kept) {
-        const char* start = (*kept)->data();
-        if (!before(text.data(), start) && !before(start + (*kept)->size(), text.data() + text.size())) {
+    if (!m_keptTexts.empty()) {
+        const std::string_view kept = m_keptTexts.back().view();
+        if (!before(text.data(), kept.data()) &&
+            !before(kept.data() + kept.size(), text.data() + text.size())) {
             return text;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "itemtext.h"
 #include "slotpool.h"
+#include "textfile.h"
 #include "textstore.h"
 
 #include <functional>
@@ -127,7 +128,7 @@ public:
                              std::string_view target);
     // Keeps bytes (a project file just read) for as long as loaded items may point into them,
     // that is until the tree is emptied, and returns where they now lie.
-    std::string_view KeepTexts(std::string bytes);
+    std::string_view KeepTexts(FileBytes bytes);
 
     // Removes item with its subtree. The root cannot be removed (use RemoveChildren).
     void Remove(MenuItem& item);
@@ -149,13 +150,7 @@ private:
     void destroySubtree(MenuItem& item);
     static void renumber(MenuItem& parent, int from);
     static int subtreeSize(const MenuItem& item);
-    // The texts of a loaded item, already in the store.
-    struct StoredTexts {
-        std::string_view caption;
-        std::string_view link;
-        std::string_view target;
-    };
-    MenuItem& insertItem(MenuItem& parent, int position, ItemText caption, const StoredTexts* stored);
+    MenuItem& insertItem(MenuItem& parent, int position, ItemText caption);
     // Called when nothing but the root is left: the next items fill the memory in order again.
     void reuseStorage() noexcept;
     // text itself when it lies in kept bytes, otherwise its copy in the store.
@@ -163,7 +158,7 @@ private:
 
     // Declared first: the items live in them, so they go last.
     TextStore m_texts;
-    std::vector<std::unique_ptr<const std::string>> m_keptTexts;
+    std::vector<FileBytes> m_keptTexts;
     SlotPool<MenuItem> m_pool;
     std::unique_ptr<MenuItem> m_root;
     int m_count = 1;

@@ -3,6 +3,7 @@
 
 #include "errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -34,7 +35,7 @@ private:
 
 } // namespace
 
-std::string ReadFileBytes(const std::filesystem::path& path) {
+FileBytes ReadFileBlock(const std::filesystem::path& path) {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) {
         throwSystemError(errno);
@@ -43,18 +44,35 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
     if (::fstat(file.get(), &status) != 0) {
         throwSystemError(errno);
     }
-    // Read straight into the result, sized by the file; then on to the end rather than trusting the
-    // size, through a small buffer: the file may have grown, or have no size (a pipe).
-    std::string bytes;
-    if (S_ISREG(status.st_mode) && status.st_size > 0) {
-        bytes.resize(static_cast<std::size_t>(status.st_size));
-    }
-    std::size_t size = 0;
-    char more[65536];
+    // Read straight into a block sized by the file; then on to the end rather than trusting the
+    // size, since the file may have grown or have no size (a pipe).
+    FileBytes bytes;
+    std::size_t capacity =
+        S_ISREG(status.st_mode) && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    bytes.data = std::make_unique_for_overwrite<char[]>(capacity);
     for (;;) {
-        const bool sized = size < bytes.size();
-        const ssize_t count = sized ? ::read(file.get(), bytes.data() + size, bytes.size() - size)
-                                    : ::read(file.get(), more, sizeof more);
+        if (bytes.size == capacity) {
+            // Checked with a small read first, so that a file of exactly its size needs no more room.
+            char probe[4096];
+            const ssize_t count = ::read(file.get(), probe, sizeof probe);
+            if (count < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                throwSystemError(errno);
+            }
+            if (count == 0) {
+                break;
+            }
+            capacity = std::max<std::size_t>(2 * capacity, 65536);
+            auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+            std::memcpy(larger.get() + bytes.size, probe, static_cast<std::size_t>(count));
+            bytes.data = std::move(larger);
+            bytes.size += static_cast<std::size_t>(count);
+            continue;
+        }
+        const ssize_t count = ::read(file.get(), bytes.data.get() + bytes.size, capacity - bytes.size);
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
@@ -64,14 +82,13 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
         if (count == 0) {
             break;
         }
-        if (!sized) {
-            bytes.append(more, static_cast<std::size_t>(count));
-        }
-        size += static_cast<std::size_t>(count);
+        bytes.size += static_cast<std::size_t>(count);
     }
-    // A file that shrank while it was read.
-    bytes.resize(size);
     return bytes;
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path) {
+    return std::string(ReadFileBlock(path).view());
 }
 
 std::vector<std::string> SplitLines(std::string_view bytes) {

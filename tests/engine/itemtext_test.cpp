@@ -74,11 +74,17 @@ TEST(ItemText, CopiesOfLoadedTextsOutliveTheStore) {
     EXPECT_EQ(moved.Link, std::string(70000, 'a'));
 }
 
+FileBytes fileBytes(std::string_view text) {
+    FileBytes bytes{std::make_unique<char[]>(text.size()), text.size()};
+    std::copy(text.begin(), text.end(), bytes.data.get());
+    return bytes;
+}
+
 // A binary load leaves its texts in the file's bytes, which the tree keeps until it is emptied.
 TEST(ItemText, TextsInKeptBytesLastUntilTheTreeIsEmptied) {
     MenuTree tree;
     for (const std::string name : {"erste", "zweite"}) {
-        const std::string_view kept = tree.KeepTexts("Home|" + name + ".htm|main");
+        const std::string_view kept = tree.KeepTexts(fileBytes("Home|" + name + ".htm|main"));
         MenuItem& item = tree.AddLoadedChild(tree.Root(), kept.substr(0, 4), kept.substr(5, name.size() + 4),
                                              kept.substr(kept.size() - 4));
         // A text that lies elsewhere is copied.
