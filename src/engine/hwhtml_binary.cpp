@@ -38,6 +38,46 @@ const std::string* findSettingLine(const std::vector<std::string>& lines, std::s
     return nullptr;
 }
 
+// The fields of one item record that a load uses.
+struct TreeRecord {
+    std::string_view caption;
+    std::string_view link;
+    std::string_view target;
+    std::uint8_t level = 0;
+};
+
+// Reads a whole record in one go when it lies inside the current block before the block's last
+// byte, which is where nearly every record lies; false, having read nothing, otherwise. The same
+// as reading its fields one by one, only without checking the block at every field.
+bool readRecordInBlock(ByteReader& file, std::uint32_t& count, TreeRecord& record) {
+    const std::size_t available = std::min<std::size_t>(count, file.Remaining());
+    const char* const start = file.Peek(available).data();
+    std::size_t at = 0;
+    const auto take = [&](std::string_view& text) {
+        if (at + 2 > available) {
+            return false;
+        }
+        const std::size_t length = static_cast<std::size_t>(static_cast<std::uint8_t>(start[at])) |
+                                   (static_cast<std::size_t>(static_cast<std::uint8_t>(start[at + 1])) << 8);
+        if (at + 2 + length > available) {
+            return false;
+        }
+        text = std::string_view(start + at + 2, length);
+        at += 2 + length;
+        return true;
+    };
+    std::string_view linkId;
+    if (!take(record.caption) || !take(record.link) || !take(record.target) || !take(linkId) ||
+        at + 1 >= count || at + 1 > available) {
+        return false;
+    }
+    record.level = static_cast<std::uint8_t>(start[at]);
+    ++at;
+    file.SkipBytes(at);
+    count -= static_cast<std::uint32_t>(at);
+    return true;
+}
+
 // Keeps the document's transient exchange list for exactly one settings read or write.
 class ExchangeListScope {
 public:
@@ -97,13 +137,21 @@ void ThwHTML::ReadBinaryTree(ByteReader& file, int format) {
     std::string captionScratch;
     std::string linkScratch;
     std::string targetScratch;
+    TreeRecord record;
     while (count > 0) {
-        const std::string_view caption = ReadSectionStringView(file, count, captionScratch);
-        const std::string_view link = ReadSectionStringView(file, count, linkScratch);
-        const std::string_view target = ReadSectionStringView(file, count, targetScratch);
-        SkipSectionString(file, count); // the link ID: generation gives new ones
-        std::uint8_t levelByte = 0;
-        ReadSectionByte(file, count, levelByte);
+        // The link ID is passed over: generation gives new ones.
+        if (!readRecordInBlock(file, count, record)) {
+            record.caption = ReadSectionStringView(file, count, captionScratch);
+            record.link = ReadSectionStringView(file, count, linkScratch);
+            record.target = ReadSectionStringView(file, count, targetScratch);
+            SkipSectionString(file, count);
+            record.level = 0;
+            ReadSectionByte(file, count, record.level);
+        }
+        const std::string_view caption = record.caption;
+        const std::string_view link = record.link;
+        const std::string_view target = record.target;
+        const std::uint8_t levelByte = record.level;
 
         MenuItem* item = nullptr;
         if (format == FormatBinaryV11) {

@@ -302,28 +302,22 @@ std::string_view MenuTree::KeepTexts(FileBytes bytes) {
     if (m_count == 1) {
         // No item points into earlier bytes (a project without items was loaded before).
         m_keptTexts.clear();
+        m_keptBegin = nullptr;
+        m_keptEnd = nullptr;
     }
     m_keptTexts.reserve(m_keptTexts.size() + 1);
-    return m_keptTexts.emplace_back(std::move(bytes)).view();
-}
-
-std::string_view MenuTree::keptOrStored(std::string_view text) {
-    // The items of a load point into the bytes kept last.
-    const std::less<const char*> before;
-    if (!m_keptTexts.empty()) {
-        const std::string_view kept = m_keptTexts.back().view();
-        if (!before(text.data(), kept.data()) &&
-            !before(kept.data() + kept.size(), text.data() + text.size())) {
-            return text;
-        }
-    }
-    return m_texts.Store(text);
+    const std::string_view kept = m_keptTexts.emplace_back(std::move(bytes)).view();
+    m_keptBegin = kept.data();
+    m_keptEnd = kept.data() + kept.size();
+    return kept;
 }
 
 void MenuTree::reuseStorage() noexcept {
     m_pool.ReleaseAll();
     m_texts.Reuse();
     m_keptTexts.clear();
+    m_keptBegin = nullptr;
+    m_keptEnd = nullptr;
 }
 
 void MenuTree::renumber(MenuItem& parent, int from) {

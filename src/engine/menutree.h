@@ -153,12 +153,21 @@ private:
     MenuItem& insertItem(MenuItem& parent, int position, ItemText caption);
     // Called when nothing but the root is left: the next items fill the memory in order again.
     void reuseStorage() noexcept;
-    // text itself when it lies in kept bytes, otherwise its copy in the store.
-    std::string_view keptOrStored(std::string_view text);
+    // text itself when it lies in the bytes kept last, otherwise its copy in the store.
+    std::string_view keptOrStored(std::string_view text) {
+        const std::less<const char*> before;
+        if (!before(text.data(), m_keptBegin) && !before(m_keptEnd, text.data() + text.size())) {
+            return text;
+        }
+        return m_texts.Store(text);
+    }
 
     // Declared first: the items live in them, so they go last.
     TextStore m_texts;
     std::vector<FileBytes> m_keptTexts;
+    // Where the bytes kept last lie: the texts of a load point into them.
+    const char* m_keptBegin = nullptr;
+    const char* m_keptEnd = nullptr;
     SlotPool<MenuItem> m_pool;
     std::unique_ptr<MenuItem> m_root;
     int m_count = 1;
