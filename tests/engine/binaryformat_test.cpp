@@ -1,6 +1,7 @@
 // The binary project format: the exact bytes of V1.1, what V1.1 and V1.0 keep, the settings
 // section's lines, records the writers never produce, and damaged files.
 #include "binaryio.h"
+#include "binarysection.h"
 #include "errors.h"
 #include "projectdocument.h"
 #include "tempdir.h"
@@ -236,6 +237,36 @@ TEST(BinaryFormat, TreeRecordsWithoutAParentStayAtTheTop) {
         EXPECT_EQ(readInto(project, fixtureBytes(c.file)), c.format) << c.file;
         EXPECT_EQ(project.outline(), c.outline) << c.file;
         EXPECT_EQ(project.tree.Root().Parent(), nullptr);
+    }
+}
+
+// A reader takes a record in one go when it lies inside one block and field by field across a
+// block boundary: the tree section cut into blocks of every small size reads as the original.
+TEST(BinaryFormat, TreeRecordsReadTheSameInBlocksOfEverySize) {
+    ProjectDocument original;
+    fillRichDocument(original);
+    const std::string bytes = original.document.WriteBinaryProject(FormatBinaryV11);
+    // Header (6 bytes), the tree section's one block (its count, its data), then the settings
+    // section led by the tree section's end flag.
+    ByteReader header(std::string_view(bytes).substr(6, 4));
+    std::uint32_t count = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::uint8_t byte = 0;
+        ASSERT_TRUE(header.ReadByte(byte));
+        count |= static_cast<std::uint32_t>(byte) << shift;
+    }
+    const std::string_view treeData = std::string_view(bytes).substr(10, count);
+    const std::string_view rest = std::string_view(bytes).substr(10 + count);
+    for (std::uint64_t blockSize = 1; blockSize <= count + 1; ++blockSize) {
+        ByteWriter chunked;
+        chunked.WriteBytes(std::string_view(bytes).substr(0, 6));
+        WriteSection(chunked, treeData, false, blockSize);
+        chunked.WriteBytes(rest);
+        ProjectDocument loaded;
+        EXPECT_EQ(readInto(loaded, chunked.Bytes()), FormatBinaryV11) << blockSize;
+        EXPECT_EQ(loaded.outline(), original.outline()) << blockSize;
+        EXPECT_EQ(loaded.variables(), original.variables()) << blockSize;
+        EXPECT_EQ(loaded.document.GetSetting(ThwHTML::SettingTemplate), "Blau") << blockSize;
     }
 }
 
