@@ -62,6 +62,12 @@ public:
     // Removes everything from offset on and returns it.
     std::string CutFrom(std::size_t offset);
     void Reserve(std::size_t size) { m_bytes.reserve(size); }
+    // Appends count bytes for the caller to fill in and returns where they begin; valid until
+    // the next write.
+    char* Extend(std::size_t count) {
+        m_bytes.resize(m_bytes.size() + count);
+        return m_bytes.data() + m_bytes.size() - count;
+    }
 
     std::size_t Size() const { return m_bytes.size(); }
     const std::string& Bytes() const { return m_bytes; }

@@ -12,6 +12,7 @@
 #include "treewalk.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -187,24 +188,18 @@ void ThwHTML::ReadBinaryTree(ByteReader& file, int format) {
 void ThwHTML::WriteBinaryTree(ByteWriter& file, int format) const {
     const bool version10 = format == FormatBinaryV10;
     static const TMTItem noData;
-    // The exact size first: growing the buffer step by step would copy it over and over.
+    // V1.0 readers take an empty link for a missing one, so it is written as one blank.
+    const auto linkOf = [version10](const TMTItem& data) {
+        return version10 && data.Link.empty() ? std::string_view(" ") : data.Link.view();
+    };
+
+    // Every check and the exact size first. Nothing reaches a file before the whole project is
+    // built, so a text that does not fit can still refuse the save here; and the records are then
+    // written into room made once, not into a buffer that grows step by step.
     std::size_t size = 0;
     WalkItemsBelow(m_tree.Root(), 0, [&](const MenuItem& item, int depth) {
         const TMTItem& data = item.Data() != nullptr ? *item.Data() : noData;
-        size += 9 + item.Caption().size() + std::max<std::size_t>(data.Link.size(), 1) + data.Target.size() +
-                data.LinkID.size();
-        return !(version10 && depth >= 2);
-    });
-    file.Reserve(file.Size() + size + 1024);
-
-    // Nothing reaches a file before the whole project is built, so a text that does not fit can
-    // still refuse the save here.
-    SectionWriter section(file, false);
-    WalkItemsBelow(m_tree.Root(), 0, [&](const MenuItem& item, int depth) {
-        const TMTItem& data = item.Data() != nullptr ? *item.Data() : noData;
-        // V1.0 readers take an empty link for a missing one, so it is written as one blank.
-        const std::string_view link =
-            version10 && data.Link.empty() ? std::string_view(" ") : data.Link.view();
+        const std::string_view link = linkOf(data);
         RequireStringFits(item.Caption(), [&] { return describeItemField("die Beschriftung", item); });
         RequireStringFits(link, [&] { return describeItemField("der Link", item); });
         RequireStringFits(data.Target, [&] { return describeItemField("das Ziel", item); });
@@ -216,13 +211,29 @@ void ThwHTML::WriteBinaryTree(ByteWriter& file, int format) const {
                               QuotedForMessage(item.Caption()) + " liegt in Ebene " + std::to_string(depth) +
                               ". Das Projekt wurde nicht gespeichert.");
         }
-        WriteSectionString(file, item.Caption());
-        WriteSectionString(file, link);
-        WriteSectionString(file, data.Target);
-        WriteSectionString(file, data.LinkID);
-        // V1.1: the depth minus 1; V1.0, which stops at depth 2, says the same with 0 and 1.
-        file.WriteByte(static_cast<std::uint8_t>(depth - 1));
+        size += 9 + item.Caption().size() + link.size() + data.Target.size() + data.LinkID.size();
         // V1.0 keeps two levels: nothing below a depth-2 item is written.
+        return !(version10 && depth >= 2);
+    });
+
+    SectionWriter section(file, false);
+    char* out = file.Extend(size);
+    const auto put = [&out](std::string_view text) {
+        *out++ = static_cast<char>(text.size() & 0xFFu);
+        *out++ = static_cast<char>(text.size() >> 8);
+        if (!text.empty()) {
+            std::memcpy(out, text.data(), text.size());
+            out += text.size();
+        }
+    };
+    WalkItemsBelow(m_tree.Root(), 0, [&](const MenuItem& item, int depth) {
+        const TMTItem& data = item.Data() != nullptr ? *item.Data() : noData;
+        put(item.Caption());
+        put(linkOf(data));
+        put(data.Target);
+        put(data.LinkID);
+        // V1.1: the depth minus 1; V1.0, which stops at depth 2, says the same with 0 and 1.
+        *out++ = static_cast<char>(depth - 1);
         return !(version10 && depth >= 2);
     });
     section.End();

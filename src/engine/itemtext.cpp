@@ -1,7 +1,7 @@
-// Compact menu item texts: own copies on the heap, or views into a tree's text store.
+// Compact menu item texts: short ones in place, longer ones in an own allocation or in a tree's
+// storage.
 #include "itemtext.h"
 
-#include <cstring>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
@@ -15,7 +15,7 @@ ItemText& ItemText::operator=(const ItemText& other) {
 
 ItemText& ItemText::operator=(ItemText&& other) {
     if (this != &other) {
-        if (other.m_owned || other.m_size == 0) {
+        if (other.tag() != storedTag) {
             release();
             take(other);
         } else {
@@ -31,15 +31,19 @@ void ItemText::assign(std::string_view text) {
                                 "punkts ist l\xE4nger als 4 GB.");
     }
     // Copied before the old text goes: text may be a part of it.
-    char* copy = nullptr;
-    if (!text.empty()) {
-        copy = new char[text.size()];
-        std::memcpy(copy, text.data(), text.size());
+    if (text.size() <= InlineCapacity) {
+        char copy[InlineCapacity];
+        if (!text.empty()) {
+            std::memcpy(copy, text.data(), text.size());
+        }
+        release();
+        setShort(std::string_view(copy, text.size()));
+        return;
     }
+    char* copy = new char[text.size()];
+    std::memcpy(copy, text.data(), text.size());
     release();
-    m_data = copy;
-    m_size = static_cast<std::uint32_t>(text.size());
-    m_owned = copy != nullptr;
+    setLong(copy, text.size(), ownedTag);
 }
 
 std::ostream& operator<<(std::ostream& out, const ItemText& text) {

@@ -10,13 +10,6 @@ constexpr std::size_t firstChildrenCapacity = 8;
 
 } // namespace
 
-MenuItem* MenuItem::Child(int position) const {
-    if (position < 0 || position >= ChildCount()) {
-        return nullptr;
-    }
-    return m_children[static_cast<std::size_t>(position)];
-}
-
 int MenuItem::Depth() const {
     int depth = 0;
     for (const MenuItem* item = m_parent; item != nullptr; item = item->m_parent) {

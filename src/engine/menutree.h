@@ -34,7 +34,10 @@ public:
     int ChildCount() const { return static_cast<int>(m_children.size()); }
     bool HasChildren() const { return !m_children.empty(); }
     // The child at a position counted from 0; null outside the range.
-    MenuItem* Child(int position) const;
+    MenuItem* Child(int position) const {
+        return position >= 0 && position < ChildCount() ? m_children[static_cast<std::size_t>(position)]
+                                                        : nullptr;
+    }
     // The position among its siblings, counted from 0; 0 for the root.
     int Position() const { return m_position; }
     // Root 0, top-menu items 1, their children 2.
@@ -153,10 +156,12 @@ private:
     MenuItem& insertItem(MenuItem& parent, int position, ItemText caption);
     // Called when nothing but the root is left: the next items fill the memory in order again.
     void reuseStorage() noexcept;
-    // text itself when it lies in the bytes kept last, otherwise its copy in the store.
+    // text itself when the item will hold it in place or it lies in the bytes kept last,
+    // otherwise its copy in the store.
     std::string_view keptOrStored(std::string_view text) {
         const std::less<const char*> before;
-        if (!before(text.data(), m_keptBegin) && !before(m_keptEnd, text.data() + text.size())) {
+        if (text.size() <= ItemText::InlineCapacity ||
+            (!before(text.data(), m_keptBegin) && !before(m_keptEnd, text.data() + text.size()))) {
             return text;
         }
         return m_texts.Store(text);

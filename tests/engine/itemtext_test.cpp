@@ -29,10 +29,20 @@ TEST(ItemText, BehavesAsTheStringItWasGiven) {
     EXPECT_EQ(text.view(), std::string_view("x\0y", 3));
 }
 
+// Short texts lie in the object, longer ones in an allocation: both take a part of themselves.
 TEST(ItemText, TakesAPartOfItselfAndMovesOwnTexts) {
     ItemText text = "seite1.htm";
     text = text.view().substr(5);
     EXPECT_EQ(text, "1.htm");
+    const std::string longLink = "bereich17/thema4/seite10.htm";
+    for (const std::size_t keep : {longLink.size() - 1, std::size_t{16}, std::size_t{15}, std::size_t{3}}) {
+        ItemText link = longLink;
+        link = link.view().substr(longLink.size() - keep);
+        EXPECT_EQ(link, longLink.substr(longLink.size() - keep)) << keep;
+        ItemText grown = link;
+        grown = grown + longLink;
+        EXPECT_EQ(grown, link + longLink) << keep;
+    }
 
     ItemText moved = std::move(text);
     EXPECT_EQ(moved, "1.htm");
