@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,18 +51,37 @@ private:
     std::size_t m_position = 0;
 };
 
-// Appends to a byte string that the caller takes when all was written.
+// Appends to a byte string that the caller takes when all was written, or, given a sink, hands
+// what was written on to the sink at each Flush, so that a large file need not be held whole.
+// Offsets count every byte written, handed on or not.
 class ByteWriter {
 public:
+    using Sink = std::function<void(std::string_view)>;
+    ByteWriter() = default;
+    explicit ByteWriter(Sink sink)
+        : m_sink(std::move(sink)) {}
+
     void WriteByte(std::uint8_t byte) { m_bytes.push_back(static_cast<char>(byte)); }
     void WriteUInt16(std::uint16_t value);
     void WriteUInt32(std::uint32_t value);
     void WriteBytes(std::string_view bytes) { m_bytes.append(bytes); }
-    // Overwrites four bytes written before, at offset, with value (little-endian).
+    // The same for many bytes at once: with a sink, they go to it as they are, not copied first.
+    void WriteLarge(std::string_view bytes) {
+        if (!m_sink) {
+            m_bytes.append(bytes);
+            return;
+        }
+        Flush();
+        m_sink(bytes);
+        m_handedOn += bytes.size();
+    }
+    // Overwrites four bytes written before, at offset, with value (little-endian); they must not
+    // have been handed on yet.
     void PatchUInt32(std::size_t offset, std::uint32_t value);
-    // Removes everything from offset on and returns it.
+    // Removes everything from offset on (not handed on yet) and returns it.
     std::string CutFrom(std::size_t offset);
-    void Reserve(std::size_t size) { m_bytes.reserve(size); }
+    // Makes room for count more bytes.
+    void ReserveMore(std::size_t count) { m_bytes.reserve(m_bytes.size() + count); }
     // Appends count bytes for the caller to fill in and returns where they begin; valid until
     // the next write.
     char* Extend(std::size_t count) {
@@ -69,10 +89,23 @@ public:
         return m_bytes.data() + m_bytes.size() - count;
     }
 
-    std::size_t Size() const { return m_bytes.size(); }
+    std::size_t Size() const { return m_handedOn + m_bytes.size(); }
+    // The bytes not handed on yet.
+    std::size_t Pending() const { return m_bytes.size(); }
+    bool HasSink() const { return static_cast<bool>(m_sink); }
+    // Hands the pending bytes on to the sink; without one, keeps them.
+    void Flush() {
+        if (m_sink && !m_bytes.empty()) {
+            m_sink(m_bytes);
+            m_handedOn += m_bytes.size();
+            m_bytes.clear();
+        }
+    }
     const std::string& Bytes() const { return m_bytes; }
     std::string TakeBytes() { return std::move(m_bytes); }
 
 private:
+    Sink m_sink;
+    std::size_t m_handedOn = 0;
     std::string m_bytes;
 };

@@ -129,7 +129,7 @@ void WriteSection(ByteWriter& file, std::string_view data, bool withLeadingFlag,
     if (withLeadingFlag) {
         file.WriteByte(0);
     }
-    file.Reserve(file.Size() + data.size() + 4 + data.size() / blockLimit * 5);
+    file.ReserveMore(data.size() + 4 + data.size() / blockLimit * 5);
     std::uint64_t remaining = data.size();
     std::size_t offset = 0;
     for (;;) {

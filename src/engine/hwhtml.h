@@ -149,6 +149,8 @@ public:
     // The whole binary project in format FormatBinaryV11 or FormatBinaryV10. Throws FormatError,
     // naming the item or variable, for a text longer than a 16-bit length can hold.
     std::string WriteBinaryProject(int format);
+    // The same handed to sink piece by piece as it is made (a large tree in pieces of about 1 MB).
+    void WriteBinaryProject(int format, const std::function<void(std::string_view)>& sink);
 
     // Text project (hwhtml_text.cpp): project file, settings file ".pvs", variables file ".pvv";
     // the older form with link file ".mmf" and settings file ".msf" is read only.
@@ -188,6 +190,7 @@ public:
     // --- end of project files ---
 
 private:
+    void writeBinaryProject(ByteWriter& file, int format);
     // --- template sets and generation: private helpers ---
     // Builds one output file (header, the items below the root, footer, file-wide placeholders)
     // and writes it atomically. open is the item whose path is open, or null. Throws

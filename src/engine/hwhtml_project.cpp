@@ -102,7 +102,10 @@ bool ThwHTML::SaveProject(const std::filesystem::path& path, int format) {
         RequireStorableSettings(*this);
         AtomicFileSet files;
         if (format == FormatBinaryV11 || format == FormatBinaryV10) {
-            files.Stage(path, WriteBinaryProject(format));
+            // Written as it is made, so that the disk is already busy while the rest is made.
+            files.Stage(path, [this, format](StagedFileWriter& file) {
+                WriteBinaryProject(format, [&file](std::string_view bytes) { file.Append(bytes); });
+            });
         } else if (format == FormatText) {
             WriteTextProject(path, files);
         } else {

@@ -48,24 +48,12 @@ std::filesystem::path siblingName(const std::filesystem::path& target, const cha
     return folder.empty() ? std::filesystem::path(name) : folder / name;
 }
 
-bool writeAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Creates a new file beside target holding bytes, flushed to the disk, with the permissions of
-// the file it is to replace (or the usual ones for a new file). Throws FileError and leaves
-// nothing behind on failure. faultKey names the write for the test hook ("" for none).
-std::filesystem::path writeTemporary(const std::filesystem::path& target, std::string_view bytes,
+// Creates a new file beside target holding what write appends, flushed to the disk, with the
+// permissions of the file it is to replace (or the usual ones for a new file). Throws FileError
+// (or what write throws) and leaves nothing behind on failure. faultKey names the write for the
+// test hook ("" for none).
+std::filesystem::path writeTemporary(const std::filesystem::path& target,
+                                     const std::function<void(StagedFileWriter&)>& write,
                                      const std::filesystem::path& faultKey) {
     std::filesystem::path temporary;
     int descriptor = -1;
@@ -87,8 +75,18 @@ std::filesystem::path writeTemporary(const std::filesystem::path& target, std::s
     }
     if (!faultKey.empty() && writeFault() && writeFault()(faultKey)) {
         error = ENOSPC;
-    } else if (!writeAll(descriptor, bytes) || ::fsync(descriptor) != 0) {
-        error = errno;
+    } else {
+        try {
+            StagedFileWriter writer(descriptor);
+            write(writer);
+        } catch (...) {
+            ::close(descriptor);
+            ::unlink(temporary.c_str());
+            throw;
+        }
+        if (::fsync(descriptor) != 0) {
+            error = errno;
+        }
     }
     if (::close(descriptor) != 0 && error == 0) {
         error = errno;
@@ -98,6 +96,12 @@ std::filesystem::path writeTemporary(const std::filesystem::path& target, std::s
         throwSystemError(error);
     }
     return temporary;
+}
+
+std::filesystem::path writeTemporary(const std::filesystem::path& target, std::string_view bytes,
+                                     const std::filesystem::path& faultKey) {
+    return writeTemporary(
+        target, [bytes](StagedFileWriter& file) { file.Append(bytes); }, faultKey);
 }
 
 // Makes the renames of a folder durable; a failure only loses durability, not data.
@@ -154,6 +158,19 @@ std::filesystem::path backUp(const std::filesystem::path& target) {
 
 } // namespace
 
+void StagedFileWriter::Append(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(m_descriptor, bytes.data(), bytes.size());
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throwSystemError(errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+}
+
 void SetAtomicWriteFaultForTesting(std::function<bool(const std::filesystem::path& target)> fault) {
     writeFault() = std::move(fault);
 }
@@ -185,7 +202,26 @@ void AtomicFileSet::Stage(const std::filesystem::path& target, std::string_view 
     m_entries.push_back({resolved, writeTemporary(resolved, bytes, target), {}});
 }
 
+void AtomicFileSet::Stage(const std::filesystem::path& target,
+                          const std::function<void(StagedFileWriter&)>& write) {
+    const auto resolved = resolveTarget(target);
+    m_entries.push_back({resolved, writeTemporary(resolved, write, target), {}});
+}
+
 void AtomicFileSet::Commit() {
+    if (m_entries.size() == 1) {
+        // One rename replaces one file at once or not at all: nothing to put back.
+        Entry& entry = m_entries.front();
+        if (::rename(entry.temporary.c_str(), entry.target.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(entry.temporary.c_str());
+            m_entries.clear();
+            throwSystemError(error);
+        }
+        syncFolder(entry.target);
+        m_entries.clear();
+        return;
+    }
     // First keep every old file under a second name, so that nothing is lost if a rename fails;
     // a failure here has changed no target.
     try {

@@ -12,6 +12,18 @@
 // no temporary file is left behind.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
+// Appends to a file being staged.
+class StagedFileWriter {
+public:
+    explicit StagedFileWriter(int descriptor)
+        : m_descriptor(descriptor) {}
+    // Throws FileError with the system's message.
+    void Append(std::string_view bytes);
+
+private:
+    int m_descriptor;
+};
+
 // Several files that must change together (a project and its companion files): Stage writes each
 // one's temporary file, Commit renames them all over their targets. When a stage fails, nothing
 // has been touched; when a rename fails, the targets already replaced are put back. Temporary
@@ -24,6 +36,8 @@ public:
     ~AtomicFileSet();
 
     void Stage(const std::filesystem::path& target, std::string_view bytes);
+    // Stages what write appends, as it is made: a large file need not be held whole first.
+    void Stage(const std::filesystem::path& target, const std::function<void(StagedFileWriter&)>& write);
     void Commit();
 
 private:
