@@ -325,6 +325,114 @@ TEST(BinaryFormat, TextsLongerThan65535BytesAreRefusedNamingTheirOwner) {
     }
 }
 
+// The tree section as the format describes it, written the plainest way: each item in menu order,
+// its four texts with their 16-bit lengths, then its depth minus 1; V1.0 stops at depth 2 and
+// writes an empty link as one blank.
+std::string plainTreeSection(const MenuTree& tree, int format) {
+    std::string data;
+    const auto put = [&data](std::string_view text) {
+        data += static_cast<char>(text.size() & 0xFF);
+        data += static_cast<char>(text.size() >> 8);
+        data += text;
+    };
+    std::vector<std::pair<const MenuItem*, int>> pending;
+    for (int i = tree.Root().ChildCount() - 1; i >= 0; --i) {
+        pending.emplace_back(tree.Root().Child(i), 1);
+    }
+    while (!pending.empty()) {
+        const auto [item, depth] = pending.back();
+        pending.pop_back();
+        put(item->Caption());
+        put(format == FormatBinaryV10 && item->Data()->Link.empty() ? " " : item->Data()->Link.view());
+        put(item->Data()->Target);
+        put(item->Data()->LinkID);
+        data += static_cast<char>(depth - 1);
+        if (format == FormatBinaryV11 || depth < 2) {
+            for (int i = item->ChildCount() - 1; i >= 0; --i) {
+                pending.emplace_back(item->Child(i), depth + 1);
+            }
+        }
+    }
+    std::string section(4, '\0');
+    for (std::size_t i = 0; i < 4; ++i) {
+        section[i] = static_cast<char>((data.size() >> (8 * i)) & 0xFF);
+    }
+    return section + data;
+}
+
+// Shapes that a large menu is shared out by differently among the threads that write it: many
+// top items, one top item with everything below it, and a chain with a wide end.
+void fillLargeMenu(ProjectDocument& project, int shape) {
+    const int items = 40000;
+    if (shape == 0) {
+        for (int i = 0; i < items; ++i) {
+            project.top("Punkt " + std::to_string(i), "seite" + std::to_string(i) + ".htm",
+                        i % 5 == 0 ? "main" : "");
+        }
+    } else if (shape == 1) {
+        MenuItem& home = project.top("Home", "index.htm");
+        for (int i = 0; i < items / 20; ++i) {
+            MenuItem& area =
+                project.add(home, "Bereich " + std::to_string(i), "", "", "child1," + std::to_string(i));
+            for (int j = 0; j < 19; ++j) {
+                project.add(area, "Seite " + std::to_string(j), "bereich" + std::to_string(i) + "/s.htm");
+            }
+        }
+    } else {
+        MenuItem* item = &project.tree.Root();
+        for (int depth = 1; depth <= 200; ++depth) {
+            item = &project.add(*item, "Tiefe " + std::to_string(depth));
+        }
+        for (int i = 0; i < items; ++i) {
+            project.add(*item, "Blatt " + std::to_string(i),
+                        std::string(static_cast<std::size_t>(i % 40), 'l'));
+        }
+    }
+}
+
+TEST(BinaryFormat, LargeMenusAreWrittenInMenuOrder) {
+    const TempDir folder;
+    for (const int shape : {0, 1, 2}) {
+        ProjectDocument project;
+        fillLargeMenu(project, shape);
+        for (const int format : {FormatBinaryV11, FormatBinaryV10}) {
+            const std::string bytes = project.document.WriteBinaryProject(format);
+            const std::string section = plainTreeSection(project.tree, format);
+            ASSERT_GT(bytes.size(), 6 + section.size()) << shape;
+            EXPECT_TRUE(bytes.compare(6, section.size(), section) == 0)
+                << "shape " << shape << ", format " << format;
+            // A save hands the same bytes to the file as they are made.
+            const auto path = folder / ("large" + std::to_string(shape) + ".pvb");
+            ASSERT_TRUE(project.document.SaveProject(path, format)) << shape;
+            EXPECT_EQ(ReadFileBytes(path), bytes) << "shape " << shape << ", format " << format;
+        }
+    }
+}
+
+// Of several texts that do not fit, the message names the first in menu order, wherever the
+// threads that check them start.
+TEST(BinaryFormat, ALargeMenuIsRefusedForItsFirstTextThatDoesNotFit) {
+    for (const int shape : {0, 1, 2}) {
+        ProjectDocument project;
+        fillLargeMenu(project, shape);
+        std::vector<MenuItem*> items;
+        project.tree.ForEachPreOrder([&items](MenuItem& item) { items.push_back(&item); });
+        const std::string tooLong(65536, 'x');
+        items[items.size() * 3 / 4]->Data()->Link = tooLong;
+        items[items.size() / 2]->Data()->Target = tooLong;
+        items[items.size() - 1]->Data()->LinkID = tooLong;
+        const std::string first(items[items.size() / 2]->Caption().view());
+        try {
+            project.document.WriteBinaryProject(FormatBinaryV11);
+            ADD_FAILURE() << shape;
+        } catch (const FormatError& error) {
+            EXPECT_NE(std::string(error.what()).find("das Ziel des Men\xFCpunkts \"" + first + "\""),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+}
+
 TEST(BinaryFormat, V11KeepsDepth256AndRefusesDeeperItems) {
     ProjectDocument project;
     MenuItem* item = &project.tree.Root();

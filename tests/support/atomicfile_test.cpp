@@ -168,6 +168,48 @@ TEST_F(AtomicFileTest, FailedRenamePutsBackTheFilesAlreadyReplaced) {
     EXPECT_EQ(namesIn(m_folder.path()), (std::vector<std::string>{"a.pvf", "a.pvs", "a.pvv"}));
 }
 
+// A file staged as it is made: appended piece by piece, or abandoned when its maker fails.
+TEST_F(AtomicFileTest, StagesWhatAWriterAppends) {
+    const auto project = m_folder.write("a.pvb", "old project");
+    {
+        AtomicFileSet set;
+        set.Stage(project, [](StagedFileWriter& file) {
+            file.Append("new ");
+            file.Append(std::string(300000, 'p'));
+            file.Append("");
+        });
+        EXPECT_EQ(ReadFileBytes(project), "old project");
+        set.Commit();
+    }
+    EXPECT_EQ(ReadFileBytes(project), "new " + std::string(300000, 'p'));
+    {
+        AtomicFileSet set;
+        EXPECT_THROW(set.Stage(project,
+                               [](StagedFileWriter& file) {
+                                   file.Append("half");
+                                   throw FormatError("refused");
+                               }),
+                     FormatError);
+    }
+    EXPECT_EQ(ReadFileBytes(project), "new " + std::string(300000, 'p'));
+    EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{"a.pvb"});
+}
+
+// One file is replaced by one rename: when it fails, the staged file goes and nothing else changes.
+TEST_F(AtomicFileTest, FailedRenameOfASingleFileLeavesNoStrayFile) {
+    std::filesystem::create_directory(m_folder / "a.pvb");
+    try {
+        AtomicFileSet set;
+        set.Stage(m_folder / "a.pvb", "project");
+        set.Commit();
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_STREQ(error.what(), std::strerror(EISDIR));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder / "a.pvb"));
+    EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{"a.pvb"});
+}
+
 TEST_F(AtomicFileTest, UncommittedSetLeavesNoFiles) {
     const auto project = m_folder.write("a.pvf", "old project");
     {
