@@ -130,9 +130,9 @@ MenuItem& MenuTree::AddLoadedChild(MenuItem& parent, std::string_view caption, s
     auto* item = new (storage) MenuItem(&parent, ItemText());
     item->m_position = position;
     item->m_caption.pointInto(storedCaption);
-    item->m_data.emplace();
-    item->m_data->Link.pointInto(storedLink);
-    item->m_data->Target.pointInto(storedTarget);
+    item->m_hasData = true;
+    item->m_data.Link.pointInto(storedLink);
+    item->m_data.Target.pointInto(storedTarget);
     siblings.push_back(item);
     ++m_count;
     for (auto* observer : m_observers) {

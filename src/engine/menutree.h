@@ -29,7 +29,7 @@ public:
 
     const ItemText& Caption() const { return m_caption; }
     // The record given by AttachItemData; null for the root and for an item not yet attached.
-    TMTItem* Data() const { return m_data ? &*m_data : nullptr; }
+    TMTItem* Data() const { return m_hasData ? &m_data : nullptr; }
     MenuItem* Parent() const { return m_parent; }
     int ChildCount() const { return static_cast<int>(m_children.size()); }
     bool HasChildren() const { return !m_children.empty(); }
@@ -48,11 +48,15 @@ public:
     bool IsRoot() const { return m_parent == nullptr; }
 
     // Gives the item a new, empty record.
-    void AttachData() { m_data.emplace(); }
+    void AttachData() {
+        m_data = TMTItem();
+        m_hasData = true;
+    }
     // Releases the record; true when the item had one.
     bool ReleaseData() {
-        const bool had = m_data.has_value();
-        m_data.reset();
+        const bool had = m_hasData;
+        m_data = TMTItem();
+        m_hasData = false;
         return had;
     }
 
@@ -64,12 +68,15 @@ private:
 
     ItemText m_caption;
     // Held in the item itself: one allocation per item, which large menus load and free in bulk.
-    // Mutable because the record is the item's payload; constness guards the tree's shape.
-    mutable std::optional<TMTItem> m_data;
+    // Mutable because the record is the item's payload; constness guards the tree's shape. An
+    // item without a record keeps empty texts here (no allocation), beside a flag that packs
+    // into the item's padding.
+    mutable TMTItem m_data;
     MenuItem* m_parent;
-    int m_position = 0;
     // Owned by the tree, which keeps the items in its pool.
     std::vector<MenuItem*> m_children;
+    int m_position = 0;
+    bool m_hasData = false;
 };
 
 // Told before and after every change of the tree's shape or captions; the editor's Qt model is one.
