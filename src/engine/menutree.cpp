@@ -4,11 +4,7 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
-
-constexpr std::size_t firstChildrenCapacity = 8;
-
-} // namespace
+namespace {} // namespace
 
 int MenuItem::Depth() const {
     int depth = 0;
@@ -110,37 +106,6 @@ MenuItem& MenuTree::InsertChild(MenuItem& parent, int position, std::string capt
     return insertItem(parent, position, ItemText(caption));
 }
 
-MenuItem& MenuTree::AddLoadedChild(MenuItem& parent, std::string_view caption, std::string_view link,
-                                   std::string_view target) {
-    // Everything that may fail comes first: the texts (a failure leaves only unused bytes in the
-    // store), the item's slot and room among its siblings.
-    const std::string_view storedCaption = keptOrStored(caption);
-    const std::string_view storedLink = keptOrStored(link);
-    const std::string_view storedTarget = keptOrStored(target);
-    std::vector<MenuItem*>& siblings = parent.m_children;
-    if (siblings.size() == siblings.capacity()) {
-        siblings.reserve(std::max(firstChildrenCapacity, 2 * siblings.size()));
-    }
-    void* storage = m_pool.Allocate();
-
-    const int position = parent.ChildCount();
-    for (auto* observer : m_observers) {
-        observer->BeforeInsert(parent, position);
-    }
-    auto* item = new (storage) MenuItem(&parent, ItemText());
-    item->m_position = position;
-    item->m_caption.pointInto(storedCaption);
-    item->m_hasData = true;
-    item->m_data.Link.pointInto(storedLink);
-    item->m_data.Target.pointInto(storedTarget);
-    siblings.push_back(item);
-    ++m_count;
-    for (auto* observer : m_observers) {
-        observer->AfterInsert(parent, position);
-    }
-    return *item;
-}
-
 MenuItem& MenuTree::insertItem(MenuItem& parent, int position, ItemText caption) {
     position = std::clamp(position, 0, parent.ChildCount());
     for (auto* observer : m_observers) {
@@ -153,7 +118,7 @@ MenuItem& MenuTree::insertItem(MenuItem& parent, int position, ItemText caption)
         // A first child usually brings siblings: starting with room for a few saves the list
         // several reallocations while a large menu loads.
         if (parent.m_children.capacity() == 0) {
-            parent.m_children.reserve(firstChildrenCapacity);
+            parent.m_children.reserve(FirstChildrenCapacity);
         }
         parent.m_children.insert(parent.m_children.begin() + position, item);
     } catch (...) {

@@ -6,8 +6,10 @@
 #include "textfile.h"
 #include "textstore.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -151,6 +153,9 @@ public:
     bool Move(MenuItem& item, MenuItem& toParent, int toPosition);
 
     void SetRemovalHook(RemovalHook hook) { m_removalHook = std::move(hook); }
+    // A first child usually brings siblings: starting with room for a few saves the list several
+    // reallocations while a large menu loads.
+    static constexpr std::size_t FirstChildrenCapacity = 8;
     void AddObserver(MenuTreeObserver* observer);
     void RemoveObserver(MenuTreeObserver* observer);
 
@@ -186,3 +191,35 @@ private:
     RemovalHook m_removalHook;
     std::vector<MenuTreeObserver*> m_observers;
 };
+
+// Inline: a load calls it once per item.
+inline MenuItem& MenuTree::AddLoadedChild(MenuItem& parent, std::string_view caption, std::string_view link,
+                                          std::string_view target) {
+    // Everything that may fail comes first: the texts (a failure leaves only unused bytes in the
+    // store), the item's slot and room among its siblings.
+    const std::string_view storedCaption = keptOrStored(caption);
+    const std::string_view storedLink = keptOrStored(link);
+    const std::string_view storedTarget = keptOrStored(target);
+    std::vector<MenuItem*>& siblings = parent.m_children;
+    if (siblings.size() == siblings.capacity()) {
+        siblings.reserve(std::max(FirstChildrenCapacity, 2 * siblings.size()));
+    }
+    void* storage = m_pool.Allocate();
+
+    const int position = parent.ChildCount();
+    for (auto* observer : m_observers) {
+        observer->BeforeInsert(parent, position);
+    }
+    auto* item = new (storage) MenuItem(&parent, ItemText());
+    item->m_position = position;
+    item->m_caption.pointInto(storedCaption);
+    item->m_hasData = true;
+    item->m_data.Link.pointInto(storedLink);
+    item->m_data.Target.pointInto(storedTarget);
+    siblings.push_back(item);
+    ++m_count;
+    for (auto* observer : m_observers) {
+        observer->AfterInsert(parent, position);
+    }
+    return *item;
+}
