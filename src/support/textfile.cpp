@@ -33,6 +33,19 @@ private:
     throw FileError(SystemMessage(error));
 }
 
+// Up to size bytes into buffer, read again when a signal interrupts; 0 at the end of the file.
+std::size_t readSome(int descriptor, char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t count = ::read(descriptor, buffer, size);
+        if (count >= 0) {
+            return static_cast<std::size_t>(count);
+        }
+        if (errno != EINTR) {
+            throwSystemError(errno);
+        }
+    }
+}
+
 } // namespace
 
 FileBytes ReadFileBlock(const std::filesystem::path& path) {
@@ -51,38 +64,27 @@ FileBytes ReadFileBlock(const std::filesystem::path& path) {
         S_ISREG(status.st_mode) && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
     bytes.data = std::make_unique_for_overwrite<char[]>(capacity);
     for (;;) {
-        if (bytes.size == capacity) {
-            // Checked with a small read first, so that a file of exactly its size needs no more room.
-            char probe[4096];
-            const ssize_t count = ::read(file.get(), probe, sizeof probe);
-            if (count < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                throwSystemError(errno);
-            }
+        if (bytes.size < capacity) {
+            const std::size_t count =
+                readSome(file.get(), bytes.data.get() + bytes.size, capacity - bytes.size);
             if (count == 0) {
                 break;
             }
-            capacity = std::max<std::size_t>(2 * capacity, 65536);
-            auto larger = std::make_unique_for_overwrite<char[]>(capacity);
-            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
-            std::memcpy(larger.get() + bytes.size, probe, static_cast<std::size_t>(count));
-            bytes.data = std::move(larger);
-            bytes.size += static_cast<std::size_t>(count);
+            bytes.size += count;
             continue;
         }
-        const ssize_t count = ::read(file.get(), bytes.data.get() + bytes.size, capacity - bytes.size);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throwSystemError(errno);
-        }
+        // Checked with a small read first, so that a file of exactly its size needs no more room.
+        char probe[4096];
+        const std::size_t count = readSome(file.get(), probe, sizeof probe);
         if (count == 0) {
             break;
         }
-        bytes.size += static_cast<std::size_t>(count);
+        capacity = std::max<std::size_t>(2 * capacity, 65536);
+        auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+        std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+        std::memcpy(larger.get() + bytes.size, probe, count);
+        bytes.data = std::move(larger);
+        bytes.size += count;
     }
     return bytes;
 }
