@@ -139,7 +139,7 @@ void putRecord(const MenuItem& item, int depth, bool version10, char*& out) {
 template <typename Visit>
 void visitUnit(const TreeUnit& unit, bool version10, Visit&& visit) {
     visit(*unit.item, unit.depth);
-    if (unit.withSubtree && writesChildren(version10, unit.depth)) {
+    if (unit.withSubtree && unit.item->HasChildren() && writesChildren(version10, unit.depth)) {
         WalkItemsBelow(*unit.item, unit.depth, [&](const MenuItem& item, int depth) {
             visit(item, depth);
             return writesChildren(version10, depth);
