@@ -1,12 +1,18 @@
-# Test programs: every <name>_test.cpp of a test folder becomes one GoogleTest program,
-# registered with CTest under the folder's label.
+# Test programs: every <name>_test.cpp of a test folder (and of its FOLDERS, the feature folders
+# below it) becomes one GoogleTest program, registered with CTest under the folder's label.
 find_package(GTest REQUIRED)
 
-# pavonet_add_gtests(PREFIX <prefix> LABEL <label> LIBS <libs...> [ENVIRONMENT <VAR=value...>] [OWN_MAIN])
+# pavonet_add_gtests(PREFIX <prefix> LABEL <label> LIBS <libs...> [FOLDERS <folders...>]
+#                   [ENVIRONMENT <VAR=value...>] [OWN_MAIN])
 # OWN_MAIN: one of LIBS provides main() (the GUI tests start a QApplication first).
+# A test finds the headers of its own folder and those of the test folder (shared fixtures).
 function(pavonet_add_gtests)
-    cmake_parse_arguments(ARG "OWN_MAIN" "PREFIX;LABEL;TIMEOUT" "LIBS;ENVIRONMENT" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    cmake_parse_arguments(ARG "OWN_MAIN" "PREFIX;LABEL;TIMEOUT" "LIBS;ENVIRONMENT;FOLDERS" ${ARGN})
+    set(sources "")
+    foreach(folder IN ITEMS . LISTS ARG_FOLDERS)
+        file(GLOB folder_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
+        list(APPEND sources ${folder_sources})
+    endforeach()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
@@ -14,6 +20,8 @@ function(pavonet_add_gtests)
         get_filename_component(stem ${source} NAME_WE)
         set(target ${ARG_PREFIX}_${stem})
         add_executable(${target} ${source})
+        get_filename_component(source_folder ${source} DIRECTORY)
+        target_include_directories(${target} PRIVATE ${source_folder} ${CMAKE_CURRENT_SOURCE_DIR})
         target_link_libraries(${target} PRIVATE ${ARG_LIBS} pavonet_testsupport GTest::gtest GTest::gmock
                                                 pavonet_warnings)
         if(NOT ARG_OWN_MAIN)

@@ -35,3 +35,11 @@ std::string FlattenLineBreaks(std::string_view text) {
     }
     return flat;
 }
+
+std::string QuotedForMessage(std::string_view text) {
+    constexpr std::size_t shown = 40;
+    if (text.size() <= shown) {
+        return "\"" + std::string(text) + "\"";
+    }
+    return "\"" + std::string(text.substr(0, shown)) + "...\"";
+}

@@ -19,6 +19,3 @@ void RequireStringFits(std::string_view text, Describe&& describe) {
         ThrowStringTooLong(text.size(), describe());
     }
 }
-
-// A text for quoting in a message, in double quotes and cut to a readable length.
-std::string QuotedForMessage(std::string_view text);

@@ -8,7 +8,7 @@
 #include "qtpath.h"
 #include "userdialogs.h"
 
-#include "../versioncheck/exports.h"
+#include "../../versioncheck/exports.h"
 
 #include <QDir>
 #include <QFileInfo>

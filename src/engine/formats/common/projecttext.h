@@ -22,3 +22,6 @@ std::vector<std::string> TextLines(std::string_view bytes);
 // Every CR replaced by a blank and every LF removed, so a CR LF pair becomes one blank: the form
 // in which formats without line breaks in a value store it.
 std::string FlattenLineBreaks(std::string_view text);
+
+// A text for quoting in a message, in double quotes and cut to a readable length.
+std::string QuotedForMessage(std::string_view text);

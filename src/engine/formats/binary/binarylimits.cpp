@@ -9,11 +9,3 @@ void ThrowStringTooLong(std::size_t length, const std::string& what) {
                       what + " hat " + std::to_string(length) +
                       " Zeichen. Das Projekt wurde nicht gespeichert.");
 }
-
-std::string QuotedForMessage(std::string_view text) {
-    constexpr std::size_t shown = 40;
-    if (text.size() <= shown) {
-        return "\"" + std::string(text) + "\"";
-    }
-    return "\"" + std::string(text.substr(0, shown)) + "...\"";
-}

@@ -4,6 +4,7 @@
 
 #include "binarylimits.h"
 #include "binarysection.h"
+#include "projecttext.h"
 #include "errors.h"
 #include "parallelphases.h"
 #include "treewalk.h"

@@ -1,7 +1,7 @@
 // The one-line guard of text project fields and its German message.
 #include "textlimits.h"
 
-#include "binarylimits.h"
+#include "projecttext.h"
 #include "errors.h"
 
 std::string QuotedFirstLine(std::string_view text) {

@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Fails when a file under src/ includes a header of a group that its own group may not use.
+
+Every folder of src/ is one group; the table below says which groups each may include. The
+arrows point one way only: support at the bottom, then the engine's document, its template sets
+and the project formats, generation above the template sets, and in the editor the controls,
+the platform glue, the pages and the main window on top. A quoted include is resolved as the
+compiler does: beside the including file first, then by file name among the headers of src/.
+Usage: check-layers.py SOURCE_ROOT
+"""
+
+import os
+import re
+import sys
+
+ENGINE_BELOW_FORMATS = ["engine/document", "support"]
+ENGINE = [
+    "engine/document",
+    "engine/templates",
+    "engine/generation",
+    "engine/formats",
+    "engine/formats/common",
+    "engine/formats/binary",
+    "engine/formats/text",
+    "support",
+]
+EDITOR_PAGES = ["editor/general", "editor/layout", "editor/menustructure", "editor/variables"]
+EDITOR_BELOW_PAGES = ["editor/platform", "editor/controls"] + ENGINE
+
+# group -> the other groups whose headers it may include (its own are always allowed)
+ALLOWED = {
+    "support": [],
+    "engine/document": ["support"],
+    "engine/templates": ENGINE_BELOW_FORMATS,
+    "engine/generation": ["engine/templates"] + ENGINE_BELOW_FORMATS,
+    "engine/formats/common": ENGINE_BELOW_FORMATS,
+    "engine/formats/binary": ["engine/formats/common"] + ENGINE_BELOW_FORMATS,
+    "engine/formats/text": ["engine/formats/common"] + ENGINE_BELOW_FORMATS,
+    "engine/formats": ["engine/formats/common", "engine/formats/binary", "engine/formats/text"]
+    + ENGINE_BELOW_FORMATS,
+    "editor/controls": ENGINE,
+    # the platform glue binds the version-check library by its exported function types only
+    "editor/platform": ["editor/controls", "versioncheck/exports"] + ENGINE,
+    **{page: EDITOR_BELOW_PAGES for page in EDITOR_PAGES},
+    "editor/mainwindow": EDITOR_PAGES + EDITOR_BELOW_PAGES,
+    "app": ["editor/mainwindow"] + EDITOR_PAGES + EDITOR_BELOW_PAGES,
+    "cli": ENGINE,
+    "versioncheck/core": ["support"],
+    "versioncheck/exports": [],
+    "versioncheck": ["versioncheck/core", "versioncheck/exports", "support"],
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
+
+
+def group_of(relative_path):
+    """The group of a path relative to src/: its folder, with the exported header on its own."""
+    if relative_path == "versioncheck/exports.h":
+        return "versioncheck/exports"
+    folder = os.path.dirname(relative_path)
+    while folder and folder not in ALLOWED:
+        folder = os.path.dirname(folder)
+    return folder or None
+
+
+def main():
+    root = os.path.join(sys.argv[1], "src")
+    files = []
+    headers_by_name = {}
+    for folder, _, names in os.walk(root):
+        for name in names:
+            if name.endswith(SOURCE_SUFFIXES):
+                relative = os.path.relpath(os.path.join(folder, name), root)
+                files.append(relative)
+                headers_by_name.setdefault(name, []).append(relative)
+
+    problems = []
+    for relative in sorted(files):
+        group = group_of(relative)
+        if group is None:
+            problems.append(f"src/{relative}: lies in no group of the layering table")
+            continue
+        with open(os.path.join(root, relative), encoding="utf-8", errors="replace") as source:
+            text = source.read()
+        for included in INCLUDE.findall(text):
+            beside = os.path.normpath(os.path.join(os.path.dirname(relative), included))
+            if beside in files:
+                targets = [beside]
+            else:
+                targets = headers_by_name.get(os.path.basename(included), [])
+            for target in targets:
+                target_group = group_of(target)
+                if target_group != group and target_group not in ALLOWED[group]:
+                    problems.append(
+                        f"src/{relative}: includes src/{target} ({group} may not use {target_group})"
+                    )
+    for problem in problems:
+        print(problem, file=sys.stderr)
+    if problems:
+        print("Includes against the layering (README, Layout)", file=sys.stderr)
+        return 1
+    print(f"{len(files)} files in {len(set(map(group_of, files)))} groups follow the layering")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
