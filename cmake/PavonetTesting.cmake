@@ -16,6 +16,7 @@ function(pavonet_add_gtests)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
+    list(APPEND ARG_ENVIRONMENT ${PAVONET_SANITIZER_ENVIRONMENT}) # empty outside the sanitizer build
     foreach(source IN LISTS sources)
         get_filename_component(stem ${source} NAME_WE)
         set(target ${ARG_PREFIX}_${stem})
