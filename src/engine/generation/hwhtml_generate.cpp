@@ -32,6 +32,20 @@ std::string subMenuExtension(const std::string& fileExt, const std::string& main
     return extension == "." ? std::string() : extension;
 }
 
+// Whether "fileext" can only end a file name: with a path separator or ".." in it, the sub-menu
+// files of a project received from someone else would land outside the output folder.
+bool isPlainFileExtension(std::string_view fileExt) {
+    return fileExt.find_first_of("/\\") == std::string_view::npos &&
+           fileExt.find("..") == std::string_view::npos;
+}
+
+std::string unplainFileExtensionMessage(const std::string& fileExt) {
+    return "Die Einstellung \"fileext\" (\"" + fileExt +
+           "\") darf weder \"/\" noch \"\\\" noch \"..\" enthalten, sonst l\xE4gen Untermen\xFC"
+           "dateien au\xDF"
+           "erhalb des Ausgabeordners. Es wurde nichts erstellt.";
+}
+
 // Holds what one generation keeps for its own use (the snippets read, the items substituted)
 // and drops it when the generation ends, also when it stops early.
 class GenerationScope {
@@ -114,8 +128,12 @@ void ThwHTML::Generate() {
     const bool hasExtension = dot != std::string::npos && dot != 0;
     m_subMenuFileBase = (hasExtension ? m_mainFileName.substr(0, dot) : m_mainFileName) + "_";
     if (!m_allInOne) {
-        m_subMenuExt = subMenuExtension(GetSetting(SettingFileExt),
-                                        hasExtension ? m_mainFileName.substr(dot) : std::string());
+        const std::string fileExt = GetSetting(SettingFileExt);
+        if (!isPlainFileExtension(fileExt)) {
+            m_host.ShowMessage(unplainFileExtensionMessage(fileExt));
+            return;
+        }
+        m_subMenuExt = subMenuExtension(fileExt, hasExtension ? m_mainFileName.substr(dot) : std::string());
     }
 
     // Every snippet this generation can use: the header, the footer and the five of each level.

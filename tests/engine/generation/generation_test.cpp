@@ -198,6 +198,49 @@ TEST_F(GenerationFixture, TheSubMenuExtensionComesFromTheSettingOrTheMainFile) {
     }
 }
 
+// Every file below the temporary folder, relative to it, sorted.
+std::vector<std::string> filesBelow(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            names.push_back(fs::relative(entry.path(), folder).generic_string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(GenerationFixture, AFileExtensionThatWouldLeaveTheOutputFolderIsRefusedBeforeAnythingIsWritten) {
+    writeSet("set", markerSet("[Level]\nLevel0=t\n"));
+    addItem(addItem(tree.Root(), "A"), "A1");
+    fs::create_directories(temp / "out" / "deeper");
+    const std::vector<std::string> before = filesBelow(temp.path());
+    for (const char* fileExt : {"/../../x", "/x", "\\..\\x", "x\\y", "..", "..htm", "htm/.."}) {
+        host.messages.clear();
+        useSet("set", "deeper/menu.htm");
+        document.SetSetting(ThwHTML::SettingFileExt, fileExt);
+        document.Generate();
+        EXPECT_EQ(host.messages, (std::vector<std::string>{
+                                     "Die Einstellung \"fileext\" (\"" + std::string(fileExt) +
+                                     "\") darf weder \"/\" noch \"\\\" noch \"..\" enthalten, sonst l\xE4gen "
+                                     "Untermen\xFC"
+                                     "dateien au\xDF"
+                                     "erhalb des Ausgabeordners. Es wurde nichts erstellt."}))
+            << fileExt;
+        EXPECT_EQ(filesBelow(temp.path()), before) << fileExt;
+    }
+}
+
+TEST_F(GenerationFixture, AFileExtensionIsNotUsedByAnAllInOneSetAndIsNotChecked) {
+    writeSet("set", markerSet("[Main]\nall_in_one=1\n[Level]\nLevel0=t\n"));
+    addItem(addItem(tree.Root(), "A"), "A1");
+    useSet("set");
+    document.SetSetting(ThwHTML::SettingFileExt, "/../x");
+    document.Generate();
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    EXPECT_EQ(outputFiles(), std::vector<std::string>{"menu.htm"});
+}
+
 TEST_F(GenerationFixture, GeneratingTwiceWritesTheSameFilesAndKeepsTheModifiedState) {
     copyFixtureSet("worked", "worked");
     buildExampleTree();
