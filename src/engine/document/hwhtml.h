@@ -145,7 +145,8 @@ public:
     using SettingWriter = std::function<void(std::string_view key, const std::string& text)>;
 
     // What LoadProject does with the project file's bytes after NewDocument; throws on failure.
-    void ReadProjectBytes(std::string_view bytes, int& format, const CompanionReader& companions);
+    // False when a binary project ends before its last section does (what was there is read).
+    bool ReadProjectBytes(std::string_view bytes, int& format, const CompanionReader& companions);
     // The whole binary project in format FormatBinaryV11 or FormatBinaryV10. Throws FormatError,
     // naming the item or variable, for a text longer than a 16-bit length can hold.
     std::string WriteBinaryProject(int format);
