@@ -12,6 +12,7 @@
 #include "textfile.h"
 
 #include <string>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -301,6 +302,9 @@ void ThwHTML::RememberSubstitutions(bool allInOne, const std::vector<std::string
     // links to its own sub-menu file, an open one to its parent's. It is worth working out once
     // when it appears in several files: the top items appear in all of them, the other items in
     // the file of their parent's sub-menu and in those of their siblings' sub-menus.
+    // Decided once per parent: asking for every child would look at all its siblings each time,
+    // which is quadratic in the width of a menu.
+    std::unordered_map<const MenuItem*, bool> severalByParent;
     const auto appearsInSeveralFiles = [&](const MenuItem& parent, int depth) {
         if (parent.IsRoot()) {
             return true;
@@ -308,12 +312,13 @@ void ThwHTML::RememberSubstitutions(bool allInOne, const std::vector<std::string
         if (depth >= m_maxLevel) {
             return false;
         }
-        for (int position = 0; position < parent.ChildCount(); ++position) {
-            if (parent.Child(position)->HasChildren()) {
-                return true;
+        const auto [decision, isNew] = severalByParent.try_emplace(&parent, false);
+        if (isNew) {
+            for (int position = 0; position < parent.ChildCount() && !decision->second; ++position) {
+                decision->second = parent.Child(position)->HasChildren();
             }
         }
-        return false;
+        return decision->second;
     };
     m_tree.ForEachPreOrder([&](MenuItem& item) {
         if (item.IsRoot() || allInOne) {
