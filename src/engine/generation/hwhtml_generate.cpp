@@ -7,10 +7,13 @@
 #include "linebuffer.h"
 #include "menufilewriter.h"
 #include "nativepath.h"
+#include "parallelphases.h"
 #include "snippetcache.h"
 #include "substitution.h"
 #include "textfile.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -207,8 +210,56 @@ void ThwHTML::SplitFirstLetter(std::string_view text, std::string& first, std::s
 }
 
 void ThwHTML::WriteMenuFile(const MenuItem* open, const fs::path& path, bool allInOne) {
-    WriteMenuFileAtomically(path, BuildMenuFile(open, path, allInOne));
+    WriteMenuFileAtomically(path, allInOne && open == nullptr ? BuildAllInOneFile(path)
+                                                              : BuildMenuFile(open, path, allInOne));
     m_host.FileWritten(path);
+}
+
+std::string ThwHTML::BuildAllInOneFile(const fs::path& path) {
+    const std::string current = Cp1252FileName(path);
+    const MenuItem& root = m_tree.Root();
+    const auto topItems = static_cast<std::size_t>(root.ChildCount());
+    const TLevelItem& entry = LevelFor(0);
+    const std::string separator = entry.Prefix + "_Separator.txt";
+    // Part 0 is the header, the last part the footer, and part i between them the top item i - 1
+    // with its sub-menus and the separator after it. Every placeholder lies within one line, so
+    // lines substituted part by part are exactly the lines of the file substituted as a whole.
+    const std::size_t partCount = topItems + 2;
+    std::vector<std::string> parts(partCount);
+    const RangeWork buildParts = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t part = begin; part < end; ++part) {
+            LineBuffer buffer;
+            if (part == 0) {
+                AppendSnippet("Header.txt", buffer);
+            } else if (part == partCount - 1) {
+                AppendSnippet("Footer.txt", buffer);
+            } else {
+                const std::size_t position = part - 1;
+                EmitChild(nullptr, root, 0, static_cast<int>(position), true, buffer, entry);
+                if (position + 1 < topItems) {
+                    AppendSnippet(separator, buffer);
+                }
+            }
+            ReplaceGlobals(buffer, current);
+            parts[part] = buffer.Join();
+        }
+    };
+    // Threads only for menus whose items outweigh starting them.
+    constexpr std::size_t itemsPerThread = 4096;
+    const unsigned threads = std::min(ThreadsFor(static_cast<std::size_t>(m_tree.Count()), itemsPerThread),
+                                      ThreadsFor(partCount, 1));
+    RunPhasesInParallel(partCount, threads, std::span(&buildParts, 1));
+    std::size_t size = 0;
+    for (const std::string& part : parts) {
+        size += part.size();
+    }
+    std::string bytes;
+    bytes.reserve(size);
+    for (std::string& part : parts) {
+        bytes += part;
+        std::string().swap(part);
+    }
+    return bytes;
 }
 
 std::string ThwHTML::BuildMenuFile(const MenuItem* open, const fs::path& path, bool allInOne) {
@@ -222,33 +273,37 @@ std::string ThwHTML::BuildMenuFile(const MenuItem* open, const fs::path& path, b
 
 void ThwHTML::EmitItems(const MenuItem* open, const MenuItem& parent, bool allInOne, LineBuffer& buffer,
                         const TLevelItem& entry) {
-    const std::string subMenuEnd = entry.Prefix + "_SubMenuEnd.txt";
     const std::string separator = entry.Prefix + "_Separator.txt";
     // The children's menu depth: the top menu, at tree depth 1, is menu depth 0.
     const int depth = parent.Depth();
     const int count = parent.ChildCount();
     for (int position = 0; position < count; ++position) {
-        const MenuItem& child = *parent.Child(position);
-        if (!child.HasChildren() || depth >= m_maxLevel) {
-            EmitItem(child, entry, MenuPointKind, false, {}, buffer);
-        } else if (allInOne) {
-            EmitItem(child, entry, OpenKind, false, {}, buffer);
-            EmitItems(open, child, true, buffer, LevelFor(depth + 1));
-            AppendSnippet(subMenuEnd, buffer);
-        } else if (open != nullptr && (open == &child || child.IsAncestorOf(open))) {
-            // The open entry leads to the file in which it is closed again: its parent's.
-            const std::string href =
-                parent.IsRoot() ? m_mainFileName : m_subMenuFileBase + recordOf(parent).LinkID + m_subMenuExt;
-            EmitItem(child, entry, OpenKind, true, href, buffer);
-            EmitItems(open, child, false, buffer, LevelFor(depth + 1));
-            AppendSnippet(subMenuEnd, buffer);
-        } else {
-            EmitItem(child, entry, ParentKind, true,
-                     m_subMenuFileBase + recordOf(child).LinkID + m_subMenuExt, buffer);
-        }
+        EmitChild(open, parent, depth, position, allInOne, buffer, entry);
         if (position + 1 < count) {
             AppendSnippet(separator, buffer);
         }
+    }
+}
+
+void ThwHTML::EmitChild(const MenuItem* open, const MenuItem& parent, int depth, int position, bool allInOne,
+                        LineBuffer& buffer, const TLevelItem& entry) {
+    const MenuItem& child = *parent.Child(position);
+    if (!child.HasChildren() || depth >= m_maxLevel) {
+        EmitItem(child, entry, MenuPointKind, false, {}, buffer);
+    } else if (allInOne) {
+        EmitItem(child, entry, OpenKind, false, {}, buffer);
+        EmitItems(open, child, true, buffer, LevelFor(depth + 1));
+        AppendSnippet(entry.Prefix + "_SubMenuEnd.txt", buffer);
+    } else if (open != nullptr && (open == &child || child.IsAncestorOf(open))) {
+        // The open entry leads to the file in which it is closed again: its parent's.
+        const std::string href =
+            parent.IsRoot() ? m_mainFileName : m_subMenuFileBase + recordOf(parent).LinkID + m_subMenuExt;
+        EmitItem(child, entry, OpenKind, true, href, buffer);
+        EmitItems(open, child, false, buffer, LevelFor(depth + 1));
+        AppendSnippet(entry.Prefix + "_SubMenuEnd.txt", buffer);
+    } else {
+        EmitItem(child, entry, ParentKind, true, m_subMenuFileBase + recordOf(child).LinkID + m_subMenuExt,
+                 buffer);
     }
 }
 

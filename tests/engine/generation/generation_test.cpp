@@ -241,6 +241,58 @@ TEST_F(GenerationFixture, AFileExtensionIsNotUsedByAnAllInOneSetAndIsNotChecked)
     EXPECT_EQ(outputFiles(), std::vector<std::string>{"menu.htm"});
 }
 
+// The all-in-one file of a menu large enough to be built on several threads, in shapes that share
+// it out well and badly, against the lines worked out here one item after another.
+TEST_F(GenerationFixture, AnAllInOneFileBuiltInPartsIsTheFileItemByItem) {
+    auto files = markerSet("[Main]\nall_in_one=1\n[Level]\nLevel0=t\n");
+    files["t_Separator.txt"] = "sep $CurrentFilename$ $$Title$";
+    writeSet("set", files);
+    document.SetStringValue(1, "Kopf");
+    struct Shape {
+        int top;
+        int children;
+        int grandchildren;
+    };
+    for (const Shape shape : {Shape{200, 30, 2}, Shape{1, 40000, 0}, Shape{3, 5000, 1}}) {
+        tree.RemoveChildren(tree.Root());
+        std::vector<std::string> lines{"<menu.htm>"};
+        const auto emit = [&lines](const std::string& kind, const std::string& caption) {
+            lines.push_back(kind + " " + caption + " ");
+        };
+        for (int t = 0; t < shape.top; ++t) {
+            MenuItem& top = addItem(tree.Root(), "T" + std::to_string(t));
+            emit(shape.children > 0 ? "MPOpen" : "MenuPoint", top.Caption().str());
+            for (int c = 0; c < shape.children; ++c) {
+                MenuItem& child = addItem(top, "C" + std::to_string(c));
+                emit(shape.grandchildren > 0 ? "MPOpen" : "MenuPoint", child.Caption().str());
+                for (int g = 0; g < shape.grandchildren; ++g) {
+                    emit("MenuPoint", addItem(child, "G" + std::to_string(g)).Caption().str());
+                    if (g + 1 < shape.grandchildren) {
+                        lines.push_back("sep menu.htm $Kopf");
+                    }
+                }
+                if (shape.grandchildren > 0) {
+                    lines.push_back("end");
+                }
+                if (c + 1 < shape.children) {
+                    lines.push_back("sep menu.htm $Kopf");
+                }
+            }
+            if (shape.children > 0) {
+                lines.push_back("end");
+            }
+            if (t + 1 < shape.top) {
+                lines.push_back("sep menu.htm $Kopf");
+            }
+        }
+        lines.push_back("</>");
+        useSet("set");
+        document.Generate();
+        EXPECT_EQ(host.messages, std::vector<std::string>{});
+        EXPECT_EQ(readOutput("menu.htm"), crlf(lines)) << shape.top << " x " << shape.children;
+    }
+}
+
 TEST_F(GenerationFixture, GeneratingTwiceWritesTheSameFilesAndKeepsTheModifiedState) {
     copyFixtureSet("worked", "worked");
     buildExampleTree();
