@@ -481,7 +481,8 @@ TEST_F(MainFormTest, ScreenshotShowsEveryTextWhole) {
 TEST_F(MainFormTest, OpensTheExampleWithTheShippedPartsOfTheBuild) {
     const std::filesystem::path bin = PAVONET_BIN_DIR;
     const std::filesystem::path example = std::filesystem::path(PAVONET_SOURCE_DIR) / "examples" / "site.pvb";
-    // All three are part of the build (the GUI tests depend on the template sets and the library).
+    // The library and the template sets are built before any GUI test, the example is a source:
+    // none of them may be missing.
     ASSERT_TRUE(std::filesystem::is_regular_file(bin / "quorvin.so")) << bin;
     ASSERT_TRUE(std::filesystem::is_directory(bin / "templates")) << bin;
     ASSERT_TRUE(std::filesystem::is_regular_file(example)) << example;
