@@ -225,12 +225,7 @@ TEST_F(GenerationFixture, SnippetsAreReadAfreshAtEveryGeneration) {
 // The example's three files with C given children: menu.htm, menu_child2.htm, menu_child3.htm.
 class FailingGeneration : public GenerationFixture {
 protected:
-    void SetUp() override {
-        copyFixtureSet("worked", "worked");
-        buildExampleTree();
-        addItem(*tree.Root().Child(2), "C1", "c1.htm");
-        useSet("worked");
-    }
+    void SetUp() override { useThreeFileExample(); }
     void TearDown() override { SetAtomicWriteFaultForTesting({}); }
 };
 

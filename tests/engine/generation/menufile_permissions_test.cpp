@@ -18,12 +18,7 @@ fs::perms modeOf(const fs::path& file) {
 // The worked example with C given a child: menu.htm, menu_child2.htm and menu_child3.htm.
 class MenuFilePermissions : public GenerationFixture {
 protected:
-    void SetUp() override {
-        copyFixtureSet("worked", "worked");
-        buildExampleTree();
-        addItem(*tree.Root().Child(2), "C1", "c1.htm");
-        useSet("worked");
-    }
+    void SetUp() override { useThreeFileExample(); }
     fs::path oldOutput(const std::string& name, mode_t mode) {
         const fs::path file = temp.write(fs::path("out") / name, "old");
         fs::permissions(file, fs::perms(mode));
