@@ -116,7 +116,8 @@ void WriteProjectFile(Workspace& workspace, const std::filesystem::path& path, O
     ThwHTML& document = workspace.document;
     if (format == OutputFormat::Json) {
         try {
-            WriteFileAtomically(path, DocumentJsonText(document, loadedFormat));
+            // A project is the user's own work: flushed before it replaces the saved one.
+            WriteFileAtomically(path, DocumentJsonText(document, loadedFormat), Durability::Flush);
         } catch (const FileError& failure) {
             failAbout(path, Cp1252ToUtf8(failure.what()));
         }

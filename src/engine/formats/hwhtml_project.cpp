@@ -113,7 +113,9 @@ bool ThwHTML::SaveProject(const std::filesystem::path& path, int format) {
     const std::string name = Cp1252FileName(path);
     try {
         RequireStorableSettings(*this);
-        AtomicFileSet files;
+        // A project is the user's own work and cannot be made again: flushed before it replaces
+        // the saved one.
+        AtomicFileSet files(Durability::Flush);
         if (format == FormatBinaryV11 || format == FormatBinaryV10) {
             // Written as it is made, so that the disk is already busy while the rest is made.
             files.Stage(path, [this, format](StagedFileWriter& file) {

@@ -4,6 +4,7 @@
 #include "projectdocument.h"
 #include "tempdir.h"
 #include "textfile.h"
+#include "umaskscope.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,52 @@ TEST_F(ProjectFiles, SavingTwiceWritesIdenticalFiles) {
         first.expectUnchanged(name);
         if (format == FormatText) {
             EXPECT_EQ(first.contents[1].rfind("[Main]\r\nTextColor=clRed\r\n", 0), 0u) << first.contents[1];
+        }
+    }
+}
+
+// A save keeps the permissions of every file it replaces (narrower or wider than a new file's);
+// the files of a first save get the usual ones, as the umask allows.
+TEST_F(ProjectFiles, SaveKeepsThePermissionsOfTheFilesItReplaces) {
+    const UmaskScope scope(022);
+    struct Case {
+        int format;
+        std::vector<std::string> files; // the project first
+    };
+    const Case cases[] = {
+        {FormatBinaryV11, {"rechte.pvb"}},
+        {FormatBinaryV10, {"rechte10.pvb"}},
+        {FormatText, {"rechte.pvf", "rechte.pvs", "rechte.pvv"}},
+    };
+    const mode_t modes[] = {0640, 0664, 0600};
+    for (const Case& c : cases) {
+        ProjectDocument saved;
+        fillDocument(saved.document, saved.tree);
+        const auto path = folder / c.files.front();
+        ASSERT_TRUE(saved.document.SaveProject(path, c.format));
+        for (std::size_t i = 0; i < c.files.size(); ++i) {
+            EXPECT_EQ(std::filesystem::status(folder / c.files[i]).permissions(),
+                      std::filesystem::perms(0644))
+                << c.files[i];
+            std::filesystem::permissions(folder / c.files[i], std::filesystem::perms(modes[i]));
+        }
+        const SavedFiles previous([&] {
+            std::vector<std::filesystem::path> paths;
+            for (const auto& file : c.files) {
+                paths.push_back(folder / file);
+            }
+            return paths;
+        }());
+        saved.tree.AddChild(saved.tree.Root(), "Neu");
+        saved.document.AttachItemData(*saved.tree.Root().Child(1));
+        saved.document.SetStringValue(1, "Anders");
+        saved.document.Variables().Add("Neu", "x", false);
+        ASSERT_TRUE(saved.document.SaveProject(path, c.format));
+        for (std::size_t i = 0; i < c.files.size(); ++i) {
+            EXPECT_NE(ReadFileBytes(folder / c.files[i]), previous.contents[i]) << c.files[i];
+            EXPECT_EQ(std::filesystem::status(folder / c.files[i]).permissions(),
+                      std::filesystem::perms(modes[i]))
+                << c.files[i];
         }
     }
 }

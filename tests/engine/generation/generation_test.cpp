@@ -2,7 +2,7 @@
 // runs, the document's state, and failures that must stop a generation without losing files.
 #include "generationfixture.h"
 
-#include "menufilewriter.h"
+#include "atomicfile.h"
 
 #include <unistd.h>
 
@@ -320,13 +320,8 @@ TEST_F(GenerationFixture, SnippetsAreReadAfreshAtEveryGeneration) {
 // The example's three files with C given children: menu.htm, menu_child2.htm, menu_child3.htm.
 class FailingGeneration : public GenerationFixture {
 protected:
-    void SetUp() override {
-        copyFixtureSet("worked", "worked");
-        buildExampleTree();
-        addItem(*tree.Root().Child(2), "C1", "c1.htm");
-        useSet("worked");
-    }
-    void TearDown() override { SetMenuFileWriteFaultForTesting({}); }
+    void SetUp() override { useThreeFileExample(); }
+    void TearDown() override { SetAtomicWriteFaultForTesting({}); }
 };
 
 TEST_F(FailingGeneration, AFolderWhereAFileMustGoStopsTheGeneration) {
@@ -346,7 +341,7 @@ TEST_F(FailingGeneration, AFolderWhereAFileMustGoStopsTheGeneration) {
 TEST_F(FailingGeneration, AFailedWriteLeavesThePreviousFileAsItWas) {
     temp.write("out/menu_child2.htm", "previous sub-menu");
     temp.write("out/menu_child3.htm", "previous third");
-    SetMenuFileWriteFaultForTesting(
+    SetAtomicWriteFaultForTesting(
         [](const fs::path& target) { return target.filename() == "menu_child2.htm"; });
     document.Generate();
     ASSERT_EQ(host.messages.size(), 1u);
@@ -390,10 +385,10 @@ TEST_F(GenerationFixture, AFailureAmongManyFilesLeavesExactlyTheFilesBeforeIt) {
         temp.write("out/menu_child20.htm", "old 20");
         temp.write("out/menu_child30.htm", "old 30");
         host.messages.clear();
-        SetMenuFileWriteFaultForTesting(
+        SetAtomicWriteFaultForTesting(
             [](const fs::path& target) { return target.filename() == "menu_child20.htm"; });
         document.Generate();
-        SetMenuFileWriteFaultForTesting({});
+        SetAtomicWriteFaultForTesting({});
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_NE(host.messages[0].find("menu_child20.htm konnte nicht geschrieben werden"),
                   std::string::npos);
