@@ -5,6 +5,7 @@
 #include "atomicfile.h"
 #include "errors.h"
 #include "generationerror.h"
+#include "parallelphases.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -81,7 +82,8 @@ void WriteMenuFileAtomically(const fs::path& target, std::string_view bytes) {
 void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads,
                     const std::function<void(const fs::path&)>& onPlaced) {
     if (threads == 0) {
-        threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+        // The processors this process may run on: a job pinned to one core builds on one thread.
+        threads = ThreadsFor(jobs.size(), 1);
     }
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, jobs.size()));
     if (threads <= 1) {

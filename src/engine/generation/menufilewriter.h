@@ -22,7 +22,7 @@ struct MenuFileJob {
 // hook SetAtomicWriteFaultForTesting reaches these writes too.
 void WriteMenuFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
-// Builds the jobs' bytes, on up to threads threads at once (0: as many as the machine has), and
+// Builds the jobs' bytes, on up to threads threads at once (0: as many as this process may run on, at most 8), and
 // puts the files in place strictly in the order of jobs. When a job fails (its bytes cannot be
 // built or its file cannot be written), every job before it is in place, nothing of a later one
 // is left behind, and the failure is thrown as GenerationError. Build functions run concurrently
