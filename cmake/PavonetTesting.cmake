@@ -28,7 +28,8 @@ function(pavonet_add_gtests)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
-    list(APPEND ARG_ENVIRONMENT ${PAVONET_SANITIZER_ENVIRONMENT}) # empty outside the sanitizer build
+    # Empty outside the sanitizer build; the test's own entries come later and win.
+    list(PREPEND ARG_ENVIRONMENT ${PAVONET_SANITIZER_ENVIRONMENT})
     foreach(source IN LISTS sources)
         get_filename_component(stem ${source} NAME_WE)
         set(target ${ARG_PREFIX}_${stem})
