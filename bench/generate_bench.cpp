@@ -53,8 +53,8 @@ std::unique_ptr<BenchDocument> makeSite(const std::filesystem::path& mainFile) {
     d->document.SetColor(3, 0x00AA5500);
     d->document.SetStringValue(1, "Unsere Seiten");
     d->document.SetStringValue(2, "Verdana, sans-serif");
-    d->document.SetSetting(ThwHTML::SettingTemplate, "Navigation");
-    d->document.SetSetting(ThwHTML::SettingFilename, mainFile.string());
+    d->document.SetSetting(ThwHTML::kSettingTemplate, "Navigation");
+    d->document.SetSetting(ThwHTML::kSettingFilename, mainFile.string());
     d->document.ApplyTemplateVarList("Navigation");
     return d;
 }

@@ -59,7 +59,7 @@ std::unique_ptr<BenchDocument> makeSite() {
     }
     d->document.SetColor(1, 0x00333333);
     d->document.SetStringValue(1, "Unsere Seiten");
-    d->document.SetSetting(ThwHTML::SettingTemplate, "Baum");
+    d->document.SetSetting(ThwHTML::kSettingTemplate, "Baum");
     d->document.Variables().Add("Logo", "logo.gif", false);
     d->document.Variables().Add("Fuss", "Impressum\r\nKontakt", false);
     return d;

@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const Cp1252Encoding fromUtf8 = Utf8ToCp1252(bytes);
-    if (fromUtf8.ok() && Cp1252ToUtf8(fromUtf8.bytes) != bytes) {
+    if (fromUtf8.Ok() && Cp1252ToUtf8(fromUtf8.bytes) != bytes) {
         std::abort();
     }
     std::u16string utf16;
@@ -19,12 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         utf16.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
     }
     const Cp1252Encoding fromUtf16 = Utf16ToCp1252(utf16);
-    if (fromUtf16.ok() && Cp1252ToUtf16(fromUtf16.bytes) != utf16) {
+    if (fromUtf16.Ok() && Cp1252ToUtf16(fromUtf16.bytes) != utf16) {
         std::abort();
     }
     // Every byte string is text: it must survive the way out and back in.
     const Cp1252Encoding back = Utf8ToCp1252(Cp1252ToUtf8(bytes));
-    if (!back.ok() || back.bytes != bytes) {
+    if (!back.Ok() || back.bytes != bytes) {
         std::abort();
     }
     return 0;

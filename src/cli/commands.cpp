@@ -65,7 +65,7 @@ int RunGenerate(const fs::path& project, const std::optional<fs::path>& template
         LoadProjectFile(workspace, project);
         // What the editor does when it opens a project: select the project's template set, whose
         // declared variables join the list (a declared variable the project lacks comes out empty).
-        document.ApplyTemplateVarList(document.GetSetting(ThwHTML::SettingTemplate));
+        document.ApplyTemplateVarList(document.GetSetting(ThwHTML::kSettingTemplate));
         if (output) {
             const fs::path target = fullPath(*output);
             const std::optional<std::string> name = Cp1252FromNativePath(target);
@@ -73,7 +73,7 @@ int RunGenerate(const fs::path& project, const std::optional<fs::path>& template
                 throw WorkFailure("Der Pfad " + target.string() +
                                   " enthält Zeichen, die es in Windows-1252 nicht gibt.");
             }
-            document.SetSetting(ThwHTML::SettingFilename, *name);
+            document.SetSetting(ThwHTML::kSettingFilename, *name);
         }
         const int messagesBefore = workspace.host.MessageCount();
         document.Generate();

@@ -82,7 +82,7 @@ std::string cp1252Field(const OrderedJson& value, const std::string& field) {
         throw JsonDocumentError("Das Feld " + field + " muss ein Text sein.");
     }
     const Cp1252Encoding encoded = Utf8ToCp1252(value.get_ref<const std::string&>());
-    if (!encoded.ok()) {
+    if (!encoded.Ok()) {
         throw JsonDocumentError("Das Zeichen " + describeCodePoint(*encoded.unmappable) + " im Feld " +
                                 field + " gibt es in Windows-1252 nicht.");
     }
@@ -112,7 +112,7 @@ std::string joinField(const std::string& parent, const std::string& key) {
 }
 
 const SettingKey* findSetting(const std::string& key) {
-    for (const SettingKey& row : SettingsTable) {
+    for (const SettingKey& row : kSettingsTable) {
         if (key == row.key) {
             return &row;
         }
@@ -201,7 +201,7 @@ OrderedJson DocumentToJson(const ThwHTML& document, int format) {
     json["name"] = utf8(document.Tree().Root().Caption());
     json["format"] = format;
     OrderedJson settings = OrderedJson::object();
-    for (const SettingKey& row : SettingsTable) {
+    for (const SettingKey& row : kSettingsTable) {
         settings[row.key] = utf8(settingText(document, row));
     }
     json["settings"] = std::move(settings);

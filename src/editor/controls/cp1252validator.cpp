@@ -25,7 +25,7 @@ QString QStringFromCp1252(std::string_view bytes) {
 
 std::optional<std::string> Cp1252FromQString(const QString& text) {
     Cp1252Encoding encoding = Utf16ToCp1252(utf16Of(text));
-    if (!encoding.ok()) {
+    if (!encoding.Ok()) {
         return std::nullopt;
     }
     return std::move(encoding.bytes);

@@ -46,13 +46,13 @@ GeneralPage::GeneralPage(EditorContext& context, QWidget* parent)
     setObjectName(QStringLiteral("GeneralPage"));
 
     m_efilename->setObjectName(QStringLiteral("efilename"));
-    m_efilename->setProperty(settingIndexProperty, ThwHTML::SettingFilename);
+    m_efilename->setProperty(settingIndexProperty, ThwHTML::kSettingFilename);
     m_efilename->setToolTip(QStringLiteral("Das fertige Menü wird unter diesem Dateinamen gespeichert."));
     m_efilename->setMinimumWidth(300);
     Cp1252Validator::Guard(m_efilename, context.statusBar);
 
     m_feedit->setObjectName(QStringLiteral("feedit"));
-    m_feedit->setProperty(settingIndexProperty, ThwHTML::SettingFileExt);
+    m_feedit->setProperty(settingIndexProperty, ThwHTML::kSettingFileExt);
     m_feedit->setToolTip(
         QStringLiteral("Geben Sie hier die Endung an, die die Dateien mit den Untermenüs haben sollen.\n"
                        "Falls Sie keine Endung angeben, wird die Endung der Hauptdatei benutzt"));
@@ -62,7 +62,7 @@ GeneralPage::GeneralPage(EditorContext& context, QWidget* parent)
     m_browseButton->setObjectName(QStringLiteral("Button2"));
 
     m_lbTemplates->setObjectName(QStringLiteral("lbTemplates"));
-    m_lbTemplates->setProperty(settingIndexProperty, ThwHTML::SettingTemplate);
+    m_lbTemplates->setProperty(settingIndexProperty, ThwHTML::kSettingTemplate);
     m_lbTemplates->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lbTemplates->setToolTip(
         QStringLiteral("Wählen Sie hier die Vorlage aus, aus der das Menü erstellt werden soll."));
@@ -141,7 +141,7 @@ void GeneralPage::SelectTemplate(const std::string& name) {
 void GeneralPage::ApplySelectedTemplate() {
     const std::string name = SelectedTemplate();
     m_context.document.ApplyTemplateVarList(name);
-    OnSettingChanged(ThwHTML::SettingTemplate, QStringFromCp1252(name));
+    OnSettingChanged(ThwHTML::kSettingTemplate, QStringFromCp1252(name));
     if (m_templateApplied) {
         m_templateApplied();
     }
@@ -149,9 +149,9 @@ void GeneralPage::ApplySelectedTemplate() {
 
 void GeneralPage::ShowDocumentSettings() {
     m_onSettingChanged = &GeneralPage::IgnoreSetting;
-    SelectTemplate(m_context.document.GetSetting(ThwHTML::SettingTemplate));
-    m_efilename->setText(QStringFromCp1252(m_context.document.GetSetting(ThwHTML::SettingFilename)));
-    m_feedit->setText(QStringFromCp1252(m_context.document.GetSetting(ThwHTML::SettingFileExt)));
+    SelectTemplate(m_context.document.GetSetting(ThwHTML::kSettingTemplate));
+    m_efilename->setText(QStringFromCp1252(m_context.document.GetSetting(ThwHTML::kSettingFilename)));
+    m_feedit->setText(QStringFromCp1252(m_context.document.GetSetting(ThwHTML::kSettingFileExt)));
     m_onSettingChanged = &GeneralPage::ForwardSetting;
 }
 

@@ -7,8 +7,8 @@
 #include "ccolor.h"
 #include "cp1252validator.h"
 #include "hwhtml.h"
-#include "oictreeview.h"
 #include "nativepath.h"
+#include "oictreeview.h"
 #include "qtpath.h"
 #include "relativelink.h"
 #include "tddlist_u.h"
@@ -652,7 +652,7 @@ void tOIC::DropFontList() {
 }
 
 void tOIC::ChooseImage() {
-    const std::string output = m_document.GetSetting(ThwHTML::SettingFilename);
+    const std::string output = m_document.GetSetting(ThwHTML::kSettingFilename);
     const std::string folder = folderPart(output);
     const QString initialFolder = folder.empty() ? QString() : QStringFromPath(NativePathFromCp1252(folder));
     const QString chosen =

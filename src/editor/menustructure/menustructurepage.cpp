@@ -399,7 +399,7 @@ void MenuStructurePage::BitBtn1Click() {
 }
 
 void MenuStructurePage::Button3Click() {
-    std::string outputFile = m_context.document.GetSetting(ThwHTML::SettingFilename);
+    std::string outputFile = m_context.document.GetSetting(ThwHTML::kSettingFilename);
     const QString chosen = m_context.dialogs.ChooseOpenFile(
         this, QStringLiteral("Öffnen"), folderPart(QStringFromCp1252(outputFile)), linkFileFilter);
     if (chosen.isEmpty()) {

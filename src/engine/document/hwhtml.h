@@ -57,16 +57,16 @@ struct SettingKey {
     const char* key;
 };
 // The 18 rows: colours 1-7, texts 1-8, settings 1-3, in the order the project formats use.
-extern const std::array<SettingKey, 18> SettingsTable;
+extern const std::array<SettingKey, 18> kSettingsTable;
 
 class ThwHTML {
 public:
-    static constexpr int ColorCount = 7;
-    static constexpr int StringCount = 8;
-    static constexpr int SettingCount = 3;
-    static constexpr int SettingTemplate = 1;
-    static constexpr int SettingFilename = 2;
-    static constexpr int SettingFileExt = 3;
+    static constexpr int kColorCount = 7;
+    static constexpr int kStringCount = 8;
+    static constexpr int kSettingCount = 3;
+    static constexpr int kSettingTemplate = 1;
+    static constexpr int kSettingFilename = 2;
+    static constexpr int kSettingFileExt = 3;
 
     using ModifiedNotification = std::function<void(bool modified)>;
 
@@ -225,9 +225,9 @@ private:
 
     MenuTree& m_tree;
     Host& m_host;
-    std::array<TColorSet, ColorCount> m_colorSet;
-    std::array<TStringSet, StringCount> m_stringSet;
-    std::array<std::string, SettingCount> m_settings;
+    std::array<TColorSet, kColorCount> m_colorSet;
+    std::array<TStringSet, kStringCount> m_stringSet;
+    std::array<std::string, kSettingCount> m_settings;
     // Transient helpers of one load or save of the binary and the older text settings.
     std::unique_ptr<std::vector<std::string>> m_exchangeList;
     std::unique_ptr<IniFile> m_exchangeIni;

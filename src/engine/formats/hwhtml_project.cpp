@@ -20,7 +20,7 @@ std::size_t slot(int index) {
     return static_cast<std::size_t>(index - 1);
 }
 
-constexpr const char* unknownFailure = "Unbekannter Fehler";
+constexpr const char* kUnknownFailure = "Unbekannter Fehler";
 
 // The fallback text of a settings table row when a project file lacks it.
 std::string_view defaultText(const SettingKey& row) {
@@ -67,7 +67,7 @@ void ThwHTML::LoadProject(const std::filesystem::path& path, int& format) {
         m_host.ShowMessage(name + ": " + failure.what());
         return;
     } catch (...) {
-        m_host.ShowMessage(name + ": " + unknownFailure);
+        m_host.ShowMessage(name + ": " + kUnknownFailure);
         return;
     }
     SetModified(false);
@@ -116,7 +116,7 @@ bool ThwHTML::SaveProject(const std::filesystem::path& path, int format) {
         m_host.ShowMessage(name + ": " + failure.what());
         return false;
     } catch (...) {
-        m_host.ShowMessage(name + ": " + unknownFailure);
+        m_host.ShowMessage(name + ": " + kUnknownFailure);
         return false;
     }
     SetModified(false);
@@ -125,7 +125,7 @@ bool ThwHTML::SaveProject(const std::filesystem::path& path, int format) {
 }
 
 void ThwHTML::LoadSettings(const SettingReader& reader) {
-    for (const SettingKey& row : SettingsTable) {
+    for (const SettingKey& row : kSettingsTable) {
         std::string text = reader(row.key, defaultText(row));
         switch (row.kind) {
         case SettingKey::Kind::Colour:
@@ -142,7 +142,7 @@ void ThwHTML::LoadSettings(const SettingReader& reader) {
 }
 
 void ThwHTML::StoreSettings(const SettingWriter& writer) const {
-    for (const SettingKey& row : SettingsTable) {
+    for (const SettingKey& row : kSettingsTable) {
         switch (row.kind) {
         case SettingKey::Kind::Colour:
             writer(row.key, ColorToText(m_colorSet[slot(row.index)].Color));

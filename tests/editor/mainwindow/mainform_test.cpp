@@ -171,14 +171,14 @@ TEST_F(MainFormTest, TypingInFileNameEnablesSaveAtFirstKeystroke) {
     child<QTabWidget>("PageControl1")->setCurrentIndex(1);
     QTest::keyClick(fileNameEdit(), Qt::Key_M);
     EXPECT_TRUE(action("BtnSave")->isEnabled());
-    EXPECT_EQ(form.Document().GetSetting(ThwHTML::SettingFilename), "m");
+    EXPECT_EQ(form.Document().GetSetting(ThwHTML::kSettingFilename), "m");
     QTest::keyClicks(fileNameEdit(), QStringLiteral("en"));
     QTest::sendKeyEvent(QTest::Click, fileNameEdit(), Qt::Key_Udiaeresis, QStringLiteral("ü"),
                         Qt::NoModifier);
     QTest::keyClicks(fileNameEdit(), QStringLiteral(".htm"));
-    EXPECT_EQ(form.Document().GetSetting(ThwHTML::SettingFilename), "men\xFC.htm");
+    EXPECT_EQ(form.Document().GetSetting(ThwHTML::kSettingFilename), "men\xFC.htm");
     QTest::keyClicks(extensionEdit(), QStringLiteral(".html"));
-    EXPECT_EQ(form.Document().GetSetting(ThwHTML::SettingFileExt), ".html");
+    EXPECT_EQ(form.Document().GetSetting(ThwHTML::kSettingFileExt), ".html");
 }
 
 TEST_F(MainFormTest, FieldsRefuseCharactersAProjectCannotHold) {
@@ -189,7 +189,7 @@ TEST_F(MainFormTest, FieldsRefuseCharactersAProjectCannotHold) {
                         Qt::NoModifier);
     QTest::keyClicks(fileNameEdit(), QStringLiteral("b"));
     EXPECT_EQ(fileNameEdit()->text(), QStringLiteral("ab"));
-    EXPECT_EQ(form.Document().GetSetting(ThwHTML::SettingFilename), "ab");
+    EXPECT_EQ(form.Document().GetSetting(ThwHTML::kSettingFilename), "ab");
 }
 
 TEST_F(MainFormTest, ChoosingATemplateStoresItAndAppliesItsVariables) {
@@ -200,7 +200,7 @@ TEST_F(MainFormTest, ChoosingATemplateStoresItAndAppliesItsVariables) {
     ASSERT_NE(beta, nullptr);
     QTest::mouseClick(templateList()->viewport(), Qt::LeftButton, {},
                       templateList()->visualItemRect(beta).center());
-    EXPECT_EQ(form.Document().GetSetting(ThwHTML::SettingTemplate), "Beta");
+    EXPECT_EQ(form.Document().GetSetting(ThwHTML::kSettingTemplate), "Beta");
     EXPECT_TRUE(form.Document().Modified());
     const TParseList& variables = form.Document().Variables();
     ASSERT_EQ(variables.Count(), 2);
@@ -238,7 +238,7 @@ TEST_F(MainFormTest, ProjectNamingATemplateSetNotInTheList) {
     content.templateName = "Verschwunden";
     form.OpenProject(qtPath(writeProject("fremd.pvb", content)));
     EXPECT_TRUE(templateList()->selectedItems().isEmpty());
-    EXPECT_EQ(form.Document().GetSetting(ThwHTML::SettingTemplate), "Verschwunden");
+    EXPECT_EQ(form.Document().GetSetting(ThwHTML::kSettingTemplate), "Verschwunden");
     EXPECT_FALSE(form.Document().Modified());
 }
 
@@ -254,7 +254,7 @@ TEST_F(MainFormTest, TemplateMatchedWithoutRegardToCaseAndItsDeclarationsMarkThe
     EXPECT_TRUE(form.Document().Modified());
     EXPECT_TRUE(action("BtnSave")->isEnabled());
     // The refill stored nothing: the document keeps the name as the project spells it.
-    EXPECT_EQ(form.Document().GetSetting(ThwHTML::SettingTemplate), "BETA");
+    EXPECT_EQ(form.Document().GetSetting(ThwHTML::kSettingTemplate), "BETA");
 }
 
 TEST_F(MainFormTest, CloseSequenceWritesEveryValueAndDeletesSurplusRecentFiles) {
@@ -495,7 +495,7 @@ TEST_F(MainFormTest, OpensTheExampleWithTheShippedPartsOfTheBuild) {
     EXPECT_GT(form.Document().Tree().Count(), 1);
     ASSERT_EQ(templateList()->selectedItems().size(), 1);
     EXPECT_EQ(templateList()->selectedItems().front()->text().toStdString(),
-              form.Document().GetSetting(ThwHTML::SettingTemplate));
+              form.Document().GetSetting(ThwHTML::kSettingTemplate));
     QTest::mouseMove(form.statusBar(), QPoint(form.statusBar()->width() - 2, 2));
     QApplication::processEvents();
     QDir().mkpath(QStringLiteral(PAVONET_SCREENSHOT_DIR));
@@ -517,7 +517,7 @@ TEST_F(MainFormTest, BrowseChoosesTheOutputFileName) {
     EXPECT_FALSE(dialogs.lastSaveRequest.onFileTypeChange);
     QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
     EXPECT_EQ(fileNameEdit()->text(), qtPath(chosen));
-    EXPECT_EQ(form.Document().GetSetting(ThwHTML::SettingFilename), chosen.string());
+    EXPECT_EQ(form.Document().GetSetting(ThwHTML::kSettingFilename), chosen.string());
 }
 
 TEST_F(MainFormTest, SaveShowsItsGreyPictureWhileDisabled) {

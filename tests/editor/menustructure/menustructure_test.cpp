@@ -346,7 +346,7 @@ TEST_F(MenuStructureTest, ChoosingALinkFileGivesARelativeLinkInTheField) {
     TRY_EXPECT_EQ(menulink->text(), QStringLiteral("kept.htm"));
     for (const LinkCase& link : cases) {
         SCOPED_TRACE(link.outputFile + " / " + link.chosen.toStdString());
-        document->SetSetting(ThwHTML::SettingFilename, link.outputFile);
+        document->SetSetting(ThwHTML::kSettingFilename, link.outputFile);
         document->SetModified(false);
         menulink->setText(QStringLiteral("kept.htm"));
         dialogs.calls.clear();
