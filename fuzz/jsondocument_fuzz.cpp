@@ -16,7 +16,7 @@ namespace {
 // The document read from json, or nothing when the reader refuses it.
 bool readDocument(const OrderedJson& json, ThwHTML& document) {
     try {
-        JsonToDocument(json, document);
+        jsonToDocument(json, document);
         return true;
     } catch (const JsonDocumentError&) {
     } catch (const ConversionError&) {
@@ -38,14 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!readDocument(json, document)) {
         return 0;
     }
-    const std::string shown = DocumentToJson(document, 1).dump();
+    const std::string shown = documentToJson(document, 1).dump();
 
     MenuTree againTree;
     ThwHTML again(againTree, host, {});
     if (!readDocument(OrderedJson::parse(shown), again)) {
         std::abort(); // the program's own JSON must always read back
     }
-    if (DocumentToJson(again, 1).dump() != shown) {
+    if (documentToJson(again, 1).dump() != shown) {
         std::abort();
     }
     return 0;

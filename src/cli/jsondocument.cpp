@@ -27,7 +27,7 @@ std::string settingText(const ThwHTML& document, const SettingKey& row) {
     return document.GetSetting(row.index);
 }
 
-// Menus are at most MaxJsonMenuDepth deep (the binary format's limit, which the text format and
+// Menus are at most kMaxJsonMenuDepth deep (the binary format's limit, which the text format and
 // this reader keep too), so the recursion is bounded.
 OrderedJson itemsToJson(const MenuItem& parent) {
     OrderedJson items = OrderedJson::array();
@@ -146,8 +146,8 @@ void readSettings(const OrderedJson& settings, ThwHTML& document) {
 void readItems(const OrderedJson& items, const std::string& field, MenuItem& parent, int depth,
                ThwHTML& document) {
     requireArray(items, field);
-    if (!items.empty() && depth > MaxJsonMenuDepth) {
-        throw JsonDocumentError("Das Menü hat mehr als " + std::to_string(MaxJsonMenuDepth) +
+    if (!items.empty() && depth > kMaxJsonMenuDepth) {
+        throw JsonDocumentError("Das Menü hat mehr als " + std::to_string(kMaxJsonMenuDepth) +
                                 " Ebenen; so tiefe Menüs kann kein Projekt halten (" + field + ").");
     }
     for (std::size_t position = 0; position < items.size(); ++position) {
@@ -196,7 +196,7 @@ void readVariables(const OrderedJson& variables, ThwHTML& document) {
 
 } // namespace
 
-OrderedJson DocumentToJson(const ThwHTML& document, int format) {
+OrderedJson documentToJson(const ThwHTML& document, int format) {
     OrderedJson json = OrderedJson::object();
     json["name"] = utf8(document.Tree().Root().Caption());
     json["format"] = format;
@@ -219,7 +219,7 @@ OrderedJson DocumentToJson(const ThwHTML& document, int format) {
     return json;
 }
 
-void JsonToDocument(const OrderedJson& json, ThwHTML& document) {
+void jsonToDocument(const OrderedJson& json, ThwHTML& document) {
     if (!json.is_object()) {
         throw JsonDocumentError("Das JSON-Dokument muss ein Objekt sein.");
     }
