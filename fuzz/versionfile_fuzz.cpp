@@ -32,16 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     try {
         const VersionCheckResult result =
-            EvaluateVersionFile(IniFile::Parse(rest), applicationId, currentVersion);
+            evaluateVersionFile(IniFile::Parse(rest), applicationId, currentVersion);
         if (result.newer) {
-            if (result.newVersion.size() > MaximumVersionFileValueLength ||
-                result.name.size() > MaximumVersionFileValueLength ||
-                result.downloadAddress.size() > MaximumVersionFileValueLength ||
-                result.homepageAddress.size() > MaximumVersionFileValueLength) {
+            if (result.newVersion.size() > kMaximumVersionFileValueLength ||
+                result.name.size() > kMaximumVersionFileValueLength ||
+                result.downloadAddress.size() > kMaximumVersionFileValueLength ||
+                result.homepageAddress.size() > kMaximumVersionFileValueLength) {
                 __builtin_trap();
             }
-            static_cast<void>(IsWebAddress(result.downloadAddress));
-            static_cast<void>(IsWebAddress(result.homepageAddress));
+            static_cast<void>(isWebAddress(result.downloadAddress));
+            static_cast<void>(isWebAddress(result.homepageAddress));
         }
     } catch (const ConversionError&) {
         // A version field that is no number: the check reports it.
@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         static_cast<void>(IsNewerVersion(applicationId, currentVersion));
     } catch (const ConversionError&) {
     }
-    if (const auto address = BuiltInVersionFileAddress(applicationId)) {
-        if (!address->ends_with(VersionFilePath) || !IsWebAddress(*address)) {
+    if (const auto address = builtInVersionFileAddress(applicationId)) {
+        if (!address->ends_with(kVersionFilePath) || !isWebAddress(*address)) {
             __builtin_trap();
         }
     }
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The entry points' short strings: a length byte and up to 255 characters after it.
     unsigned char shortString[256] = {};
     std::memcpy(shortString, data, std::min(size, sizeof shortString));
-    if (ShortStringToString(shortString).size() != shortString[0]) {
+    if (shortStringToString(shortString).size() != shortString[0]) {
         __builtin_trap();
     }
     return 0;

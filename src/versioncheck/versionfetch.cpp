@@ -23,7 +23,7 @@ bool hasErrorStatus(const QNetworkReply& reply) {
 }
 
 QString tooLargeMessage() {
-    return QStringLiteral("Die Versionsdatei ist größer als %1 Bytes").arg(MaximumVersionFileSize);
+    return QStringLiteral("Die Versionsdatei ist größer als %1 Bytes").arg(kMaximumVersionFileSize);
 }
 
 // The reason text of the status line. Its bytes are Windows-1252 text like every text of the
@@ -43,7 +43,7 @@ QString timedOutMessage(int timeoutMilliseconds) {
 
 } // namespace
 
-FetchResult FetchSynchronously(QNetworkAccessManager& client, const QUrl& address, int timeoutMilliseconds) {
+FetchResult fetchSynchronously(QNetworkAccessManager& client, const QUrl& address, int timeoutMilliseconds) {
     FetchResult result;
     const QString scheme = address.scheme();
     if (!address.isValid() || address.host().isEmpty() ||
@@ -76,7 +76,7 @@ FetchResult FetchSynchronously(QNetworkAccessManager& client, const QUrl& addres
             return;
         }
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (announced.isValid() && announced.toLongLong() > MaximumVersionFileSize) {
+        if (announced.isValid() && announced.toLongLong() > kMaximumVersionFileSize) {
             abortWith(Abort::tooLarge);
         }
     });
@@ -84,8 +84,8 @@ FetchResult FetchSynchronously(QNetworkAccessManager& client, const QUrl& addres
         if (abort != Abort::none) {
             return;
         }
-        body += reply->read(MaximumVersionFileSize + 1 - body.size());
-        if (body.size() > MaximumVersionFileSize) {
+        body += reply->read(kMaximumVersionFileSize + 1 - body.size());
+        if (body.size() > kMaximumVersionFileSize) {
             abortWith(Abort::tooLarge);
         }
     });
@@ -124,9 +124,9 @@ FetchResult FetchSynchronously(QNetworkAccessManager& client, const QUrl& addres
         return result;
     }
     if (abort != Abort::tooLarge) {
-        body += reply->read(MaximumVersionFileSize + 1 - body.size());
+        body += reply->read(kMaximumVersionFileSize + 1 - body.size());
     }
-    if (abort == Abort::tooLarge || body.size() > MaximumVersionFileSize) {
+    if (abort == Abort::tooLarge || body.size() > kMaximumVersionFileSize) {
         result.error = tooLargeMessage();
         return result;
     }
