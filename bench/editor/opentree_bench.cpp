@@ -31,12 +31,12 @@ constexpr int itemCount = topItems * (1 + secondLevel * (1 + thirdLevel)); // 10
 // Any dialog the open shows means it has failed: the benchmark stops instead of measuring it.
 class FailingDialogs : public UserDialogs {
 public:
-    void ShowMessage(QWidget*, const QString& text) override { throw std::runtime_error(text.toStdString()); }
-    bool AskYesNo(QWidget*, const QString&) override { return false; }
-    Answer AskYesNoCancel(QWidget*, const QString&) override { return Answer::No; }
-    QString ChooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<SaveChoice> ChooseSaveFile(QWidget*, const SaveRequest&) override { return std::nullopt; }
-    std::optional<QColor> ChooseColor(QWidget*, const QColor&) override { return std::nullopt; }
+    void showMessage(QWidget*, const QString& text) override { throw std::runtime_error(text.toStdString()); }
+    bool askYesNo(QWidget*, const QString&) override { return false; }
+    Answer askYesNoCancel(QWidget*, const QString&) override { return Answer::No; }
+    QString chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<SaveChoice> chooseSaveFile(QWidget*, const SaveRequest&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
 };
 
 std::filesystem::path writeProject(const std::filesystem::path& folder) {
@@ -91,7 +91,7 @@ void BM_OpenTree(benchmark::State& state, const std::filesystem::path& project) 
         QApplication::processEvents();
         auto* tree = window->findChild<MoveOnlyTreeView*>(QStringLiteral("TreeView1"));
         const auto start = std::chrono::steady_clock::now();
-        window->OpenProject(QString::fromStdString(project.string()));
+        window->openProject(QString::fromStdString(project.string()));
         // Painting runs the tree's pending layout first: the open root and its items are shown.
         tree->viewport()->repaint();
         const double seconds = secondsSince(start);
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     // The window reads and writes its settings: never the developer's own.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
     QApplication application(argc, argv);
-    InitApplication();
+    initApplication();
     const std::filesystem::path project = writeProject(scratch.path().toStdString());
 
     benchmark::Initialize(&argc, argv);

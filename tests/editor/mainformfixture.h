@@ -49,7 +49,7 @@ struct ProjectContent {
 class MainFormTest : public testing::Test {
 protected:
     void SetUp() override {
-        InitApplication();
+        initApplication();
         // One settings file serves the whole test program: every test starts without settings.
         programSettings().clear();
         templates = folder / "templates";

@@ -52,7 +52,7 @@ TEST_F(OicImageTest, DialogOffersImagesAndStartsInTheOutputFilesFolder) {
     // The file types as the user reads them; the dialog turns the patterns into its own form.
     EXPECT_EQ(call.filter, QStringLiteral("GIF (*.gif)|*.gif|JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|"
                                           "Alle Dateien (*.*)|*.*"));
-    const QStringList nameFilters = NameFiltersFromFilter(call.filter);
+    const QStringList nameFilters = nameFiltersFromFilter(call.filter);
     ASSERT_EQ(nameFilters.size(), 3);
     EXPECT_EQ(nameFilters[1], QStringLiteral("JPEG (*.jpg, *.jpeg) (*.jpg *.jpeg)"));
     EXPECT_EQ(info->text(), QStringLiteral("$BackgroundImage$"));

@@ -28,7 +28,7 @@ protected:
         }
         templates = bin / "templates";
         Tmainform& form = openWindow();
-        form.OpenProject(qtPath(example));
+        form.openProject(qtPath(example));
         EXPECT_TRUE(dialogs.calls.empty());
         return &form;
     }
