@@ -144,8 +144,13 @@ public:
     // Given each of the 18 settings with its key and its text (colours as colour text).
     using SettingWriter = std::function<void(std::string_view key, const std::string& text)>;
 
-    // What LoadProject does with the project file's bytes after NewDocument; throws on failure.
-    // False when a binary project ends before its last section does (what was there is read).
+    // What LoadProject does with the project file's bytes once it has read them, after
+    // NewDocument: a binary project's bytes are kept by the tree, since its items' texts point
+    // into them; then ReadProjectBytes. Throws on failure (the format layer's FileError,
+    // FormatError and ConversionError), having kept what was read. False when a binary project
+    // ends before its last section does (what was there is read).
+    bool ReadProjectFile(FileBytes bytes, int& format, const CompanionReader& companions);
+    // The same from bytes the tree does not keep: a binary project's longer texts are copied.
     bool ReadProjectBytes(std::string_view bytes, int& format, const CompanionReader& companions);
     // The whole binary project in format FormatBinaryV11 or FormatBinaryV10. Throws FormatError,
     // naming the item or variable, for a text longer than a 16-bit length can hold.

@@ -61,11 +61,7 @@ void ThwHTML::LoadProject(const std::filesystem::path& path, int& format) {
     const std::string name = Cp1252FileName(path);
     NewDocument();
     try {
-        FileBytes bytes = ReadFileBlock(path);
-        // The texts of a binary project's items are read in place: the tree keeps the file's bytes.
-        const std::string_view kept =
-            IsBinaryProject(bytes.view()) ? m_tree.KeepTexts(std::move(bytes)) : bytes.view();
-        if (!ReadProjectBytes(kept, format, companionsBeside(path))) {
+        if (!ReadProjectFile(ReadFileBlock(path), format, companionsBeside(path))) {
             // Loaded as far as it goes; said at once, so that nobody saves the damaged menu over a
             // good copy without knowing.
             m_host.ShowMessage(name + ": " + incompleteProject);
@@ -79,6 +75,13 @@ void ThwHTML::LoadProject(const std::filesystem::path& path, int& format) {
     }
     SetModified(false);
     m_tree.SetCaption(m_tree.Root(), name);
+}
+
+bool ThwHTML::ReadProjectFile(FileBytes bytes, int& format, const CompanionReader& companions) {
+    // The texts of a binary project's items are read in place: the tree keeps the file's bytes.
+    const std::string_view kept =
+        IsBinaryProject(bytes.view()) ? m_tree.KeepTexts(std::move(bytes)) : bytes.view();
+    return ReadProjectBytes(kept, format, companions);
 }
 
 bool ThwHTML::ReadProjectBytes(std::string_view bytes, int& format, const CompanionReader& companions) {
