@@ -1,7 +1,9 @@
 // Fuzzes the binary project reader: the input is the whole ".pvb" file, read as LoadProject reads
 // a file (the tree keeps the bytes and long item texts point into them). Inputs without the
 // binary magic are left to the text project target. What was read is saved again as the editor
-// would save it, and the saved bytes must load and save again unchanged.
+// would save it, and the saved bytes must load and save again unchanged. A third of the mutations
+// work on whole tree records (binarytreemutator.h), the rest on bytes.
+#include "binarytreemutator.h"
 #include "engineerrors.h"
 #include "fuzzhost.h"
 #include "hwhtml.h"
@@ -62,6 +64,20 @@ std::optional<std::string> save(ThwHTML& document, int format) {
 volatile std::uint64_t textSum;
 
 } // namespace
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed) {
+    if (seed % 3 == 0) {
+        std::string bytes(reinterpret_cast<const char*>(data), size);
+        if (binarytreemutator::mutate(bytes, seed / 3) && bytes.size() <= maxSize) {
+            std::memcpy(data, bytes.data(), bytes.size());
+            return bytes.size();
+        }
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
