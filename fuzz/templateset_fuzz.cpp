@@ -57,8 +57,18 @@ const fs::path& workFolder() {
     return folder;
 }
 
+// Each file is made anew rather than cut to nothing and written over, and the previous
+// generation's files are removed before the next: the file system then forces nothing to the
+// disk, which would cost more than all the rest of a run.
+void removeEntries(const fs::path& folder) {
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+        fs::remove(entry.path(), ignored);
+    }
+}
+
 void writeFile(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         std::abort();
@@ -78,19 +88,16 @@ MenuItem& addItem(ThwHTML& document, MenuItem& parent, const char* caption, cons
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fs::path setFolder = workFolder() / "templates" / setName;
+    removeEntries(setFolder);
+    removeEntries(workFolder() / "out");
     std::string_view rest(reinterpret_cast<const char*>(data), size);
-    bool more = true;
     for (const std::string_view file : setFiles) {
-        const fs::path path = setFolder / file;
-        if (!more) {
-            std::error_code ignored;
-            fs::remove(path, ignored);
-            continue;
-        }
         const std::size_t end = rest.find(separator);
-        writeFile(path, rest.substr(0, end));
-        more = end != std::string_view::npos;
-        rest = more ? rest.substr(end + separator.size()) : std::string_view();
+        writeFile(setFolder / file, rest.substr(0, end));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(end + separator.size());
     }
 
     MenuTree tree;
