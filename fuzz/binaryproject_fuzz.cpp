@@ -2,36 +2,24 @@
 // a file (the tree keeps the bytes and long item texts point into them). Inputs without the
 // binary magic are left to the text project target. What was read is saved again as the editor
 // would save it, and the saved bytes must load and save again unchanged. A third of the mutations
-// work on whole tree records (binarytreemutator.h), the rest on bytes.
+// work on whole tree records (binarytreemutator.h) when the tree section is one block of them, the
+// rest on bytes.
 #include "binarytreemutator.h"
 #include "engineerrors.h"
+#include "filebytes.h"
 #include "fuzzhost.h"
 #include "hwhtml.h"
 #include "storablesettings.h"
-#include "textfile.h"
 #include "touchdocument.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
-
-// The file's bytes as ReadFileBlock hands them to the load: one block of exactly their size, so
-// that a read past the end is a heap overflow.
-FileBytes fileBytes(std::string_view bytes) {
-    FileBytes file;
-    file.data = std::make_unique_for_overwrite<char[]>(bytes.size());
-    if (!bytes.empty()) {
-        std::memcpy(file.data.get(), bytes.data(), bytes.size());
-    }
-    file.size = bytes.size();
-    return file;
-}
 
 // A binary project has no companion files; the load asking for one is a fault.
 const ThwHTML::CompanionReader noCompanions = [](std::string_view, bool) -> std::optional<std::string> {
@@ -46,7 +34,7 @@ bool load(ThwHTML& document, std::string_view bytes, int& format) {
     document.NewDocument();
     bool complete = false;
     const bool finished = FinishesOrFailsAsEngine(
-        [&] { complete = document.ReadProjectFile(fileBytes(bytes), format, noCompanions); });
+        [&] { complete = document.ReadProjectFile(FileBytesOf(bytes), format, noCompanions); });
     return finished && complete;
 }
 

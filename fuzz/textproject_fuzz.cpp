@@ -4,17 +4,15 @@
 // The project is read as LoadProject reads it, saved as SaveProject would save it, and the saved
 // files must load and save again unchanged.
 #include "engineerrors.h"
+#include "filebytes.h"
 #include "fuzzhost.h"
 #include "hwhtml.h"
 #include "storablesettings.h"
-#include "textfile.h"
 #include "touchdocument.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,23 +43,13 @@ ThwHTML::CompanionReader companionsOf(const ProjectFiles& files) {
     };
 }
 
-FileBytes fileBytes(std::string_view bytes) {
-    FileBytes file;
-    file.data = std::make_unique_for_overwrite<char[]>(bytes.size());
-    if (!bytes.empty()) {
-        std::memcpy(file.data.get(), bytes.data(), bytes.size());
-    }
-    file.size = bytes.size();
-    return file;
-}
-
 // LoadProject reports every failure with the file name, whatever was thrown, so that no load can
 // take the editor down. Here only the engine's own failures pass: anything else thrown is a fault
 // that the catch-all would merely hide.
 bool load(ThwHTML& document, const ProjectFiles& files, int& format) {
     document.NewDocument();
     return FinishesOrFailsAsEngine(
-        [&] { document.ReadProjectFile(fileBytes(files.project), format, companionsOf(files)); });
+        [&] { document.ReadProjectFile(FileBytesOf(files.project), format, companionsOf(files)); });
 }
 
 // The files SaveProject would stage for the text form, the settings file written over the one
