@@ -7,6 +7,7 @@
 // linear in the line length and grows with it when every replacement restarts its search from the
 // beginning of the line.
 #include "benchclock.h"
+#include "benchcores.h"
 #include "benchdocument.h"
 #include "ccolor.h"
 #include "hwhtml.h"
@@ -206,6 +207,7 @@ void measure(benchmark::State& state, const std::vector<std::string>& original, 
     state.counters["ratio_to_copy"] = substituteSeconds / copySeconds;
     state.counters["ns_per_byte"] = substituteSeconds * 1e9 / bytes;
     state.counters["copy_ns_per_byte"] = copySeconds * 1e9 / bytes;
+    state.counters["cores"] = usableCores();
 }
 
 void measureSubstitution(benchmark::State& state, Material material, const std::vector<Substitution>& steps) {
