@@ -3,6 +3,7 @@
 // same bytes into the same number of files with plain writes in the same iteration; and the peak
 // heap memory of one generation.
 #include "benchclock.h"
+#include "benchcores.h"
 #include "benchdocument.h"
 #include "benchfolder.h"
 #include "heapmeter.h"
@@ -131,6 +132,7 @@ void BM_GenerateLargeMenu(benchmark::State& state) {
     state.counters["plain_ms"] = 1000.0 * plainSeconds / static_cast<double>(state.iterations());
     state.counters["ratio_to_plain_writes"] = generateSeconds / plainSeconds;
     state.counters["process_peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["cores"] = usableCores();
 }
 
 } // namespace
