@@ -1,6 +1,8 @@
-// Fuzzes the conversions at the edges (UTF-8 and UTF-16 input from JSON and Qt): malformed input
-// is reported, never replaced, and every convertible text round-trips.
+// Fuzzes the conversions at the edges (UTF-8 and UTF-16 input from JSON and Qt, file names):
+// malformed input is reported, never replaced, and every convertible text round-trips. Nothing
+// here may throw: their callers catch nothing.
 #include "cp1252.h"
+#include "nativepath.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,5 +29,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!back.Ok() || back.bytes != bytes) {
         std::abort();
     }
+    // Display text: a text that converts comes out exactly as converted.
+    const std::string shown = Utf8ToCp1252Replacing(bytes, '?');
+    if (fromUtf8.Ok() && shown != fromUtf8.bytes) {
+        std::abort();
+    }
+    // File names: a "Filename" setting becomes a native path and comes back as it was; a native
+    // path becomes Windows-1252 text exactly when its UTF-8 converts.
+    const auto name = Cp1252FromNativePath(NativePathFromCp1252(bytes));
+    if (!name || *name != bytes) {
+        std::abort();
+    }
+    const std::filesystem::path native(bytes);
+    if (Cp1252FromNativePath(native).has_value() != fromUtf8.Ok()) {
+        std::abort();
+    }
+    static_cast<void>(Cp1252FileName(native));
     return 0;
 }

@@ -1,5 +1,5 @@
-// Fuzzes the JSON form of a document as pavonet-cli reads it: any bytes as JSON, then as a
-// document; what was read must come back unchanged through its own JSON.
+// Fuzzes the JSON form of a document as pavonet-cli reads it: any bytes as a document; what was
+// read must come back unchanged through its own JSON.
 #include "fuzzhost.h"
 #include "hwhtml.h"
 #include "jsondocument.h"
@@ -13,11 +13,13 @@
 
 namespace {
 
-// The document read from json, or nothing when the reader refuses it.
-bool readDocument(const OrderedJson& json, ThwHTML& document) {
+// Whether the document could be read; the reader's own refusals are what pavonet-cli reports, and
+// anything else it throws is a finding.
+bool readDocument(std::string_view text, ThwHTML& document) {
     try {
-        jsonToDocument(json, document);
+        readJsonDocument(text, document);
         return true;
+    } catch (const JsonSyntaxError&) {
     } catch (const JsonDocumentError&) {
     } catch (const ConversionError&) {
     }
@@ -28,24 +30,20 @@ bool readDocument(const OrderedJson& json, ThwHTML& document) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const OrderedJson json = OrderedJson::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        return 0;
-    }
     FuzzHost host;
     MenuTree tree;
     ThwHTML document(tree, host, {});
-    if (!readDocument(json, document)) {
+    if (!readDocument(text, document)) {
         return 0;
     }
-    const std::string shown = documentToJson(document, 1).dump();
+    const std::string shown = jsonDocumentText(document, 1);
 
     MenuTree againTree;
     ThwHTML again(againTree, host, {});
-    if (!readDocument(OrderedJson::parse(shown), again)) {
+    if (!readDocument(shown, again)) {
         std::abort(); // the program's own JSON must always read back
     }
-    if (documentToJson(again, 1).dump() != shown) {
+    if (jsonDocumentText(again, 1) != shown) {
         std::abort();
     }
     return 0;

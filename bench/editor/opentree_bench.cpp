@@ -1,6 +1,7 @@
 // Opening a V1.1 project of 100,000 menu items in the editor (offscreen) until the menu tree is
 // shown, against the engine's own load of the same file in the same iteration.
 #include "benchclock.h"
+#include "benchcores.h"
 #include "benchdocument.h"
 #include "hwhtml.h"
 #include "mainform.h"
@@ -109,6 +110,7 @@ void BM_OpenTree(benchmark::State& state, const std::filesystem::path& project) 
     state.counters["engine_ms"] = 1000 * engineSeconds / iterations;
     state.counters["editor_ms"] = 1000 * editorSeconds / iterations;
     state.counters["ratio"] = engineSeconds > 0 ? editorSeconds / engineSeconds : 0;
+    state.counters["cores"] = usableCores();
 }
 
 } // namespace

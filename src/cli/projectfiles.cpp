@@ -46,15 +46,11 @@ int loadJsonProject(Workspace& workspace, const std::filesystem::path& path) {
     } catch (const FileError& failure) {
         failAbout(path, Cp1252ToUtf8(failure.what()));
     }
-    OrderedJson json;
-    try {
-        json = OrderedJson::parse(bytes);
-    } catch (const OrderedJson::parse_error& failure) {
-        failAbout(path, "Kein gültiges JSON (" + positionOf(bytes, failure.byte) + ").");
-    }
     ThwHTML& document = workspace.document;
     try {
-        jsonToDocument(json, document);
+        readJsonDocument(bytes, document);
+    } catch (const JsonSyntaxError& failure) {
+        failAbout(path, "Kein gültiges JSON (" + positionOf(bytes, failure.byte()) + ").");
     } catch (const JsonDocumentError& failure) {
         failAbout(path, failure.what());
     } catch (const ConversionError& failure) {
@@ -112,7 +108,7 @@ int loadProjectFile(Workspace& workspace, const std::filesystem::path& path) {
 }
 
 std::string documentJsonText(const ThwHTML& document, int format) {
-    return documentToJson(document, format).dump(2) + "\n";
+    return jsonDocumentText(document, format);
 }
 
 void writeProjectFile(Workspace& workspace, const std::filesystem::path& path, OutputFormat format,
@@ -120,7 +116,8 @@ void writeProjectFile(Workspace& workspace, const std::filesystem::path& path, O
     ThwHTML& document = workspace.document;
     if (format == OutputFormat::Json) {
         try {
-            WriteFileAtomically(path, documentJsonText(document, loadedFormat));
+            // A project is the user's own work: flushed before it replaces the saved one.
+            WriteFileAtomically(path, documentJsonText(document, loadedFormat), Durability::Flush);
         } catch (const FileError& failure) {
             failAbout(path, Cp1252ToUtf8(failure.what()));
         }

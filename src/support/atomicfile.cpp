@@ -10,10 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace fs = std::filesystem;
+
 namespace {
 
-std::function<bool(const std::filesystem::path&)>& writeFault() {
-    static std::function<bool(const std::filesystem::path&)> fault;
+std::function<bool(const fs::path&)>& writeFault() {
+    static std::function<bool(const fs::path&)> fault;
     return fault;
 }
 
@@ -21,21 +23,37 @@ std::function<bool(const std::filesystem::path&)>& writeFault() {
     throw FileError(SystemMessage(error));
 }
 
-// A file is replaced where it really lies, so a symbolic link to it stays a link.
-std::filesystem::path resolveTarget(const std::filesystem::path& target) {
-    std::error_code error;
-    if (std::filesystem::is_symlink(target, error)) {
-        const auto resolved = std::filesystem::canonical(target, error);
-        if (!error) {
-            return resolved;
-        }
+// Where a staged file goes, and the permissions of the regular file it replaces, if any.
+struct Destination {
+    fs::path file;
+    bool replacesRegularFile = false;
+    mode_t mode = 0;
+};
+
+// A file is replaced where it really lies, so a symbolic link to it stays a link. One lstat tells
+// both whether target is a link and, when it is none, the mode to keep.
+Destination locate(const fs::path& target) {
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) != 0) {
+        return {target}; // a new file; a folder that cannot be reached fails when the file is created
     }
-    return target;
+    if (!S_ISLNK(status.st_mode)) {
+        return {target, S_ISREG(status.st_mode), status.st_mode & 07777};
+    }
+    std::error_code error;
+    const fs::path resolved = fs::canonical(target, error);
+    if (error) {
+        return {target}; // a dangling link is replaced by the new file
+    }
+    if (::stat(resolved.c_str(), &status) != 0) {
+        return {resolved};
+    }
+    return {resolved, S_ISREG(status.st_mode), status.st_mode & 07777};
 }
 
 // A name beside target that no file has yet: hidden, with the target's name and a random part,
 // so that a left-over file (after a power failure) shows whose it was.
-std::filesystem::path siblingName(const std::filesystem::path& target, const char* kind) {
+fs::path siblingName(const fs::path& target, const char* kind) {
     static thread_local std::mt19937_64 generator{std::random_device{}() ^
                                                   static_cast<std::uint64_t>(::getpid())};
     static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -45,21 +63,33 @@ std::filesystem::path siblingName(const std::filesystem::path& target, const cha
         name += letters[generator() % (sizeof letters - 1)];
     }
     const auto folder = target.parent_path();
-    return folder.empty() ? std::filesystem::path(name) : folder / name;
+    return folder.empty() ? fs::path(name) : folder / name;
 }
 
-// Creates a new file beside target holding what write appends, flushed to the disk, with the
-// permissions of the file it is to replace (or the usual ones for a new file). Throws FileError
-// (or what write throws) and leaves nothing behind on failure. faultKey names the write for the
-// test hook ("" for none).
-std::filesystem::path writeTemporary(const std::filesystem::path& target,
-                                     const std::function<void(StagedFileWriter&)>& write,
-                                     const std::filesystem::path& faultKey) {
-    std::filesystem::path temporary;
+// Gives the new file the permissions of the one it replaces. It was created with them already,
+// less what the umask takes away; only then is a change of mode needed, which costs the file
+// system a write. A failure (another owner's file) keeps the created mode: the content is what
+// matters.
+void keepMode(int descriptor, const Destination& destination) {
+    struct stat created {};
+    if (::fstat(descriptor, &created) == 0 && (created.st_mode & 07777) != destination.mode) {
+        static_cast<void>(::fchmod(descriptor, destination.mode));
+    }
+}
+
+// Creates a new file beside destination holding what write appends, flushed to the disk when
+// durability asks for it. Throws FileError (or what write throws) and leaves nothing behind on
+// failure. faultKey names the write for the test hook ("" for none).
+fs::path writeAside(const Destination& destination, const std::function<void(StagedFileWriter&)>& write,
+                    Durability durability, const fs::path& faultKey) {
+    // Never broader than the file replaced, not even for a moment; a new file gets the usual
+    // permissions (0666 less the umask).
+    const mode_t createMode = destination.replacesRegularFile ? (destination.mode & 0777) : 0666;
+    fs::path temporary;
     int descriptor = -1;
     for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-        temporary = siblingName(target, ".tmp");
-        descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temporary = siblingName(destination.file, ".tmp");
+        descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
         if (descriptor < 0 && errno != EEXIST) {
             throwSystemError(errno);
         }
@@ -67,12 +97,10 @@ std::filesystem::path writeTemporary(const std::filesystem::path& target,
     if (descriptor < 0) {
         throwSystemError(EEXIST);
     }
-    int error = 0;
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        // A failure here (another owner's file) keeps the default mode; the content is what matters.
-        static_cast<void>(::fchmod(descriptor, old.st_mode & 07777));
+    if (destination.replacesRegularFile) {
+        keepMode(descriptor, destination);
     }
+    int error = 0;
     if (!faultKey.empty() && writeFault() && writeFault()(faultKey)) {
         error = ENOSPC;
     } else {
@@ -84,7 +112,7 @@ std::filesystem::path writeTemporary(const std::filesystem::path& target,
             ::unlink(temporary.c_str());
             throw;
         }
-        if (::fsync(descriptor) != 0) {
+        if (durability == Durability::Flush && ::fsync(descriptor) != 0) {
             error = errno;
         }
     }
@@ -98,15 +126,9 @@ std::filesystem::path writeTemporary(const std::filesystem::path& target,
     return temporary;
 }
 
-std::filesystem::path writeTemporary(const std::filesystem::path& target, std::string_view bytes,
-                                     const std::filesystem::path& faultKey) {
-    return writeTemporary(
-        target, [bytes](StagedFileWriter& file) { file.Append(bytes); }, faultKey);
-}
-
 // Makes the renames of a folder durable; a failure only loses durability, not data.
-void syncFolder(const std::filesystem::path& file) {
-    const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+void syncFolder(const fs::path& file) {
+    const auto folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor >= 0) {
         static_cast<void>(::fsync(descriptor));
@@ -116,7 +138,7 @@ void syncFolder(const std::filesystem::path& file) {
 
 // Keeps the present content of target under a second name: a hard link where the file system
 // has them, otherwise a copy. Returns the backup's name, or "" when target is no regular file.
-std::filesystem::path backUp(const std::filesystem::path& target) {
+fs::path backUp(const fs::path& target, Durability durability) {
     struct stat status {};
     if (::lstat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return {};
@@ -151,7 +173,8 @@ std::filesystem::path backUp(const std::filesystem::path& target) {
             }
             ::close(descriptor);
         }
-        return writeTemporary(target, bytes, {});
+        return writeAside({target, true, status.st_mode & 07777},
+                          [&bytes](StagedFileWriter& file) { file.Append(bytes); }, durability, {});
     }
     throwSystemError(EEXIST);
 }
@@ -171,105 +194,133 @@ void StagedFileWriter::Append(std::string_view bytes) {
     }
 }
 
-void SetAtomicWriteFaultForTesting(std::function<bool(const std::filesystem::path& target)> fault) {
+void SetAtomicWriteFaultForTesting(std::function<bool(const fs::path& target)> fault) {
     writeFault() = std::move(fault);
 }
 
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-    const auto resolved = resolveTarget(target);
-    const auto temporary = writeTemporary(resolved, bytes, target);
-    if (::rename(temporary.c_str(), resolved.c_str()) != 0) {
+StagedFile::StagedFile(const fs::path& target, std::string_view bytes, Durability durability)
+    : StagedFile(
+          target, [bytes](StagedFileWriter& file) { file.Append(bytes); }, durability) {}
+
+StagedFile::StagedFile(const fs::path& target, const std::function<void(StagedFileWriter&)>& write,
+                       Durability durability)
+    : m_durability(durability) {
+    const Destination destination = locate(target);
+    m_temporary = writeAside(destination, write, durability, target);
+    m_target = destination.file;
+}
+
+StagedFile::StagedFile(StagedFile&& other) noexcept
+    : m_target(std::move(other.m_target))
+    , m_temporary(std::move(other.m_temporary))
+    , m_durability(other.m_durability) {
+    other.m_temporary.clear();
+}
+
+StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
+    if (this != &other) {
+        discard();
+        m_target = std::move(other.m_target);
+        m_temporary = std::move(other.m_temporary);
+        m_durability = other.m_durability;
+        other.m_temporary.clear();
+    }
+    return *this;
+}
+
+StagedFile::~StagedFile() {
+    discard();
+}
+
+void StagedFile::discard() noexcept {
+    if (!m_temporary.empty()) {
+        ::unlink(m_temporary.c_str());
+        m_temporary.clear();
+    }
+}
+
+void StagedFile::PutInPlace() {
+    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
         const int error = errno;
-        ::unlink(temporary.c_str());
+        discard();
         throwSystemError(error);
     }
-    syncFolder(resolved);
+    m_temporary.clear();
+    if (m_durability == Durability::Flush) {
+        syncFolder(m_target);
+    }
+}
+
+void WriteFileAtomically(const fs::path& target, std::string_view bytes, Durability durability) {
+    StagedFile(target, bytes, durability).PutInPlace();
 }
 
 AtomicFileSet::~AtomicFileSet() {
-    for (const auto& entry : m_entries) {
-        if (!entry.temporary.empty()) {
-            ::unlink(entry.temporary.c_str());
-        }
+    removeBackups();
+}
+
+void AtomicFileSet::removeBackups() noexcept {
+    for (auto& entry : m_entries) {
         if (!entry.backup.empty()) {
             ::unlink(entry.backup.c_str());
+            entry.backup.clear();
         }
     }
 }
 
-void AtomicFileSet::Stage(const std::filesystem::path& target, std::string_view bytes) {
-    const auto resolved = resolveTarget(target);
-    m_entries.push_back({resolved, writeTemporary(resolved, bytes, target), {}});
+void AtomicFileSet::Stage(const fs::path& target, std::string_view bytes) {
+    m_entries.push_back({StagedFile(target, bytes, m_durability), {}});
 }
 
-void AtomicFileSet::Stage(const std::filesystem::path& target,
-                          const std::function<void(StagedFileWriter&)>& write) {
-    const auto resolved = resolveTarget(target);
-    m_entries.push_back({resolved, writeTemporary(resolved, write, target), {}});
+void AtomicFileSet::Stage(const fs::path& target, const std::function<void(StagedFileWriter&)>& write) {
+    m_entries.push_back({StagedFile(target, write, m_durability), {}});
 }
 
 void AtomicFileSet::Commit() {
     if (m_entries.size() == 1) {
         // One rename replaces one file at once or not at all: nothing to put back.
-        Entry& entry = m_entries.front();
-        if (::rename(entry.temporary.c_str(), entry.target.c_str()) != 0) {
-            const int error = errno;
-            ::unlink(entry.temporary.c_str());
-            m_entries.clear();
-            throwSystemError(error);
-        }
-        syncFolder(entry.target);
+        StagedFile file = std::move(m_entries.front().file);
         m_entries.clear();
+        file.PutInPlace();
         return;
     }
     // First keep every old file under a second name, so that nothing is lost if a rename fails;
     // a failure here has changed no target.
     try {
         for (auto& entry : m_entries) {
-            entry.backup = backUp(entry.target);
+            entry.backup = backUp(entry.file.Target(), m_durability);
         }
     } catch (const FileError&) {
-        for (auto& entry : m_entries) {
-            if (!entry.backup.empty()) {
-                ::unlink(entry.backup.c_str());
-                entry.backup.clear();
-            }
-        }
+        removeBackups();
         throw;
     }
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        if (::rename(m_entries[i].temporary.c_str(), m_entries[i].target.c_str()) == 0) {
-            m_entries[i].temporary.clear();
-            continue;
-        }
-        const int error = errno;
-        // Put back what the renames so far replaced: the old file where there was one, no file
-        // where there was none. A backup that cannot be put back stays, so the old data survives.
-        for (std::size_t j = i; j-- > 0;) {
-            auto& done = m_entries[j];
-            if (done.backup.empty()) {
-                ::unlink(done.target.c_str());
-            } else if (::rename(done.backup.c_str(), done.target.c_str()) == 0) {
-                done.backup.clear();
+        try {
+            m_entries[i].file.PutInPlace();
+        } catch (const FileError&) {
+            // Put back what the renames so far replaced: the old file where there was one, no file
+            // where there was none. A backup that cannot be put back stays, so the old data
+            // survives.
+            for (std::size_t j = i; j-- > 0;) {
+                auto& done = m_entries[j];
+                if (done.backup.empty()) {
+                    ::unlink(done.file.Target().c_str());
+                } else if (::rename(done.backup.c_str(), done.file.Target().c_str()) == 0) {
+                    done.backup.clear();
+                }
             }
-        }
-        for (std::size_t j = i; j < m_entries.size(); ++j) {
-            ::unlink(m_entries[j].temporary.c_str());
-            m_entries[j].temporary.clear();
-            if (!m_entries[j].backup.empty()) {
-                ::unlink(m_entries[j].backup.c_str());
-                m_entries[j].backup.clear();
+            for (std::size_t j = i; j < m_entries.size(); ++j) {
+                if (!m_entries[j].backup.empty()) {
+                    ::unlink(m_entries[j].backup.c_str());
+                    m_entries[j].backup.clear();
+                }
             }
+            // Forget the set: the later staged files go, and a backup still named is old data
+            // that stays.
+            m_entries.clear();
+            throw;
         }
-        // Forget the set without deleting anything: a backup still named is old data that stays.
-        m_entries.clear();
-        throwSystemError(error);
     }
-    for (const auto& entry : m_entries) {
-        if (!entry.backup.empty()) {
-            ::unlink(entry.backup.c_str());
-        }
-        syncFolder(entry.target);
-    }
+    removeBackups();
     m_entries.clear();
 }

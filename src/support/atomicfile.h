@@ -7,10 +7,17 @@
 #include <string_view>
 #include <vector>
 
-// Writes bytes to a temporary file beside target, flushes it and renames it over target.
-// On failure throws FileError with the system's message; target keeps its previous content and
-// no temporary file is left behind.
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+// How hard a write works to survive a crash of the system (a power failure) right after it. The
+// rename keeps a reader from ever seeing half a file either way; a crash can still leave an
+// unflushed file empty or with its old content. Each caller chooses by the kind of file it writes.
+enum class Durability {
+    // The new bytes reach the disk before the rename, and the rename reaches it after: for files
+    // that hold the user's own work.
+    Flush,
+    // The system writes the bytes back when it sees fit: for files made from others, which can be
+    // made again, where a flush per file would cost more than making them.
+    NoFlush,
+};
 
 // Appends to a file being staged.
 class StagedFileWriter {
@@ -24,13 +31,50 @@ private:
     int m_descriptor;
 };
 
+// One file written aside: a new temporary file beside its target holding the whole content, with
+// the permissions of the file it is to replace (or the usual ones for a new file). PutInPlace
+// renames it over the target; a file not put in place is removed when this is destroyed. A target
+// that is a symbolic link is replaced where it really lies, so the link stays a link. Failures
+// throw FileError with the system's message (or what write throws) and leave nothing behind.
+// Files may be staged on several threads at once.
+class StagedFile {
+public:
+    StagedFile() = default; // holds nothing
+    StagedFile(const std::filesystem::path& target, std::string_view bytes, Durability durability);
+    // Stages what write appends, as it is made: a large file need not be held whole first.
+    StagedFile(const std::filesystem::path& target, const std::function<void(StagedFileWriter&)>& write,
+               Durability durability);
+    StagedFile(StagedFile&& other) noexcept;
+    StagedFile& operator=(StagedFile&& other) noexcept;
+    ~StagedFile();
+
+    // The file that PutInPlace replaces: the target, or where its link leads.
+    const std::filesystem::path& Target() const { return m_target; }
+    // Renames the staged file over Target. On failure the staged file is removed and Target is
+    // as it was.
+    void PutInPlace();
+
+private:
+    void discard() noexcept;
+
+    std::filesystem::path m_target;
+    std::filesystem::path m_temporary; // "" once put in place or removed
+    Durability m_durability = Durability::Flush;
+};
+
+// Replaces target by a file holding bytes: stages it and puts it in place. On failure throws
+// FileError with the system's message; target keeps its previous content and no temporary file is
+// left behind.
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, Durability durability);
+
 // Several files that must change together (a project and its companion files): Stage writes each
 // one's temporary file, Commit renames them all over their targets. When a stage fails, nothing
 // has been touched; when a rename fails, the targets already replaced are put back. Temporary
 // files left by a failure are removed when the set is destroyed.
 class AtomicFileSet {
 public:
-    AtomicFileSet() = default;
+    explicit AtomicFileSet(Durability durability)
+        : m_durability(durability) {}
     AtomicFileSet(const AtomicFileSet&) = delete;
     AtomicFileSet& operator=(const AtomicFileSet&) = delete;
     ~AtomicFileSet();
@@ -42,13 +86,17 @@ public:
 
 private:
     struct Entry {
-        std::filesystem::path target;
-        std::filesystem::path temporary; // "" once renamed over target
-        std::filesystem::path backup;    // the old target's content during Commit, "" when none
+        StagedFile file;
+        std::filesystem::path backup; // the old target's content during Commit, "" when none
     };
+    void removeBackups() noexcept;
+
+    Durability m_durability;
     std::vector<Entry> m_entries;
 };
 
-// For tests only: called with each temporary file's target before its bytes are written; returning
-// true makes that write fail as a full disk would (ENOSPC). Pass an empty function to stop.
+// For tests only: called with each staged file's target, as the caller named it, before its bytes
+// are written; returning true makes that write fail as a full disk would (ENOSPC). Every writer of
+// whole files honours it (project saves and generated menus alike). Pass an empty function to
+// stop. It may be called on several threads at once.
 void SetAtomicWriteFaultForTesting(std::function<bool(const std::filesystem::path& target)> fault);

@@ -229,5 +229,7 @@ std::string IniFile::Serialize() const {
 }
 
 void IniFile::Save(const std::filesystem::path& path) const {
-    WriteFileAtomically(path, Serialize());
+    // Settings are what the user chose and cannot be made again: flushed before they replace the
+    // saved ones.
+    WriteFileAtomically(path, Serialize(), Durability::Flush);
 }

@@ -3,9 +3,12 @@
 // open entry leads back, drop-downs open on hover and on keyboard focus, and no page logs an error.
 //
 // Environment (set by CTest): PAVONET_DEMO_GENERATOR (the generator program), PAVONET_TEMPLATES
-// (the templates folder), PAVONET_BROWSER_OUT (output and screenshots). Optional: PAVONET_CHROMIUM
-// (the browser; else "chromium" on PATH), PAVONET_DOCS_PICTURES (a folder that receives one picture
-// per set, docs/ when the pictures are renewed by hand).
+// (the templates folder), PAVONET_BROWSER_OUT (output and screenshots), PAVONET_TEST_SKIP_CODE (the
+// exit code CTest takes for a skip). Optional: PAVONET_CHROMIUM (the browser; else "chromium" on
+// PATH), PAVONET_DOCS_PICTURES (a folder that receives one picture per set, docs/ when the pictures
+// are renewed by hand).
+// Without Chromium or playwright-core the test cannot look at a menu at all: it says why and ends
+// with the skip code before any test is registered, so that CTest reports it as skipped.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -14,16 +17,10 @@ import os from 'node:os';
 import path from 'node:path';
 import { startServer } from './staticserver.mjs';
 
-let chromium;
-try {
-    ({ chromium } = await import('playwright-core'));
-} catch {
-    throw new Error('playwright-core is missing: run scripts/install-deps.sh (npm ci in tests/browser)');
-}
-
 const generator = requireEnv('PAVONET_DEMO_GENERATOR');
 const templates = requireEnv('PAVONET_TEMPLATES');
 const outRoot = requireEnv('PAVONET_BROWSER_OUT');
+const skipCode = Number(requireEnv('PAVONET_TEST_SKIP_CODE'));
 const docsPictures = process.env.PAVONET_DOCS_PICTURES;
 
 function requireEnv(name) {
@@ -34,6 +31,12 @@ function requireEnv(name) {
     return value;
 }
 
+function skipAll(reason) {
+    console.log(`SKIPPED: ${reason}`);
+    process.exit(skipCode);
+}
+
+// The browser, or null when there is none.
 function findChromium() {
     if (process.env.PAVONET_CHROMIUM) {
         return process.env.PAVONET_CHROMIUM;
@@ -49,7 +52,18 @@ function findChromium() {
             }
         }
     }
-    throw new Error('chromium was not found on PATH');
+    return null;
+}
+
+let chromium;
+try {
+    ({ chromium } = await import('playwright-core'));
+} catch {
+    skipAll('playwright-core is not installed (scripts/install-deps.sh runs npm ci in tests/browser)');
+}
+const chromiumProgram = findChromium();
+if (!chromiumProgram) {
+    skipAll('chromium is not installed (scripts/install-deps.sh installs it)');
 }
 
 // The example pages the menu links to, and for the frameset set the page with the two frames.
@@ -79,6 +93,10 @@ const sets = fs.readdirSync(templates, { withFileTypes: true })
     .filter((entry) => entry.isDirectory() && !entry.name.startsWith('.'))
     .map((entry) => entry.name)
     .sort();
+// The build copies the shipped sets there before this test can run: none is a fault, not a pass.
+if (sets.length === 0) {
+    throw new Error(`no template set in ${templates}`);
+}
 
 let server;
 let context;
@@ -102,7 +120,7 @@ before(async () => {
         args.push('--no-sandbox'); // Chromium refuses to start as root otherwise
     }
     context = await chromium.launchPersistentContext(profile, {
-        executablePath: findChromium(),
+        executablePath: chromiumProgram,
         headless: true,
         args,
         viewport: { width: 820, height: 460 },

@@ -3,6 +3,7 @@
 #include "cfile.h"
 #include "clirunner.h"
 #include "enginedocument.h"
+#include "textfile.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,15 @@ const std::vector<FailureCase>& WorkFailures() {
              return std::vector<std::string>{"show", (dir / "fehlt.pvb").string()};
          },
          [](const TempDir&) { return "fehlt.pvb: " + NoSuchFile() + "\n"; },
+         {}},
+        {"binary project that ends early",
+         [](const TempDir& dir) {
+             const std::string whole =
+                 ReadFileBytes(fs::path(PAVONET_TEST_DATA_DIR) / "projects" / "home-v11.pvb");
+             return std::vector<std::string>{
+                 "show", dir.write("kurz.pvb", whole.substr(0, whole.size() - 3)).string()};
+         },
+         [](const TempDir& dir) { return EngineLoadMessages(dir / "kurz.pvb"); },
          {}},
         {"missing JSON project",
          [](const TempDir& dir) {

@@ -19,7 +19,9 @@ std::vector<fs::path> FixtureProjects() {
     const fs::path data = PAVONET_TEST_DATA_DIR;
     for (const fs::path& root :
          {data / "projects", data / "cli", fs::path(PAVONET_SOURCE_DIR) / "examples"}) {
+        // A fixture folder gone would thin the list without a word.
         if (!fs::is_directory(root)) {
+            ADD_FAILURE() << root << " is missing";
             continue;
         }
         for (const auto& entry : fs::directory_iterator(root)) {

@@ -1,9 +1,10 @@
-// main() of the GUI tests: a QApplication on the offscreen platform, settings in a temporary folder.
+// main() of the GUI tests: a QApplication on the offscreen platform, settings in a temporary folder,
+// and a skipped test reported to CTest as such (skippedtests.h).
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include "skippedtests.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,5 +14,5 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunAllTestsReportingSkips();
 }

@@ -60,6 +60,15 @@ protected:
         addItem(root, "C", "c.htm");
     }
 
+    // The worked example with C given a child C1, over the worked set: three files, menu.htm,
+    // menu_child2.htm and menu_child3.htm.
+    void useThreeFileExample() {
+        copyFixtureSet("worked", "worked");
+        buildExampleTree();
+        addItem(*tree.Root().Child(2), "C1", "c1.htm");
+        useSet("worked");
+    }
+
     // Chooses the set and the main file out/<file>.
     void useSet(const std::string& name, const std::string& file = "menu.htm") {
         document.SetSetting(ThwHTML::kSettingTemplate, name);

@@ -33,7 +33,11 @@ private:
     fs::path m_file;
 };
 
+// The package, or the test skipped where Debian's packaging tools are missing (CPack makes the
+// package with dpkg-shlibdeps, the tests read it with dpkg-deb).
 #define ASSERT_PACKAGED(package)                                                                             \
+    SKIP_WITHOUT_PROGRAM("dpkg-shlibdeps");                                                                  \
+    SKIP_WITHOUT_PROGRAM("dpkg-deb");                                                                        \
     const DebianPackage& package = DebianPackage::Get();                                                     \
     ASSERT_EQ(package.Made().exitCode, 0) << Described(package.Made());                                      \
     ASSERT_FALSE(package.File().empty()) << package.Made().out
@@ -77,6 +81,7 @@ bool Holds(const std::vector<std::string>& paths, const std::string& path) {
 } // namespace
 
 TEST(DebianPackage, DeclaresItselfAndQtsRunTimePackages) {
+    SKIP_WITHOUT_PROGRAM("dpkg");
     ASSERT_PACKAGED(package);
     const ProcessResult architecture = RunProcess({"dpkg", "--print-architecture"});
     ASSERT_EQ(architecture.exitCode, 0) << Described(architecture);

@@ -25,6 +25,12 @@ EnvironmentChanges MimeEnvironment(const fs::path& dataHome) {
     return changes;
 }
 
+// Skips a test that needs the tools DesktopData builds its databases with and asks them with.
+#define SKIP_WITHOUT_DESKTOP_TOOLS()                                                                         \
+    SKIP_WITHOUT_PROGRAM("update-mime-database");                                                            \
+    SKIP_WITHOUT_PROGRAM("update-desktop-database");                                                         \
+    SKIP_WITHOUT_PROGRAM("xdg-mime")
+
 // A data folder like ~/.local/share holding the installed types and the menu entry, with the
 // mime database and the desktop database built from them.
 class DesktopData {
@@ -76,6 +82,7 @@ std::string DesktopValue(const std::string& entry, const std::string& key) {
 } // namespace
 
 TEST(InstalledDesktopEntry, ValidatesWithoutAnyRemark) {
+    SKIP_WITHOUT_PROGRAM("desktop-file-validate");
     ASSERT_INSTALLED(prefix);
     const ProcessResult validated = RunProcess(
         {"desktop-file-validate", (InstalledData(prefix) / "applications" / "pavonet.desktop").string()});
@@ -107,6 +114,9 @@ TEST(InstalledDesktopEntry, StartsTheInstalledEditorWithTheProjectTypes) {
 }
 
 TEST(InstalledMimeTypes, NameProjectFilesByExtensionAndByContent) {
+    SKIP_WITHOUT_DESKTOP_TOOLS();
+    // Without it xdg-mime asks file(1), which knows nothing of the types installed here.
+    SKIP_WITHOUT_PROGRAM("mimetype");
     ASSERT_INSTALLED(prefix);
     const DesktopData data(prefix);
     ASSERT_EQ(data.mimeDatabase().exitCode, 0) << Described(data.mimeDatabase());
@@ -139,6 +149,7 @@ TEST(InstalledMimeTypes, NameProjectFilesByExtensionAndByContent) {
 }
 
 TEST(InstalledMimeTypes, OpenWithTheEditor) {
+    SKIP_WITHOUT_DESKTOP_TOOLS();
     ASSERT_INSTALLED(prefix);
     const DesktopData data(prefix);
     ASSERT_EQ(data.mimeDatabase().exitCode, 0) << Described(data.mimeDatabase());

@@ -43,13 +43,6 @@ std::vector<std::string> FilesBelow(const fs::path& folder) {
     return Sorted(files);
 }
 
-// The project the editor and the generation are tried with: the example, or while it is missing a
-// fixture of the same kind.
-fs::path TriedProject() {
-    return fs::exists(ExampleProject()) ? ExampleProject()
-                                        : fs::path(PAVONET_TEST_DATA_DIR) / "projects" / "home-v11.pvb";
-}
-
 } // namespace
 
 TEST(Install, LaysOutEveryPart) {
@@ -118,8 +111,8 @@ TEST(InstalledCli, ListsTheShippedTemplateSets) {
 
 TEST(InstalledCli, GeneratesTheExampleMenuAsTheBuildTreeDoes) {
     ASSERT_INSTALLED(prefix);
-    const fs::path project = TriedProject();
-    SCOPED_TRACE(project.string());
+    const fs::path project = ExampleProject();
+    ASSERT_TRUE(fs::is_regular_file(project)) << project;
     TempDir installedOutput;
     TempDir buildOutput;
     const ProcessResult installed =
@@ -144,8 +137,8 @@ TEST(InstalledCli, GeneratesTheExampleMenuAsTheBuildTreeDoes) {
 
 TEST(InstalledEditor, StartsWithItsTemplateSetsAndTheVersionCheck) {
     ASSERT_INSTALLED(prefix);
-    const fs::path project = TriedProject();
-    SCOPED_TRACE(project.string());
+    const fs::path project = ExampleProject();
+    ASSERT_TRUE(fs::is_regular_file(project)) << project;
     const StartupReport report = RunEditorForReport(InstalledPrograms(prefix) / "pavonet", project);
     ASSERT_EQ(report.run.exitCode, 0) << Described(report.run);
 

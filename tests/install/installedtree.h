@@ -3,6 +3,7 @@
 #pragma once
 
 #include "childprocess.h"
+#include "programinpath.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ inline std::vector<std::string> ShippedTemplateSets() {
     return Sorted(names);
 }
 
-// The example project that run.sh opens; the tests fall back on a fixture while it is missing.
+// The example project that run.sh opens.
 inline fs::path ExampleProject() {
     return fs::path(PAVONET_SOURCE_DIR) / "examples" / "site.pvb";
 }

@@ -48,6 +48,7 @@ const std::vector<std::string> languages{"", "de"};
 } // namespace
 
 TEST(InstalledManPages, RenderWithoutWarnings) {
+    SKIP_WITHOUT_PROGRAM("groff");
     ASSERT_INSTALLED(prefix);
     for (const std::string& language : languages) {
         for (const char* name : {"pavonet.1.gz", "pavonet-cli.1.gz"}) {

@@ -75,6 +75,11 @@ def main():
                 files.append(relative)
                 headers_by_name.setdefault(name, []).append(relative)
 
+    # A wrong source root has no files, and no files break no rule: that must not pass.
+    if not files:
+        print(f"no sources below {root}", file=sys.stderr)
+        return 1
+
     problems = []
     for relative in sorted(files):
         group = group_of(relative)

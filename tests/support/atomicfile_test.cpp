@@ -4,11 +4,13 @@
 #include "textfile.h"
 
 #include "tempdir.h"
+#include "umaskscope.h"
 
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -28,36 +30,61 @@ protected:
     TempDir m_folder;
 };
 
+// Either durability writes the same files; only the flushes differ.
+const Durability kDurabilities[] = {Durability::Flush, Durability::NoFlush};
+
 TEST_F(AtomicFileTest, CreatesAndReplacesFiles) {
-    const auto target = m_folder / "menu.html";
-    WriteFileAtomically(target, "first");
-    EXPECT_EQ(ReadFileBytes(target), "first");
-    WriteFileAtomically(target, std::string("second\0with NUL", 15));
-    EXPECT_EQ(ReadFileBytes(target), std::string("second\0with NUL", 15));
-    WriteFileAtomically(target, "");
-    EXPECT_EQ(ReadFileBytes(target), "");
-    EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{"menu.html"});
+    for (const Durability durability : kDurabilities) {
+        const TempDir folder;
+        const auto target = folder / "menu.html";
+        WriteFileAtomically(target, "first", durability);
+        EXPECT_EQ(ReadFileBytes(target), "first");
+        WriteFileAtomically(target, std::string("second\0with NUL", 15), durability);
+        EXPECT_EQ(ReadFileBytes(target), std::string("second\0with NUL", 15));
+        WriteFileAtomically(target, "", durability);
+        EXPECT_EQ(ReadFileBytes(target), "");
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"menu.html"});
+    }
 }
 
+// The umask cuts what a new file may have, but never what the replaced file had: the mode is set
+// again where the umask took bits away (0666, 0777 and the set-user-ID bit under 022).
 TEST_F(AtomicFileTest, KeepsTheReplacedFilesPermissions) {
-    const auto target = m_folder.write("project.pvb", "old");
-    std::filesystem::permissions(target, std::filesystem::perms(0640));
-    WriteFileAtomically(target, "new");
-    EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+    const UmaskScope mask(022);
+    for (const Durability durability : kDurabilities) {
+        for (const mode_t mode : std::initializer_list<mode_t>{0640, 0600, 0444, 0666, 0777, 04755}) {
+            const TempDir folder;
+            const auto target = folder.write("project.pvb", "old");
+            std::filesystem::permissions(target, std::filesystem::perms(mode));
+            WriteFileAtomically(target, "new", durability);
+            EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(mode))
+                << std::oct << mode;
+            EXPECT_EQ(ReadFileBytes(target), "new");
+        }
+    }
 }
 
 TEST_F(AtomicFileTest, NewFileGetsTheUsualPermissions) {
-    const mode_t mask = ::umask(022);
-    WriteFileAtomically(m_folder / "menu.html", "x");
-    ::umask(mask);
-    EXPECT_EQ(std::filesystem::status(m_folder / "menu.html").permissions(), std::filesystem::perms(0644));
+    for (const Durability durability : kDurabilities) {
+        for (const auto& [mask, expected] :
+             {std::pair{022, 0644}, std::pair{027, 0640}, std::pair{0, 0666}}) {
+            const TempDir folder;
+            {
+                const UmaskScope scope(static_cast<mode_t>(mask));
+                WriteFileAtomically(folder / "menu.html", "x", durability);
+            }
+            EXPECT_EQ(std::filesystem::status(folder / "menu.html").permissions(),
+                      std::filesystem::perms(expected))
+                << std::oct << mask;
+        }
+    }
 }
 
 TEST_F(AtomicFileTest, ALinkStaysALinkToTheReplacedFile) {
     const auto real = m_folder.write("real.pvb", "old");
     const auto link = m_folder / "link.pvb";
     std::filesystem::create_symlink(real, link);
-    WriteFileAtomically(link, "new");
+    WriteFileAtomically(link, "new", Durability::Flush);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(ReadFileBytes(real), "new");
 }
@@ -85,34 +112,106 @@ TEST_F(AtomicFileTest, FailedWriteLeavesTheOldFileAndNoStrayFile) {
          },
          ENOSPC},
     };
-    for (const auto& testCase : cases) {
-        const TempDir folder;
-        folder.write("menu.html.keep", "unrelated");
-        const auto target = testCase.prepare(folder);
-        if (!std::filesystem::exists(target) && std::filesystem::exists(target.parent_path())) {
-            folder.write(target.filename(), std::string("old \0 bytes\r\n", 13));
-        }
-        const auto before = namesIn(folder.path());
-        try {
-            WriteFileAtomically(target, "new content");
-            ADD_FAILURE() << testCase.description << ": no error";
-        } catch (const FileError& error) {
-            EXPECT_STREQ(error.what(), std::strerror(testCase.error)) << testCase.description;
-        }
-        SetAtomicWriteFaultForTesting({});
-        EXPECT_EQ(namesIn(folder.path()), before) << testCase.description;
-        if (std::filesystem::is_regular_file(target)) {
-            EXPECT_EQ(ReadFileBytes(target), std::string("old \0 bytes\r\n", 13)) << testCase.description;
+    for (const Durability durability : kDurabilities) {
+        for (const auto& testCase : cases) {
+            const TempDir folder;
+            folder.write("menu.html.keep", "unrelated");
+            const auto target = testCase.prepare(folder);
+            if (!std::filesystem::exists(target) && std::filesystem::exists(target.parent_path())) {
+                folder.write(target.filename(), std::string("old \0 bytes\r\n", 13));
+            }
+            const auto before = namesIn(folder.path());
+            try {
+                WriteFileAtomically(target, "new content", durability);
+                ADD_FAILURE() << testCase.description << ": no error";
+            } catch (const FileError& error) {
+                EXPECT_STREQ(error.what(), std::strerror(testCase.error)) << testCase.description;
+            }
+            SetAtomicWriteFaultForTesting({});
+            EXPECT_EQ(namesIn(folder.path()), before) << testCase.description;
+            if (std::filesystem::is_regular_file(target)) {
+                EXPECT_EQ(ReadFileBytes(target), std::string("old \0 bytes\r\n", 13)) << testCase.description;
+            }
         }
     }
+}
+
+// A staged file is the caller's until it is put in place: the target is untouched before, and a
+// file never put in place (also after a move) goes with its last owner.
+TEST_F(AtomicFileTest, StagedFileChangesNothingUntilItIsPutInPlace) {
+    const auto target = m_folder.write("menu.html", "old");
+    {
+        StagedFile staged(target, "dropped", Durability::NoFlush);
+        EXPECT_EQ(ReadFileBytes(target), "old");
+        EXPECT_EQ(namesIn(m_folder.path()).size(), 2u);
+    }
+    EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{"menu.html"});
+
+    StagedFile kept;
+    {
+        StagedFile staged(target, "new", Durability::NoFlush);
+        kept = std::move(staged);
+    }
+    EXPECT_EQ(namesIn(m_folder.path()).size(), 2u) << "the moved-from file removes nothing";
+    EXPECT_EQ(kept.Target(), target);
+    kept.PutInPlace();
+    EXPECT_EQ(ReadFileBytes(target), "new");
+    EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{"menu.html"});
+
+    // Moving another staged file over one not yet in place removes the one replaced.
+    StagedFile first(target, "first", Durability::NoFlush);
+    first = StagedFile(target, "second", Durability::NoFlush);
+    EXPECT_EQ(namesIn(m_folder.path()).size(), 2u);
+    first.PutInPlace();
+    EXPECT_EQ(ReadFileBytes(target), "second");
+    EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{"menu.html"});
+}
+
+TEST_F(AtomicFileTest, StagedFileAimsAtWhereALinkLeads) {
+    const auto real = m_folder.write("site/menu.html", "old");
+    const auto link = m_folder / "menu.html";
+    std::filesystem::create_symlink(real, link);
+    StagedFile staged(link, "new", Durability::NoFlush);
+    EXPECT_EQ(staged.Target(), std::filesystem::canonical(real));
+    staged.PutInPlace();
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFileBytes(real), "new");
+}
+
+// Generation stages its files on several threads: every one gets a name of its own.
+TEST_F(AtomicFileTest, FilesStagedOnSeveralThreadsAtOnceStayApart) {
+    const auto target = m_folder.write("menu.html", "old");
+    constexpr std::size_t threads = 8;
+    constexpr std::size_t filesPerThread = 40;
+    std::vector<std::vector<StagedFile>> staged(threads);
+    {
+        std::vector<std::thread> workers;
+        for (std::size_t t = 0; t < threads; ++t) {
+            workers.emplace_back([&, t] {
+                for (std::size_t i = 0; i < filesPerThread; ++i) {
+                    staged[t].emplace_back(target, std::to_string(t) + "/" + std::to_string(i),
+                                           Durability::NoFlush);
+                }
+            });
+        }
+        for (std::thread& worker : workers) {
+            worker.join();
+        }
+    }
+    EXPECT_EQ(namesIn(m_folder.path()).size(), 1u + threads * filesPerThread);
+    EXPECT_EQ(ReadFileBytes(target), "old");
+    staged[3][7].PutInPlace();
+    EXPECT_EQ(ReadFileBytes(target), "3/7");
+    staged.clear();
+    EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{"menu.html"});
 }
 
 TEST_F(AtomicFileTest, FaultHookSeesTheTarget) {
     const auto project = m_folder.write("a.pvf", "old project");
     SetAtomicWriteFaultForTesting(
         [](const std::filesystem::path& target) { return target.extension() == ".pvs"; });
-    WriteFileAtomically(project, "new project");
-    EXPECT_THROW(WriteFileAtomically(m_folder / "a.pvs", "settings"), FileError);
+    WriteFileAtomically(project, "new project", Durability::Flush);
+    EXPECT_THROW(WriteFileAtomically(m_folder / "a.pvs", "settings", Durability::Flush), FileError);
     EXPECT_EQ(ReadFileBytes(project), "new project");
     EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{"a.pvf"});
 }
@@ -120,7 +219,7 @@ TEST_F(AtomicFileTest, FaultHookSeesTheTarget) {
 TEST_F(AtomicFileTest, SetReplacesAllFilesTogether) {
     const auto project = m_folder.write("a.pvf", "old project");
     {
-        AtomicFileSet set;
+        AtomicFileSet set(Durability::Flush);
         set.Stage(project, "new project");
         set.Stage(m_folder / "a.pvs", "new settings");
         // Nothing changes before the commit.
@@ -138,7 +237,7 @@ TEST_F(AtomicFileTest, FailedStageTouchesNothing) {
     SetAtomicWriteFaultForTesting(
         [](const std::filesystem::path& target) { return target.extension() == ".pvs"; });
     {
-        AtomicFileSet set;
+        AtomicFileSet set(Durability::Flush);
         set.Stage(project, "new project");
         EXPECT_THROW(set.Stage(settings, "new settings"), FileError);
     }
@@ -153,7 +252,7 @@ TEST_F(AtomicFileTest, FailedRenamePutsBackTheFilesAlreadyReplaced) {
     // The third target is a folder: its rename fails after the first two have been replaced.
     std::filesystem::create_directory(m_folder / "a.pvv");
     try {
-        AtomicFileSet set;
+        AtomicFileSet set(Durability::Flush);
         set.Stage(project, "new project");
         set.Stage(settings, "new settings");
         set.Stage(m_folder / "new.txt", "a file that did not exist");
@@ -172,7 +271,7 @@ TEST_F(AtomicFileTest, FailedRenamePutsBackTheFilesAlreadyReplaced) {
 TEST_F(AtomicFileTest, StagesWhatAWriterAppends) {
     const auto project = m_folder.write("a.pvb", "old project");
     {
-        AtomicFileSet set;
+        AtomicFileSet set(Durability::Flush);
         set.Stage(project, [](StagedFileWriter& file) {
             file.Append("new ");
             file.Append(std::string(300000, 'p'));
@@ -183,7 +282,7 @@ TEST_F(AtomicFileTest, StagesWhatAWriterAppends) {
     }
     EXPECT_EQ(ReadFileBytes(project), "new " + std::string(300000, 'p'));
     {
-        AtomicFileSet set;
+        AtomicFileSet set(Durability::Flush);
         EXPECT_THROW(set.Stage(project,
                                [](StagedFileWriter& file) {
                                    file.Append("half");
@@ -199,7 +298,7 @@ TEST_F(AtomicFileTest, StagesWhatAWriterAppends) {
 TEST_F(AtomicFileTest, FailedRenameOfASingleFileLeavesNoStrayFile) {
     std::filesystem::create_directory(m_folder / "a.pvb");
     try {
-        AtomicFileSet set;
+        AtomicFileSet set(Durability::Flush);
         set.Stage(m_folder / "a.pvb", "project");
         set.Commit();
         ADD_FAILURE() << "no error";
@@ -213,7 +312,7 @@ TEST_F(AtomicFileTest, FailedRenameOfASingleFileLeavesNoStrayFile) {
 TEST_F(AtomicFileTest, UncommittedSetLeavesNoFiles) {
     const auto project = m_folder.write("a.pvf", "old project");
     {
-        AtomicFileSet set;
+        AtomicFileSet set(Durability::Flush);
         set.Stage(project, "new project");
         set.Stage(m_folder / "a.pvs", "new settings");
     }

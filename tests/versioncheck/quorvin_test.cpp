@@ -1,5 +1,6 @@
 // The quorvin plug-in as a program uses it: a host program loads it by path and calls its entry
 // points, the dialog fetches its version file from a real HTTP server on 127.0.0.1.
+#include "skippedtests.h"
 #include "tempdir.h"
 
 #include <QCoreApplication>
@@ -599,5 +600,5 @@ int main(int argc, char** argv) {
     // QProcess and QTcpServer want an application object; no window is opened here.
     QCoreApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunAllTestsReportingSkips();
 }

@@ -2,8 +2,10 @@
 // PAVONET_STARTUP_REPORT, after which the program ends.
 #include "startupreport.h"
 
+#include "atomicfile.h"
 #include "cdialog.h"
 #include "cp1252validator.h"
+#include "errors.h"
 #include "generalpage.h"
 #include "hwhtml.h"
 #include "mainform.h"
@@ -14,10 +16,10 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QToolBar>
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -106,13 +108,17 @@ void StartupReport::writeAndQuit() {
         return;
     }
     m_modalWatch.stop();
-    QSaveFile file(m_reportFile);
-    bool written = file.open(QIODevice::WriteOnly);
-    written = written && file.write(reportText().toUtf8()) >= 0;
-    written = written && file.commit();
-    if (!written) {
+    // A diagnostic that the next start writes again: no flush to the disk needed.
+    const QByteArray text = reportText().toUtf8();
+    bool written = true;
+    try {
+        WriteFileAtomically(pathFromQString(m_reportFile),
+                            std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                            Durability::NoFlush);
+    } catch (const FileError& failure) {
+        written = false;
         std::fprintf(stderr, "Pavonet: the start-up report %s could not be written: %s\n",
-                     qPrintable(m_reportFile), qPrintable(file.errorString()));
+                     qPrintable(m_reportFile), qPrintable(qStringFromCp1252(failure.what())));
     }
     // exit, not quit: quit would close the window, which asks about unsaved changes and writes the
     // settings; a report run leaves both alone.

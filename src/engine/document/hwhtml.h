@@ -144,8 +144,14 @@ public:
     // Given each of the 18 settings with its key and its text (colours as colour text).
     using SettingWriter = std::function<void(std::string_view key, const std::string& text)>;
 
-    // What LoadProject does with the project file's bytes after NewDocument; throws on failure.
-    void ReadProjectBytes(std::string_view bytes, int& format, const CompanionReader& companions);
+    // What LoadProject does with the project file's bytes once it has read them, after
+    // NewDocument: a binary project's bytes are kept by the tree, since its items' texts point
+    // into them; then ReadProjectBytes. Throws on failure (the format layer's FileError,
+    // FormatError and ConversionError), having kept what was read. False when a binary project
+    // ends before its last section does (what was there is read).
+    bool ReadProjectFile(FileBytes bytes, int& format, const CompanionReader& companions);
+    // The same from bytes the tree does not keep: a binary project's longer texts are copied.
+    bool ReadProjectBytes(std::string_view bytes, int& format, const CompanionReader& companions);
     // The whole binary project in format FormatBinaryV11 or FormatBinaryV10. Throws FormatError,
     // naming the item or variable, for a text longer than a 16-bit length can hold.
     std::string WriteBinaryProject(int format);
@@ -198,9 +204,16 @@ private:
     void WriteMenuFile(const MenuItem* open, const std::filesystem::path& path, bool allInOne);
     // The bytes of that file. Only reads the document, so several files can be built at once.
     std::string BuildMenuFile(const MenuItem* open, const std::filesystem::path& path, bool allInOne);
+    // The all-in-one file, built in parts on several threads (each top item with everything below
+    // it) and joined in menu order: the same bytes as BuildMenuFile(nullptr, path, true).
+    std::string BuildAllInOneFile(const std::filesystem::path& path);
     // buffer is the list of lines of the file being built (linebuffer.h).
     void EmitItems(const MenuItem* open, const MenuItem& parent, bool allInOne, class LineBuffer& buffer,
                    const TLevelItem& entry);
+    // The child at position of parent (whose children stand at menu depth depth) with what belongs
+    // below it, as EmitItems writes it.
+    void EmitChild(const MenuItem* open, const MenuItem& parent, int depth, int position, bool allInOne,
+                   LineBuffer& buffer, const TLevelItem& entry);
     // kind is "MenuPoint", "MPOpen" or "MPParent".
     void EmitItem(const MenuItem& item, const TLevelItem& entry, const std::string& kind, bool useHref,
                   const std::string& href, LineBuffer& buffer);

@@ -21,6 +21,9 @@ std::size_t slot(int index) {
 }
 
 constexpr const char* kUnknownFailure = "Unbekannter Fehler";
+constexpr const char* kIncompleteProject =
+    "Die Projektdatei ist unvollst\xE4ndig: sie endet vor ihrem letzten "
+    "Abschnitt. Geladen wurde, was sie bis dahin enth\xE4lt.";
 
 // The fallback text of a settings table row when a project file lacks it.
 std::string_view defaultText(const SettingKey& row) {
@@ -58,11 +61,11 @@ void ThwHTML::LoadProject(const std::filesystem::path& path, int& format) {
     const std::string name = Cp1252FileName(path);
     NewDocument();
     try {
-        FileBytes bytes = ReadFileBlock(path);
-        // The texts of a binary project's items are read in place: the tree keeps the file's bytes.
-        const std::string_view kept =
-            IsBinaryProject(bytes.view()) ? m_tree.KeepTexts(std::move(bytes)) : bytes.view();
-        ReadProjectBytes(kept, format, companionsBeside(path));
+        if (!ReadProjectFile(ReadFileBlock(path), format, companionsBeside(path))) {
+            // Loaded as far as it goes; said at once, so that nobody saves the damaged menu over a
+            // good copy without knowing.
+            m_host.ShowMessage(name + ": " + kIncompleteProject);
+        }
     } catch (const std::exception& failure) {
         m_host.ShowMessage(name + ": " + failure.what());
         return;
@@ -74,7 +77,14 @@ void ThwHTML::LoadProject(const std::filesystem::path& path, int& format) {
     m_tree.SetCaption(m_tree.Root(), name);
 }
 
-void ThwHTML::ReadProjectBytes(std::string_view bytes, int& format, const CompanionReader& companions) {
+bool ThwHTML::ReadProjectFile(FileBytes bytes, int& format, const CompanionReader& companions) {
+    // The texts of a binary project's items are read in place: the tree keeps the file's bytes.
+    const std::string_view kept =
+        IsBinaryProject(bytes.view()) ? m_tree.KeepTexts(std::move(bytes)) : bytes.view();
+    return ReadProjectBytes(kept, format, companions);
+}
+
+bool ThwHTML::ReadProjectBytes(std::string_view bytes, int& format, const CompanionReader& companions) {
     ByteReader file(bytes);
     std::string magic;
     std::uint8_t major = 0;
@@ -83,24 +93,32 @@ void ThwHTML::ReadProjectBytes(std::string_view bytes, int& format, const Compan
     if (magic != "PVB") {
         format = FormatText;
         ReadTextProject(bytes, companions);
-        return;
+        return true;
     }
     if (major != 1 || minor > 1) {
         m_host.ShowMessage("Das Format dieser PVB Version wird nicht unterst\xFC"
                            "tzt");
-        return;
+        return true;
     }
     format = minor == 1 ? FormatBinaryV11 : FormatBinaryV10;
+    // Every writer writes all three sections, so one that is absent was cut off, as is a section
+    // whose announced bytes are missing; only the last section may end with the file.
+    bool sectionMissing = file.AtEnd();
     ReadBinaryTree(file, format);
+    sectionMissing = sectionMissing || file.AtEnd();
     ReadBinarySettings(file);
+    sectionMissing = sectionMissing || file.AtEnd();
     m_variables.ReadBinary(file);
+    return !sectionMissing && !file.EndedEarly();
 }
 
 bool ThwHTML::SaveProject(const std::filesystem::path& path, int format) {
     const std::string name = Cp1252FileName(path);
     try {
         RequireStorableSettings(*this);
-        AtomicFileSet files;
+        // A project is the user's own work and cannot be made again: flushed before it replaces
+        // the saved one.
+        AtomicFileSet files(Durability::Flush);
         if (format == FormatBinaryV11 || format == FormatBinaryV10) {
             // Written as it is made, so that the disk is already busy while the rest is made.
             files.Stage(path, [this, format](StagedFileWriter& file) {

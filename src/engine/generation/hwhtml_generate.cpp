@@ -7,11 +7,15 @@
 #include "linebuffer.h"
 #include "menufilewriter.h"
 #include "nativepath.h"
+#include "parallelphases.h"
 #include "snippetcache.h"
 #include "substitution.h"
 #include "textfile.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -30,6 +34,20 @@ std::string subMenuExtension(const std::string& fileExt, const std::string& main
         extension.insert(extension.begin(), '.');
     }
     return extension == "." ? std::string() : extension;
+}
+
+// Whether "fileext" can only end a file name: with a path separator or ".." in it, the sub-menu
+// files of a project received from someone else would land outside the output folder.
+bool isPlainFileExtension(std::string_view fileExt) {
+    return fileExt.find_first_of("/\\") == std::string_view::npos &&
+           fileExt.find("..") == std::string_view::npos;
+}
+
+std::string unplainFileExtensionMessage(const std::string& fileExt) {
+    return "Die Einstellung \"fileext\" (\"" + fileExt +
+           "\") darf weder \"/\" noch \"\\\" noch \"..\" enthalten, sonst l\xE4gen Untermen\xFC"
+           "dateien au\xDF"
+           "erhalb des Ausgabeordners. Es wurde nichts erstellt.";
 }
 
 // Holds what one generation keeps for its own use (the snippets read, the items substituted)
@@ -114,8 +132,12 @@ void ThwHTML::Generate() {
     const bool hasExtension = dot != std::string::npos && dot != 0;
     m_subMenuFileBase = (hasExtension ? m_mainFileName.substr(0, dot) : m_mainFileName) + "_";
     if (!m_allInOne) {
-        m_subMenuExt = subMenuExtension(GetSetting(kSettingFileExt),
-                                        hasExtension ? m_mainFileName.substr(dot) : std::string());
+        const std::string fileExt = GetSetting(kSettingFileExt);
+        if (!isPlainFileExtension(fileExt)) {
+            m_host.ShowMessage(unplainFileExtensionMessage(fileExt));
+            return;
+        }
+        m_subMenuExt = subMenuExtension(fileExt, hasExtension ? m_mainFileName.substr(dot) : std::string());
     }
 
     // Every snippet this generation can use: the header, the footer and the five of each level.
@@ -188,8 +210,56 @@ void ThwHTML::SplitFirstLetter(std::string_view text, std::string& first, std::s
 }
 
 void ThwHTML::WriteMenuFile(const MenuItem* open, const fs::path& path, bool allInOne) {
-    WriteMenuFileAtomically(path, BuildMenuFile(open, path, allInOne));
+    WriteMenuFileAtomically(path, allInOne && open == nullptr ? BuildAllInOneFile(path)
+                                                              : BuildMenuFile(open, path, allInOne));
     m_host.FileWritten(path);
+}
+
+std::string ThwHTML::BuildAllInOneFile(const fs::path& path) {
+    const std::string current = Cp1252FileName(path);
+    const MenuItem& root = m_tree.Root();
+    const auto topItems = static_cast<std::size_t>(root.ChildCount());
+    const TLevelItem& entry = LevelFor(0);
+    const std::string separator = entry.Prefix + "_Separator.txt";
+    // Part 0 is the header, the last part the footer, and part i between them the top item i - 1
+    // with its sub-menus and the separator after it. Every placeholder lies within one line, so
+    // lines substituted part by part are exactly the lines of the file substituted as a whole.
+    const std::size_t partCount = topItems + 2;
+    std::vector<std::string> parts(partCount);
+    const RangeWork buildParts = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t part = begin; part < end; ++part) {
+            LineBuffer buffer;
+            if (part == 0) {
+                AppendSnippet("Header.txt", buffer);
+            } else if (part == partCount - 1) {
+                AppendSnippet("Footer.txt", buffer);
+            } else {
+                const std::size_t position = part - 1;
+                EmitChild(nullptr, root, 0, static_cast<int>(position), true, buffer, entry);
+                if (position + 1 < topItems) {
+                    AppendSnippet(separator, buffer);
+                }
+            }
+            ReplaceGlobals(buffer, current);
+            parts[part] = buffer.Join();
+        }
+    };
+    // Threads only for menus whose items outweigh starting them.
+    constexpr std::size_t kItemsPerThread = 4096;
+    const unsigned threads = std::min(ThreadsFor(static_cast<std::size_t>(m_tree.Count()), kItemsPerThread),
+                                      ThreadsFor(partCount, 1));
+    RunPhasesInParallel(partCount, threads, std::span(&buildParts, 1));
+    std::size_t size = 0;
+    for (const std::string& part : parts) {
+        size += part.size();
+    }
+    std::string bytes;
+    bytes.reserve(size);
+    for (std::string& part : parts) {
+        bytes += part;
+        std::string().swap(part);
+    }
+    return bytes;
 }
 
 std::string ThwHTML::BuildMenuFile(const MenuItem* open, const fs::path& path, bool allInOne) {
@@ -203,33 +273,37 @@ std::string ThwHTML::BuildMenuFile(const MenuItem* open, const fs::path& path, b
 
 void ThwHTML::EmitItems(const MenuItem* open, const MenuItem& parent, bool allInOne, LineBuffer& buffer,
                         const TLevelItem& entry) {
-    const std::string subMenuEnd = entry.Prefix + "_SubMenuEnd.txt";
     const std::string separator = entry.Prefix + "_Separator.txt";
     // The children's menu depth: the top menu, at tree depth 1, is menu depth 0.
     const int depth = parent.Depth();
     const int count = parent.ChildCount();
     for (int position = 0; position < count; ++position) {
-        const MenuItem& child = *parent.Child(position);
-        if (!child.HasChildren() || depth >= m_maxLevel) {
-            EmitItem(child, entry, kMenuPointKind, false, {}, buffer);
-        } else if (allInOne) {
-            EmitItem(child, entry, kOpenKind, false, {}, buffer);
-            EmitItems(open, child, true, buffer, LevelFor(depth + 1));
-            AppendSnippet(subMenuEnd, buffer);
-        } else if (open != nullptr && (open == &child || child.IsAncestorOf(open))) {
-            // The open entry leads to the file in which it is closed again: its parent's.
-            const std::string href =
-                parent.IsRoot() ? m_mainFileName : m_subMenuFileBase + recordOf(parent).LinkID + m_subMenuExt;
-            EmitItem(child, entry, kOpenKind, true, href, buffer);
-            EmitItems(open, child, false, buffer, LevelFor(depth + 1));
-            AppendSnippet(subMenuEnd, buffer);
-        } else {
-            EmitItem(child, entry, kParentKind, true,
-                     m_subMenuFileBase + recordOf(child).LinkID + m_subMenuExt, buffer);
-        }
+        EmitChild(open, parent, depth, position, allInOne, buffer, entry);
         if (position + 1 < count) {
             AppendSnippet(separator, buffer);
         }
+    }
+}
+
+void ThwHTML::EmitChild(const MenuItem* open, const MenuItem& parent, int depth, int position, bool allInOne,
+                        LineBuffer& buffer, const TLevelItem& entry) {
+    const MenuItem& child = *parent.Child(position);
+    if (!child.HasChildren() || depth >= m_maxLevel) {
+        EmitItem(child, entry, kMenuPointKind, false, {}, buffer);
+    } else if (allInOne) {
+        EmitItem(child, entry, kOpenKind, false, {}, buffer);
+        EmitItems(open, child, true, buffer, LevelFor(depth + 1));
+        AppendSnippet(entry.Prefix + "_SubMenuEnd.txt", buffer);
+    } else if (open != nullptr && (open == &child || child.IsAncestorOf(open))) {
+        // The open entry leads to the file in which it is closed again: its parent's.
+        const std::string href =
+            parent.IsRoot() ? m_mainFileName : m_subMenuFileBase + recordOf(parent).LinkID + m_subMenuExt;
+        EmitItem(child, entry, kOpenKind, true, href, buffer);
+        EmitItems(open, child, false, buffer, LevelFor(depth + 1));
+        AppendSnippet(entry.Prefix + "_SubMenuEnd.txt", buffer);
+    } else {
+        EmitItem(child, entry, kParentKind, true, m_subMenuFileBase + recordOf(child).LinkID + m_subMenuExt,
+                 buffer);
     }
 }
 
@@ -283,6 +357,9 @@ void ThwHTML::RememberSubstitutions(bool allInOne, const std::vector<std::string
     // links to its own sub-menu file, an open one to its parent's. It is worth working out once
     // when it appears in several files: the top items appear in all of them, the other items in
     // the file of their parent's sub-menu and in those of their siblings' sub-menus.
+    // Decided once per parent: asking for every child would look at all its siblings each time,
+    // which is quadratic in the width of a menu.
+    std::unordered_map<const MenuItem*, bool> severalByParent;
     const auto appearsInSeveralFiles = [&](const MenuItem& parent, int depth) {
         if (parent.IsRoot()) {
             return true;
@@ -290,12 +367,13 @@ void ThwHTML::RememberSubstitutions(bool allInOne, const std::vector<std::string
         if (depth >= m_maxLevel) {
             return false;
         }
-        for (int position = 0; position < parent.ChildCount(); ++position) {
-            if (parent.Child(position)->HasChildren()) {
-                return true;
+        const auto [decision, isNew] = severalByParent.try_emplace(&parent, false);
+        if (isNew) {
+            for (int position = 0; position < parent.ChildCount() && !decision->second; ++position) {
+                decision->second = parent.Child(position)->HasChildren();
             }
         }
-        return false;
+        return decision->second;
     };
     m_tree.ForEachPreOrder([&](MenuItem& item) {
         if (item.IsRoot() || allInOne) {

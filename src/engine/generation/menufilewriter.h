@@ -14,15 +14,15 @@ struct MenuFileJob {
     std::function<std::string()> Build;
 };
 
-// Replaces target by a file holding bytes: the bytes go to a temporary file beside target that is
-// then renamed over it, so a reader (a web server, a browser) never sees half a menu and a failure
-// leaves the previous file as it was. A symbolic link is followed and stays a link. The bytes are
-// not forced to the disk file by file: the files are made from the project and can be made again,
-// and a flush per file would cost far more than the generation itself. Throws GenerationError
-// naming the file.
+// Replaces target by a file holding bytes, written aside and renamed over it (StagedFile), so a
+// reader (a web server, a browser) never sees half a menu and a failure leaves the previous file
+// as it was. A symbolic link is followed and stays a link; the permissions of the file replaced
+// are kept. The bytes are not forced to the disk file by file (Durability::NoFlush): the files are
+// made from the project and can be made again. Throws GenerationError naming the file. The test
+// hook SetAtomicWriteFaultForTesting reaches these writes too.
 void WriteMenuFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
-// Builds the jobs' bytes, on up to threads threads at once (0: as many as the machine has), and
+// Builds the jobs' bytes, on up to threads threads at once (0: as many as this process may run on, at most 8), and
 // puts the files in place strictly in the order of jobs. When a job fails (its bytes cannot be
 // built or its file cannot be written), every job before it is in place, nothing of a later one
 // is left behind, and the failure is thrown as GenerationError. Build functions run concurrently
@@ -30,7 +30,3 @@ void WriteMenuFileAtomically(const std::filesystem::path& target, std::string_vi
 // target right after that file is in place.
 void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads = 0,
                     const std::function<void(const std::filesystem::path& target)>& onPlaced = {});
-
-// For tests: called with each target before its bytes are written; returning true makes that write
-// fail as a full disk would (ENOSPC). Pass an empty function to stop.
-void SetMenuFileWriteFaultForTesting(std::function<bool(const std::filesystem::path& target)> fault);

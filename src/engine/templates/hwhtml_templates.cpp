@@ -64,11 +64,14 @@ bool ThwHTML::LoadTemplateSet() {
     m_levels.clear();
     bool found = false;
     for (std::int32_t level = 0; level <= m_maxLevel; ++level) {
-        const std::string prefix = TrimBlanks(ini.ReadString("Level", "Level" + std::to_string(level), ""));
-        if (prefix.empty()) {
+        // The INI reader has removed the blanks around the value and one pair of enclosing quotes;
+        // whether the depth has an entry is decided on that value, before the prefix loses its own
+        // blanks, so Level2="  " is an entry with an empty prefix ("_MenuPoint.txt", ...).
+        const std::string value = ini.ReadString("Level", "Level" + std::to_string(level), "");
+        if (value.empty()) {
             continue;
         }
-        m_levels.push_back(TLevelItem{level, prefix});
+        m_levels.push_back(TLevelItem{level, TrimBlanks(value)});
         if (!found && m_defaultLevel != -1 && level >= m_defaultLevel) {
             m_defaultLevel = static_cast<std::int32_t>(m_levels.size() - 1);
             found = true;

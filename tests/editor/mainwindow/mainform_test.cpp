@@ -481,10 +481,11 @@ TEST_F(MainFormTest, ScreenshotShowsEveryTextWhole) {
 TEST_F(MainFormTest, OpensTheExampleWithTheShippedPartsOfTheBuild) {
     const std::filesystem::path bin = PAVONET_BIN_DIR;
     const std::filesystem::path example = std::filesystem::path(PAVONET_SOURCE_DIR) / "examples" / "site.pvb";
-    if (!std::filesystem::exists(bin / "quorvin.so") || !std::filesystem::is_directory(bin / "templates") ||
-        !std::filesystem::exists(example)) {
-        GTEST_SKIP() << "the build's quorvin.so, its templates or the example project is missing";
-    }
+    // The library and the template sets are built before any GUI test, the example is a source:
+    // none of them may be missing.
+    ASSERT_TRUE(std::filesystem::is_regular_file(bin / "quorvin.so")) << bin;
+    ASSERT_TRUE(std::filesystem::is_directory(bin / "templates")) << bin;
+    ASSERT_TRUE(std::filesystem::is_regular_file(example)) << example;
     templates = bin / "templates";
     Tmainform& form = openWindow({qtPath(bin)});
     EXPECT_TRUE(action("TBItem6")->isVisible());

@@ -18,19 +18,19 @@ namespace {
 
 class PageScreenshotTest : public MainFormTest {
 protected:
-    // The example with the template sets of the build, or nothing when one of them is missing.
-    Tmainform* openExample() {
+    // The example with the template sets of the build (built before the GUI tests), opened
+    // without a message; fails the test when either is missing.
+    void openExample() {
         const std::filesystem::path bin = PAVONET_BIN_DIR;
         const std::filesystem::path example =
             std::filesystem::path(PAVONET_SOURCE_DIR) / "examples" / "site.pvb";
-        if (!std::filesystem::is_directory(bin / "templates") || !std::filesystem::exists(example)) {
-            return nullptr;
-        }
+        ASSERT_TRUE(std::filesystem::is_directory(bin / "templates")) << bin;
+        ASSERT_TRUE(std::filesystem::is_regular_file(example)) << example;
         templates = bin / "templates";
         Tmainform& form = openWindow();
         form.openProject(qtPath(example));
-        EXPECT_TRUE(dialogs.calls.empty());
-        return &form;
+        EXPECT_TRUE(dialogs.calls.empty())
+            << dialogs.texts(ScriptedDialogs::Kind::Message).join(QLatin1Char('\n')).toStdString();
     }
 
     void save(Tmainform& form, const QString& name) {
@@ -41,10 +41,8 @@ protected:
 };
 
 TEST_F(PageScreenshotTest, MenuStructureOfTheExample) {
-    Tmainform* form = openExample();
-    if (form == nullptr) {
-        GTEST_SKIP() << "the build's templates or the example project is missing";
-    }
+    ASSERT_NO_FATAL_FAILURE(openExample());
+    Tmainform& form = *window;
     auto* view = child<MoveOnlyTreeView>("TreeView1");
     auto* model = qobject_cast<MenuTreeModel*>(view->model());
     ASSERT_NE(model, nullptr);
@@ -61,14 +59,12 @@ TEST_F(PageScreenshotTest, MenuStructureOfTheExample) {
     const QModelIndex team = model->index(0, 0, about);
     view->selectionModel()->setCurrentIndex(team, QItemSelectionModel::ClearAndSelect);
     TRY_EXPECT_EQ(child<QLineEdit>("menulink")->text(), QStringLiteral("team.htm"));
-    save(*form, QStringLiteral("page-menustructure.png"));
+    save(form, QStringLiteral("page-menustructure.png"));
 }
 
 TEST_F(PageScreenshotTest, VariablesOfTheExample) {
-    Tmainform* form = openExample();
-    if (form == nullptr) {
-        GTEST_SKIP() << "the build's templates or the example project is missing";
-    }
+    ASSERT_NO_FATAL_FAILURE(openExample());
+    Tmainform& form = *window;
     child<QTabWidget>("PageControl1")->setCurrentIndex(1);
     auto* settings = child<QTabWidget>("PageControl2");
     settings->setCurrentWidget(child<QWidget>("VariablesPage"));
@@ -86,7 +82,7 @@ TEST_F(PageScreenshotTest, VariablesOfTheExample) {
                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     EXPECT_TRUE(action("buttonLichange")->isEnabled());
     EXPECT_FALSE(action("buttonLidelete")->isEnabled());
-    save(*form, QStringLiteral("page-variables.png"));
+    save(form, QStringLiteral("page-variables.png"));
 
     // The dialog "Ändern" for the declared entry: grey name, the value being edited.
     bool shown = false;

@@ -195,6 +195,8 @@ TEST_F(MenuTreeModelTest, DropsFollowTheRulesOfTheDragMode) {
         const QModelIndex target =
             drop.target != nullptr ? model->indexOf(&item(drop.target)) : QModelIndex();
         QSignalSpy moved(model.get(), &MenuTreeModel::itemMoved);
+        // Only the root goes without drag data; every other row is dropped for real below.
+        EXPECT_EQ(mime == nullptr, item(drop.dragged).IsRoot());
         if (mime == nullptr) {
             EXPECT_FALSE(drop.accepted);
             continue;

@@ -4,6 +4,7 @@
 #include "projectdocument.h"
 #include "tempdir.h"
 #include "textfile.h"
+#include "umaskscope.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,67 @@ TEST_F(ProjectFiles, UnsupportedBinaryVersionLeavesAnEmptyDocumentNamedAfterTheF
     }
 }
 
+const std::string incomplete =
+    "Die Projektdatei ist unvollst\xE4ndig: sie endet vor ihrem letzten Abschnitt. "
+    "Geladen wurde, was sie bis dahin enth\xE4lt.";
+
+// Documents of every size that the writers make: empty, one item, and one whose tree section
+// alone runs to several hundred kilobytes.
+std::vector<std::string> writtenProjects(int format) {
+    std::vector<std::string> files;
+    for (const int items : {0, 1, 40000}) {
+        ProjectDocument project;
+        if (items > 0) {
+            fillDocument(project.document, project.tree);
+        }
+        for (int i = 1; i < items; ++i) {
+            project.top("Punkt " + std::to_string(i), "seite" + std::to_string(i) + ".htm", "inhalt");
+        }
+        files.push_back(project.document.WriteBinaryProject(format));
+    }
+    return files;
+}
+
+TEST_F(ProjectFiles, ABinaryProjectThatEndsEarlyIsLoadedAsFarAsItGoesAndSaysSo) {
+    for (const int format : {FormatBinaryV11, FormatBinaryV10}) {
+        for (const std::string& bytes : writtenProjects(format)) {
+            SCOPED_TRACE(std::to_string(format) + ", " + std::to_string(bytes.size()) + " bytes");
+            ProjectDocument whole;
+            int wholeFormat = 0;
+            whole.document.LoadProject(folder.write("ganz.pvb", bytes), wholeFormat);
+            EXPECT_EQ(whole.host.messages, std::vector<std::string>{});
+            // Every cut after the six header bytes, the large file at a stride.
+            const std::size_t stride = bytes.size() > 5000 ? 997 : 1;
+            for (std::size_t size = 6; size < bytes.size(); size += stride) {
+                ProjectDocument cut;
+                int cutFormat = 0;
+                cut.document.LoadProject(folder.write("kurz.pvb", bytes.substr(0, size)), cutFormat);
+                ASSERT_EQ(cut.host.messages, std::vector<std::string>{"kurz.pvb: " + incomplete}) << size;
+                EXPECT_EQ(cutFormat, format) << size;
+                EXPECT_LE(cut.tree.Count(), whole.tree.Count()) << size;
+                EXPECT_EQ(cut.tree.Root().Caption(), "kurz.pvb") << size;
+            }
+        }
+    }
+}
+
+TEST_F(ProjectFiles, ABinaryProjectCutInsideItsItemsKeepsTheItemsBeforeTheCut) {
+    ProjectDocument original;
+    fillDocument(original.document, original.tree);
+    original.top("Kontakt", "kontakt.htm");
+    const std::string bytes = original.document.WriteBinaryProject(FormatBinaryV11);
+    // Cut inside the caption of the last item.
+    const std::size_t lastCaption = bytes.find("Kontakt");
+    ASSERT_NE(lastCaption, std::string::npos);
+    ProjectDocument cut;
+    int format = 0;
+    cut.document.LoadProject(folder.write("kurz.pvb", bytes.substr(0, lastCaption + 3)), format);
+    EXPECT_EQ(cut.host.messages, std::vector<std::string>{"kurz.pvb: " + incomplete});
+    const std::string before = "Home|index.htm|\n  Unter|unter.htm|\n";
+    EXPECT_EQ(cut.outline().substr(0, before.size()), before);
+    EXPECT_EQ(cut.document.GetStringValue(1), "") << "the settings lie beyond the cut";
+}
+
 TEST_F(ProjectFiles, LowerCaseMagicIsReadAsATextProject) {
     const auto path = folder.write("klein.pvb", "\x03pvb\x01\x01\x00\x00\x00\x00"s);
     int format = FormatBinaryV11;
@@ -187,6 +249,52 @@ TEST_F(ProjectFiles, SavingTwiceWritesIdenticalFiles) {
         first.expectUnchanged(name);
         if (format == FormatText) {
             EXPECT_EQ(first.contents[1].rfind("[Main]\r\nTextColor=clRed\r\n", 0), 0u) << first.contents[1];
+        }
+    }
+}
+
+// A save keeps the permissions of every file it replaces (narrower or wider than a new file's);
+// the files of a first save get the usual ones, as the umask allows.
+TEST_F(ProjectFiles, SaveKeepsThePermissionsOfTheFilesItReplaces) {
+    const UmaskScope scope(022);
+    struct Case {
+        int format;
+        std::vector<std::string> files; // the project first
+    };
+    const Case cases[] = {
+        {FormatBinaryV11, {"rechte.pvb"}},
+        {FormatBinaryV10, {"rechte10.pvb"}},
+        {FormatText, {"rechte.pvf", "rechte.pvs", "rechte.pvv"}},
+    };
+    const mode_t modes[] = {0640, 0664, 0600};
+    for (const Case& c : cases) {
+        ProjectDocument saved;
+        fillDocument(saved.document, saved.tree);
+        const auto path = folder / c.files.front();
+        ASSERT_TRUE(saved.document.SaveProject(path, c.format));
+        for (std::size_t i = 0; i < c.files.size(); ++i) {
+            EXPECT_EQ(std::filesystem::status(folder / c.files[i]).permissions(),
+                      std::filesystem::perms(0644))
+                << c.files[i];
+            std::filesystem::permissions(folder / c.files[i], std::filesystem::perms(modes[i]));
+        }
+        const SavedFiles previous([&] {
+            std::vector<std::filesystem::path> paths;
+            for (const auto& file : c.files) {
+                paths.push_back(folder / file);
+            }
+            return paths;
+        }());
+        saved.tree.AddChild(saved.tree.Root(), "Neu");
+        saved.document.AttachItemData(*saved.tree.Root().Child(1));
+        saved.document.SetStringValue(1, "Anders");
+        saved.document.Variables().Add("Neu", "x", false);
+        ASSERT_TRUE(saved.document.SaveProject(path, c.format));
+        for (std::size_t i = 0; i < c.files.size(); ++i) {
+            EXPECT_NE(ReadFileBytes(folder / c.files[i]), previous.contents[i]) << c.files[i];
+            EXPECT_EQ(std::filesystem::status(folder / c.files[i]).permissions(),
+                      std::filesystem::perms(modes[i]))
+                << c.files[i];
         }
     }
 }

@@ -2,7 +2,7 @@
 // runs, the document's state, and failures that must stop a generation without losing files.
 #include "generationfixture.h"
 
-#include "menufilewriter.h"
+#include "atomicfile.h"
 
 #include <unistd.h>
 
@@ -198,6 +198,101 @@ TEST_F(GenerationFixture, TheSubMenuExtensionComesFromTheSettingOrTheMainFile) {
     }
 }
 
+// Every file below the temporary folder, relative to it, sorted.
+std::vector<std::string> filesBelow(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            names.push_back(fs::relative(entry.path(), folder).generic_string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(GenerationFixture, AFileExtensionThatWouldLeaveTheOutputFolderIsRefusedBeforeAnythingIsWritten) {
+    writeSet("set", markerSet("[Level]\nLevel0=t\n"));
+    addItem(addItem(tree.Root(), "A"), "A1");
+    fs::create_directories(temp / "out" / "deeper");
+    const std::vector<std::string> before = filesBelow(temp.path());
+    for (const char* fileExt : {"/../../x", "/x", "\\..\\x", "x\\y", "..", "..htm", "htm/.."}) {
+        host.messages.clear();
+        useSet("set", "deeper/menu.htm");
+        document.SetSetting(ThwHTML::kSettingFileExt, fileExt);
+        document.Generate();
+        EXPECT_EQ(host.messages, (std::vector<std::string>{
+                                     "Die Einstellung \"fileext\" (\"" + std::string(fileExt) +
+                                     "\") darf weder \"/\" noch \"\\\" noch \"..\" enthalten, sonst l\xE4gen "
+                                     "Untermen\xFC"
+                                     "dateien au\xDF"
+                                     "erhalb des Ausgabeordners. Es wurde nichts erstellt."}))
+            << fileExt;
+        EXPECT_EQ(filesBelow(temp.path()), before) << fileExt;
+    }
+}
+
+TEST_F(GenerationFixture, AFileExtensionIsNotUsedByAnAllInOneSetAndIsNotChecked) {
+    writeSet("set", markerSet("[Main]\nall_in_one=1\n[Level]\nLevel0=t\n"));
+    addItem(addItem(tree.Root(), "A"), "A1");
+    useSet("set");
+    document.SetSetting(ThwHTML::kSettingFileExt, "/../x");
+    document.Generate();
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    EXPECT_EQ(outputFiles(), std::vector<std::string>{"menu.htm"});
+}
+
+// The all-in-one file of a menu large enough to be built on several threads, in shapes that share
+// it out well and badly, against the lines worked out here one item after another.
+TEST_F(GenerationFixture, AnAllInOneFileBuiltInPartsIsTheFileItemByItem) {
+    auto files = markerSet("[Main]\nall_in_one=1\n[Level]\nLevel0=t\n");
+    files["t_Separator.txt"] = "sep $CurrentFilename$ $$Title$";
+    writeSet("set", files);
+    document.SetStringValue(1, "Kopf");
+    struct Shape {
+        int top;
+        int children;
+        int grandchildren;
+    };
+    for (const Shape shape : {Shape{200, 30, 2}, Shape{1, 40000, 0}, Shape{3, 5000, 1}}) {
+        tree.RemoveChildren(tree.Root());
+        std::vector<std::string> lines{"<menu.htm>"};
+        const auto emit = [&lines](const std::string& kind, const std::string& caption) {
+            lines.push_back(kind + " " + caption + " ");
+        };
+        for (int t = 0; t < shape.top; ++t) {
+            MenuItem& top = addItem(tree.Root(), "T" + std::to_string(t));
+            emit(shape.children > 0 ? "MPOpen" : "MenuPoint", top.Caption().str());
+            for (int c = 0; c < shape.children; ++c) {
+                MenuItem& child = addItem(top, "C" + std::to_string(c));
+                emit(shape.grandchildren > 0 ? "MPOpen" : "MenuPoint", child.Caption().str());
+                for (int g = 0; g < shape.grandchildren; ++g) {
+                    emit("MenuPoint", addItem(child, "G" + std::to_string(g)).Caption().str());
+                    if (g + 1 < shape.grandchildren) {
+                        lines.push_back("sep menu.htm $Kopf");
+                    }
+                }
+                if (shape.grandchildren > 0) {
+                    lines.push_back("end");
+                }
+                if (c + 1 < shape.children) {
+                    lines.push_back("sep menu.htm $Kopf");
+                }
+            }
+            if (shape.children > 0) {
+                lines.push_back("end");
+            }
+            if (t + 1 < shape.top) {
+                lines.push_back("sep menu.htm $Kopf");
+            }
+        }
+        lines.push_back("</>");
+        useSet("set");
+        document.Generate();
+        EXPECT_EQ(host.messages, std::vector<std::string>{});
+        EXPECT_EQ(readOutput("menu.htm"), crlf(lines)) << shape.top << " x " << shape.children;
+    }
+}
+
 TEST_F(GenerationFixture, GeneratingTwiceWritesTheSameFilesAndKeepsTheModifiedState) {
     copyFixtureSet("worked", "worked");
     buildExampleTree();
@@ -225,13 +320,8 @@ TEST_F(GenerationFixture, SnippetsAreReadAfreshAtEveryGeneration) {
 // The example's three files with C given children: menu.htm, menu_child2.htm, menu_child3.htm.
 class FailingGeneration : public GenerationFixture {
 protected:
-    void SetUp() override {
-        copyFixtureSet("worked", "worked");
-        buildExampleTree();
-        addItem(*tree.Root().Child(2), "C1", "c1.htm");
-        useSet("worked");
-    }
-    void TearDown() override { SetMenuFileWriteFaultForTesting({}); }
+    void SetUp() override { useThreeFileExample(); }
+    void TearDown() override { SetAtomicWriteFaultForTesting({}); }
 };
 
 TEST_F(FailingGeneration, AFolderWhereAFileMustGoStopsTheGeneration) {
@@ -251,7 +341,7 @@ TEST_F(FailingGeneration, AFolderWhereAFileMustGoStopsTheGeneration) {
 TEST_F(FailingGeneration, AFailedWriteLeavesThePreviousFileAsItWas) {
     temp.write("out/menu_child2.htm", "previous sub-menu");
     temp.write("out/menu_child3.htm", "previous third");
-    SetMenuFileWriteFaultForTesting(
+    SetAtomicWriteFaultForTesting(
         [](const fs::path& target) { return target.filename() == "menu_child2.htm"; });
     document.Generate();
     ASSERT_EQ(host.messages.size(), 1u);
@@ -295,10 +385,10 @@ TEST_F(GenerationFixture, AFailureAmongManyFilesLeavesExactlyTheFilesBeforeIt) {
         temp.write("out/menu_child20.htm", "old 20");
         temp.write("out/menu_child30.htm", "old 30");
         host.messages.clear();
-        SetMenuFileWriteFaultForTesting(
+        SetAtomicWriteFaultForTesting(
             [](const fs::path& target) { return target.filename() == "menu_child20.htm"; });
         document.Generate();
-        SetMenuFileWriteFaultForTesting({});
+        SetAtomicWriteFaultForTesting({});
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_NE(host.messages[0].find("menu_child20.htm konnte nicht geschrieben werden"),
                   std::string::npos);

@@ -146,6 +146,27 @@ INSTANTIATE_TEST_SUITE_P(
                  255,
                  {{0, "top"}, {2, "sub"}},
                  1},
+        LoadCase{"quoted blanks: an entry with an empty prefix",
+                 "[Level]\nLevel0=top\nLevel2=\"  \"\n",
+                 true,
+                 false,
+                 255,
+                 {{0, "top"}, {2, ""}},
+                 1},
+        LoadCase{"quoted blanks as the only entry",
+                 "[Main]\nMaxLevel=3\n[Level]\nLevel1=\" \"\nLevel2=   \n",
+                 true,
+                 false,
+                 3,
+                 {{1, ""}},
+                 0},
+        LoadCase{"an empty quoted value is no entry",
+                 "[Level]\nLevel0=\"\"\nLevel1=sub\n",
+                 true,
+                 false,
+                 255,
+                 {{1, "sub"}},
+                 0},
         LoadCase{"no level entries", "[Main]\nMaxLevel=3\n", false, false, 0, {}, 0},
         LoadCase{"no template.ini", nullptr, false, false, 0, {}, 0}),
     [](const testing::TestParamInfo<LoadCase>& row) {
@@ -177,6 +198,17 @@ TEST_F(GenerationFixture, LevelForUsesADepthsOwnEntryElseTheDefault) {
                 << row.defaultLevel << " depth " << depth;
         }
     }
+}
+
+TEST_F(GenerationFixture, AnEntryWithAnEmptyPrefixUsesSnippetsNamedWithoutOne) {
+    writeSet("set", {{"template.ini", "[Level]\nLevel0=\"  \"\n"},
+                     {"_MenuPoint.txt", "item $LinkName$"},
+                     {"Header.txt", "head"}});
+    addItem(tree.Root(), "A");
+    useSet("set");
+    document.Generate();
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    EXPECT_EQ(readOutput("menu.htm"), crlf({"head", "item A"}));
 }
 
 TEST_F(GenerationFixture, NamesThatAreNoPlainSetNameFindNoSet) {

@@ -4,6 +4,7 @@
 #include "cfile.h"
 #include "cstring.h"
 #include "inifile.h"
+#include "programinpath.h"
 #include "recordinghost.h"
 #include "tempdir.h"
 #include "textfile.h"
@@ -114,6 +115,7 @@ TEST_P(ShippedSet, IsWrittenInWindows1252) {
 }
 
 TEST_P(ShippedSet, MakesValidHtmlWithAndWithoutLayoutValues) {
+    SKIP_WITHOUT_PROGRAM("tidy");
     for (const bool withValues : {false, true}) {
         TempDir temp;
         RecordingHost host(shippedFolder);

@@ -20,9 +20,22 @@ public:
     bool AtEnd() const { return m_position >= m_bytes.size(); }
     std::size_t Position() const { return m_position; }
     std::size_t Remaining() const { return m_bytes.size() - m_position; }
+    // Whether a read wanted bytes that the end had already cut off: the file ended early.
+    bool EndedEarly() const { return m_endedEarly; }
+    // For readers that find out themselves that announced bytes are missing.
+    void MarkEndedEarly() { m_endedEarly = true; }
 
-    // One byte unless the reader is at the end; false at the end.
+    // One byte unless the reader is at the end; false at the end, which counts as ending early.
     bool ReadByte(std::uint8_t& byte) {
+        if (!ReadByteIfAny(byte)) {
+            m_endedEarly = true;
+            return false;
+        }
+        return true;
+    }
+    // The same where the end of the bytes may legitimately come (after the last block of the last
+    // section): false at the end, without counting it as ending early.
+    bool ReadByteIfAny(std::uint8_t& byte) {
         if (AtEnd()) {
             return false;
         }
@@ -35,12 +48,14 @@ public:
         const std::size_t taken = std::min(count, Remaining());
         out.append(m_bytes.substr(m_position, taken));
         m_position += taken;
+        m_endedEarly = m_endedEarly || taken < count;
         return taken;
     }
     // Passes over up to count bytes, fewer when the end comes first; returns how many.
     std::size_t SkipBytes(std::size_t count) {
         const std::size_t skipped = std::min(count, Remaining());
         m_position += skipped;
+        m_endedEarly = m_endedEarly || skipped < count;
         return skipped;
     }
     // The next count bytes without reading them; the caller has checked Remaining().
@@ -49,6 +64,7 @@ public:
 private:
     std::string_view m_bytes;
     std::size_t m_position = 0;
+    bool m_endedEarly = false;
 };
 
 // Appends to a byte string that the caller takes when all was written, or, given a sink, hands

@@ -10,7 +10,7 @@ namespace {
 // is read only when all four of its bytes are there; anything else ends the section (count 0).
 void followChain(ByteReader& file, std::uint32_t& count) {
     std::uint8_t flag = 0;
-    if (!ReadStreamByte(file, flag) || (flag & 1u) == 0) {
+    if (!file.ReadByteIfAny(flag) || (flag & 1u) == 0) {
         return;
     }
     std::uint32_t next = 0;
@@ -29,6 +29,9 @@ void followChain(ByteReader& file, std::uint32_t& count) {
 void readSectionBytes(ByteReader& file, std::uint32_t& count, std::size_t wanted, std::string* out) {
     while (wanted > 0) {
         if (count == 0 || file.AtEnd()) {
+            if (count > 0) {
+                file.MarkEndedEarly();
+            }
             count = 0;
             return;
         }

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -454,6 +457,33 @@ TEST(BinaryFormat, V11KeepsDepth256AndRefusesDeeperItems) {
     }
     // V1.0 keeps only two levels anyway.
     EXPECT_NO_THROW(project.document.WriteBinaryProject(FormatBinaryV10));
+}
+
+// A load reads a binary project's longer texts where they lie in the file's bytes, which the tree
+// keeps; the next load into the same document replaces them. Under ASan a text left pointing into
+// the bytes of the load before shows.
+TEST(BinaryFormat, ReadProjectFileLeavesLongTextsInTheBytesTheTreeKeeps) {
+    ProjectDocument project;
+    const std::string caption(40, 'c');
+    project.top(caption, "unterordner/eine-lange-seite.htm");
+    const std::string saved = project.document.WriteBinaryProject(FormatBinaryV11);
+    ProjectDocument loaded;
+    for (int load = 0; load < 2; ++load) {
+        FileBytes file{std::make_unique<char[]>(saved.size()), saved.size()};
+        std::copy(saved.begin(), saved.end(), file.data.get());
+        const char* const begin = file.data.get();
+        int format = 0;
+        loaded.document.NewDocument();
+        loaded.document.ReadProjectFile(std::move(file), format, noCompanions);
+        EXPECT_EQ(format, FormatBinaryV11);
+        ASSERT_EQ(loaded.tree.Count(), 2);
+        const MenuItem& item = *loaded.tree.Root().Child(0);
+        EXPECT_EQ(item.Caption(), caption);
+        EXPECT_EQ(item.Data()->Link, "unterordner/eine-lange-seite.htm");
+        const std::less<const char*> before;
+        const char* const text = item.Caption().view().data();
+        EXPECT_TRUE(!before(text, begin) && before(text, begin + saved.size())) << load;
+    }
 }
 
 TEST(BinaryFormat, TextsOf65535BytesFit) {
