@@ -3,21 +3,20 @@
 // same bytes into the same number of files with plain writes in the same iteration; and the peak
 // heap memory of one generation.
 #include "benchclock.h"
+#include "benchcores.h"
 #include "benchdocument.h"
 #include "benchfolder.h"
 #include "heapmeter.h"
 #include "hwhtml.h"
+#include "plainfiles.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -53,31 +52,10 @@ std::unique_ptr<BenchDocument> makeSite(const std::filesystem::path& mainFile) {
     d->document.SetColor(3, 0x00AA5500);
     d->document.SetStringValue(1, "Unsere Seiten");
     d->document.SetStringValue(2, "Verdana, sans-serif");
-    d->document.SetSetting(ThwHTML::SettingTemplate, "Navigation");
-    d->document.SetSetting(ThwHTML::SettingFilename, mainFile.string());
+    d->document.SetSetting(ThwHTML::kSettingTemplate, "Navigation");
+    d->document.SetSetting(ThwHTML::kSettingFilename, mainFile.string());
     d->document.ApplyTemplateVarList("Navigation");
     return d;
-}
-
-std::string readAll(const std::filesystem::path& path) {
-    std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const ssize_t count = ::read(file, bytes.data(), bytes.size());
-    ::close(file);
-    if (count != static_cast<ssize_t>(bytes.size())) {
-        throw std::runtime_error("short read of " + path.string());
-    }
-    return bytes;
-}
-
-// The baseline: open, write, close, nothing else.
-void plainWrite(const std::filesystem::path& path, const std::string& bytes) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    const ssize_t count = ::write(file, bytes.data(), bytes.size());
-    ::close(file);
-    if (count != static_cast<ssize_t>(bytes.size())) {
-        throw std::runtime_error("short write of " + path.string());
-    }
 }
 
 struct OutputFile {
@@ -96,7 +74,7 @@ void BM_GenerateLargeMenu(benchmark::State& state) {
     std::vector<OutputFile> files;
     double totalBytes = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "generated")) {
-        files.push_back({folder.path() / "plain" / entry.path().filename(), readAll(entry.path())});
+        files.push_back({folder.path() / "plain" / entry.path().filename(), ReadWholeFile(entry.path())});
         totalBytes += static_cast<double>(files.back().bytes.size());
     }
     if (files.size() != subMenuFiles + 1) {
@@ -110,7 +88,7 @@ void BM_GenerateLargeMenu(benchmark::State& state) {
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         for (const OutputFile& file : files) {
-            plainWrite(file.plainPath, file.bytes);
+            PlainWrite(file.plainPath, file.bytes);
         }
         const double plain = secondsSince(start);
 
@@ -131,6 +109,7 @@ void BM_GenerateLargeMenu(benchmark::State& state) {
     state.counters["plain_ms"] = 1000.0 * plainSeconds / static_cast<double>(state.iterations());
     state.counters["ratio_to_plain_writes"] = generateSeconds / plainSeconds;
     state.counters["process_peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["cores"] = usableCores();
 }
 
 } // namespace

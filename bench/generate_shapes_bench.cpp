@@ -7,16 +7,14 @@
 #include "benchdocument.h"
 #include "benchfolder.h"
 #include "hwhtml.h"
+#include "plainfiles.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,31 +52,10 @@ std::unique_ptr<BenchDocument> makeMenu(const Shape& shape, const fs::path& main
     auto d = std::make_unique<BenchDocument>(fs::path(PAVONET_SOURCE_DIR) / "templates");
     addLevel(*d, d->tree.Root(), shape.childrenPerLevel, 0, "", count);
     d->document.SetStringValue(1, "Unsere Seiten");
-    d->document.SetSetting(ThwHTML::SettingTemplate, shape.templateSet);
-    d->document.SetSetting(ThwHTML::SettingFilename, mainFile.string());
+    d->document.SetSetting(ThwHTML::kSettingTemplate, shape.templateSet);
+    d->document.SetSetting(ThwHTML::kSettingFilename, mainFile.string());
     d->document.ApplyTemplateVarList(shape.templateSet);
     return d;
-}
-
-std::string readAll(const fs::path& path) {
-    std::string bytes(static_cast<std::size_t>(fs::file_size(path)), '\0');
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const ssize_t count = ::read(file, bytes.data(), bytes.size());
-    ::close(file);
-    if (count != static_cast<ssize_t>(bytes.size())) {
-        throw std::runtime_error("short read of " + path.string());
-    }
-    return bytes;
-}
-
-// The baseline: open, write, close, nothing else.
-void plainWrite(const fs::path& path, const std::string& bytes) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    const ssize_t count = ::write(file, bytes.data(), bytes.size());
-    ::close(file);
-    if (count != static_cast<ssize_t>(bytes.size())) {
-        throw std::runtime_error("short write of " + path.string());
-    }
 }
 
 void BM_GenerateShape(benchmark::State& state) {
@@ -98,7 +75,7 @@ void BM_GenerateShape(benchmark::State& state) {
     std::vector<OutputFile> files;
     double totalBytes = 0;
     for (const auto& entry : fs::directory_iterator(folder.path() / "generated")) {
-        files.push_back({folder.path() / "plain" / entry.path().filename(), readAll(entry.path())});
+        files.push_back({folder.path() / "plain" / entry.path().filename(), ReadWholeFile(entry.path())});
         totalBytes += static_cast<double>(files.back().bytes.size());
     }
 
@@ -107,7 +84,7 @@ void BM_GenerateShape(benchmark::State& state) {
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         for (const OutputFile& file : files) {
-            plainWrite(file.plainPath, file.bytes);
+            PlainWrite(file.plainPath, file.bytes);
         }
         plainSeconds += secondsSince(start);
 

@@ -2,6 +2,7 @@
 // same number of bytes with plain file I/O in the same iteration, and the peak heap memory that a
 // load needs beyond the file's own size.
 #include "benchclock.h"
+#include "benchcores.h"
 #include "benchdocument.h"
 #include "benchfolder.h"
 #include "heapmeter.h"
@@ -59,7 +60,7 @@ std::unique_ptr<BenchDocument> makeSite() {
     }
     d->document.SetColor(1, 0x00333333);
     d->document.SetStringValue(1, "Unsere Seiten");
-    d->document.SetSetting(ThwHTML::SettingTemplate, "Baum");
+    d->document.SetSetting(ThwHTML::kSettingTemplate, "Baum");
     d->document.Variables().Add("Logo", "logo.gif", false);
     d->document.Variables().Add("Fuss", "Impressum\r\nKontakt", false);
     return d;
@@ -141,6 +142,7 @@ void BM_LoadProjectV11(benchmark::State& state) {
     state.counters["items"] = itemCount;
     state.counters["file_bytes"] = fileSize;
     state.counters["ratio_to_plain_read"] = loadSeconds / plainSeconds;
+    state.counters["cores"] = usableCores();
 }
 
 void BM_SaveProjectV11(benchmark::State& state) {
@@ -180,6 +182,7 @@ void BM_SaveProjectV11(benchmark::State& state) {
     state.counters["ratio_to_plain_write"] = saveSeconds / plainSeconds;
     // The save writes aside, flushes and renames so that a failure never costs the last good file.
     state.counters["ratio_to_plain_write_with_fsync"] = saveSeconds / durableSeconds;
+    state.counters["cores"] = usableCores();
 }
 
 } // namespace

@@ -2,12 +2,13 @@
 // project, and as the INI settings file of the current and of the older text form.
 #include "binaryio.h"
 #include "binarysection.h"
+#include "engineerrors.h"
 #include "fuzzhost.h"
 #include "hwhtml.h"
+#include "storablesettings.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -20,20 +21,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ByteWriter section;
     WriteSection(section, text, false);
     ByteReader reader(section.Bytes());
-    try {
-        document.ReadBinarySettings(reader);
-    } catch (const std::exception&) {
-        // A colour text that is no colour fails the load with a message.
-    }
+    // A colour text that is no colour fails the load with a message (ConversionError); only the
+    // engine's own failures pass, anything else thrown is a fault.
+    FinishesOrFailsAsEngine([&] { document.ReadBinarySettings(reader); });
     for (const int version : {2, -1}) {
-        try {
-            document.ReadTextSettings(text, version);
-        } catch (const std::exception&) {
-        }
+        FinishesOrFailsAsEngine([&] { document.ReadTextSettings(text, version); });
     }
-    // Whatever was read is written back in both forms.
-    ByteWriter written;
-    document.WriteBinarySettings(written);
-    static_cast<void>(document.WriteTextSettings(text));
+    // Whatever was read is written back in both forms, as a save does: refused with a message
+    // when a setting holds a line break.
+    FinishesOrFailsAsEngine([&] {
+        RequireStorableSettings(document);
+        ByteWriter written;
+        document.WriteBinarySettings(written);
+        static_cast<void>(document.WriteTextSettings(text));
+    });
     return 0;
 }

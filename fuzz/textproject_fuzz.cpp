@@ -1,20 +1,71 @@
 // Fuzzes the text project reader. The input holds the project file and its companions, separated
 // by the line "#~#~": project file, then the link file (".mmf"), the settings file (".pvs" and
 // ".msf") and the variables file (".pvv"); a companion beyond the last separator is missing.
+// The project is read as LoadProject reads it, saved as SaveProject would save it, and the saved
+// files must load and save again unchanged.
+#include "engineerrors.h"
+#include "filebytes.h"
 #include "fuzzhost.h"
 #include "hwhtml.h"
+#include "storablesettings.h"
+#include "touchdocument.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view separator = "\n#~#~\n";
+
+// The project file and its companions by the extension asked for; nothing for a missing one.
+struct ProjectFiles {
+    std::string project;
+    std::optional<std::string> links;
+    std::optional<std::string> settings;
+    std::optional<std::string> variables;
+};
+
+// Answers as the companion reader of LoadProject does, which reads the files beside the project
+// file: a missing required companion is a FileError.
+ThwHTML::CompanionReader companionsOf(const ProjectFiles& files) {
+    return [&files](std::string_view extension, bool required) -> std::optional<std::string> {
+        const std::optional<std::string>& file = extension == ".mmf"   ? files.links
+                                                 : extension == ".pvv" ? files.variables
+                                                                       : files.settings;
+        if (!file && required) {
+            throw FileError("Die Datei " + std::string(extension) + " fehlt.");
+        }
+        return file;
+    };
+}
+
+// LoadProject reports every failure with the file name, whatever was thrown, so that no load can
+// take the editor down. Here only the engine's own failures pass: anything else thrown is a fault
+// that the catch-all would merely hide.
+bool load(ThwHTML& document, const ProjectFiles& files, int& format) {
+    document.NewDocument();
+    return FinishesOrFailsAsEngine(
+        [&] { document.ReadProjectFile(FileBytesOf(files.project), format, companionsOf(files)); });
+}
+
+// The files SaveProject would stage for the text form, the settings file written over the one
+// read; nothing when the save is refused with a message (a line break in an item text or setting).
+std::optional<ProjectFiles> save(ThwHTML& document, const std::optional<std::string>& previousSettings) {
+    std::optional<ProjectFiles> files;
+    FinishesOrFailsAsEngine([&] {
+        RequireStorableSettings(document);
+        ProjectFiles written{document.WriteTextTree(), std::nullopt,
+                             document.WriteTextSettings(previousSettings), document.Variables().SaveText()};
+        files = std::move(written);
+    });
+    return files;
+}
+
+volatile std::uint64_t textSum;
 
 } // namespace
 
@@ -30,29 +81,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         rest.remove_prefix(end + separator.size());
     }
-    const std::optional<std::string>& project = parts[0];
-    const ThwHTML::CompanionReader companions = [&parts](std::string_view extension,
-                                                         bool required) -> std::optional<std::string> {
-        const std::size_t index = extension == ".mmf" ? 1 : extension == ".pvv" ? 3 : 2;
-        if (!parts[index] && required) {
-            throw std::runtime_error("missing companion");
-        }
-        return parts[index];
-    };
+    const ProjectFiles input{*parts[0], parts[1], parts[2], parts[3]};
+    if (ThwHTML::IsBinaryProject(input.project)) {
+        return 0; // the binary project target's
+    }
 
     MenuTree tree;
     FuzzHost host;
     ThwHTML document(tree, host, {});
-    try {
-        document.ReadTextProject(project.value_or(std::string()), companions);
-    } catch (const std::exception&) {
-        // Failures are reported to the user; the document keeps what was read.
+    int format = 0;
+    const bool loaded = load(document, input, format);
+    // A failed load keeps what was read: every text of it must still be readable.
+    textSum = TouchDocumentTexts(document);
+    if (!loaded || format != FormatText) {
+        return 0;
     }
-    try {
-        static_cast<void>(document.WriteTextTree());
-        static_cast<void>(document.WriteTextSettings(parts[2]));
-        static_cast<void>(document.Variables().SaveText());
-    } catch (const std::exception&) {
+    const std::optional<ProjectFiles> saved = save(document, input.settings);
+    if (!saved) {
+        return 0;
+    }
+    // Opened again in the same window, as after a save.
+    int savedFormat = 0;
+    const int messagesBefore = host.messages;
+    if (!load(document, *saved, savedFormat) || savedFormat != FormatText ||
+        host.messages != messagesBefore) {
+        __builtin_trap(); // what the program writes must read back
+    }
+    textSum = TouchDocumentTexts(document);
+    const std::optional<ProjectFiles> again = save(document, saved->settings);
+    if (!again || again->project != saved->project || again->settings != saved->settings ||
+        again->variables != saved->variables) {
+        __builtin_trap();
     }
     return 0;
 }

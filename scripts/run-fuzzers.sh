@@ -31,8 +31,9 @@ for target in "$bin"/*_fuzz; do
     if [ -d "fuzz/corpus/$name" ]; then
         cp -R "fuzz/corpus/$name/." "$work/$name/corpus/"
     fi
-    # A fresh corpus copy per run: what the fuzzer adds never lands in the repository.
-    "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    # A fresh corpus copy per run: what the fuzzer adds never lands in the repository. Temporary
+    # files of the targets go to the run's folder too, which goes when the run ends.
+    TMPDIR="$work/$name" "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$artifacts/$name/" "$work/$name/corpus" >"$work/$name/log" 2>&1 &
     echo $! >"$work/$name/pid"
     targets="$targets $name"

@@ -1,6 +1,7 @@
 // Opening a V1.1 project of 100,000 menu items in the editor (offscreen) until the menu tree is
 // shown, against the engine's own load of the same file in the same iteration.
 #include "benchclock.h"
+#include "benchcores.h"
 #include "benchdocument.h"
 #include "hwhtml.h"
 #include "mainform.h"
@@ -31,12 +32,12 @@ constexpr int itemCount = topItems * (1 + secondLevel * (1 + thirdLevel)); // 10
 // Any dialog the open shows means it has failed: the benchmark stops instead of measuring it.
 class FailingDialogs : public UserDialogs {
 public:
-    void ShowMessage(QWidget*, const QString& text) override { throw std::runtime_error(text.toStdString()); }
-    bool AskYesNo(QWidget*, const QString&) override { return false; }
-    Answer AskYesNoCancel(QWidget*, const QString&) override { return Answer::No; }
-    QString ChooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<SaveChoice> ChooseSaveFile(QWidget*, const SaveRequest&) override { return std::nullopt; }
-    std::optional<QColor> ChooseColor(QWidget*, const QColor&) override { return std::nullopt; }
+    void showMessage(QWidget*, const QString& text) override { throw std::runtime_error(text.toStdString()); }
+    bool askYesNo(QWidget*, const QString&) override { return false; }
+    Answer askYesNoCancel(QWidget*, const QString&) override { return Answer::No; }
+    QString chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<SaveChoice> chooseSaveFile(QWidget*, const SaveRequest&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
 };
 
 std::filesystem::path writeProject(const std::filesystem::path& folder) {
@@ -91,7 +92,7 @@ void BM_OpenTree(benchmark::State& state, const std::filesystem::path& project) 
         QApplication::processEvents();
         auto* tree = window->findChild<MoveOnlyTreeView*>(QStringLiteral("TreeView1"));
         const auto start = std::chrono::steady_clock::now();
-        window->OpenProject(QString::fromStdString(project.string()));
+        window->openProject(QString::fromStdString(project.string()));
         // Painting runs the tree's pending layout first: the open root and its items are shown.
         tree->viewport()->repaint();
         const double seconds = secondsSince(start);
@@ -109,6 +110,7 @@ void BM_OpenTree(benchmark::State& state, const std::filesystem::path& project) 
     state.counters["engine_ms"] = 1000 * engineSeconds / iterations;
     state.counters["editor_ms"] = 1000 * editorSeconds / iterations;
     state.counters["ratio"] = engineSeconds > 0 ? editorSeconds / engineSeconds : 0;
+    state.counters["cores"] = usableCores();
 }
 
 } // namespace
@@ -121,7 +123,7 @@ int main(int argc, char** argv) {
     // The window reads and writes its settings: never the developer's own.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
     QApplication application(argc, argv);
-    InitApplication();
+    initApplication();
     const std::filesystem::path project = writeProject(scratch.path().toStdString());
 
     benchmark::Initialize(&argc, argv);

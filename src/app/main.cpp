@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    InitApplication();
+    initApplication();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Erstellt Navigationsmenüs für Webseiten."));
@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
     window.show();
     const QStringList projects = parser.positionalArguments();
     if (!projects.isEmpty()) {
-        window.OpenProject(projects.constFirst());
+        window.openProject(projects.constFirst());
     }
-    report.WriteWhenRunning();
+    report.writeWhenRunning();
     return QApplication::exec();
 }

@@ -7,7 +7,7 @@
 #endif
 
 // The literal's own terminating NUL after the final "\0" gives the empty string that ends the list.
-[[gnu::used, gnu::section(".fileversioninfo")]] static const char versionInformation[] =
+[[gnu::used, gnu::section(".fileversioninfo")]] static const char kVersionInformation[] =
     "CompanyName=Harlowe Software\0"
     "FileDescription=Pavonet menu editor\0"
     "FileVersion=" PAVONET_VERSION "\0"

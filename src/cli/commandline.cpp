@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* ProgramName = "pavonet-cli";
-constexpr int ExitUsage = 2;
-constexpr const char* ExitCodesText =
+constexpr const char* kProgramName = "pavonet-cli";
+constexpr int kExitUsage = 2;
+constexpr const char* kExitCodesText =
     "Rückgabewerte: 0 Erfolg, 1 die Arbeit ist misslungen (Meldung auf stderr), 2 falscher Aufruf.";
 
 // A call that does not say what to do, or says it wrongly; the text is UTF-8.
@@ -93,7 +93,7 @@ CLI::Option* addPositional(CLI::App& command, const char* name, std::string& val
 std::string usageOf(const CLI::Formatter& formatter, const CLI::App& root, const CLI::App* command) {
     const CLI::App& shown = command != nullptr ? *command : root;
     const std::string name =
-        &shown == &root ? std::string(ProgramName) : std::string(ProgramName) + " " + shown.get_name();
+        &shown == &root ? std::string(kProgramName) : std::string(kProgramName) + " " + shown.get_name();
     return formatter.make_usage(&shown, name);
 }
 
@@ -150,7 +150,7 @@ OutputFormat outputFormat(const Arguments& arguments, const CLI::App& command) {
         throw UsageError("Unbekanntes Format \"" + chosen + "\": möglich sind pvb, pvb10, pvf und json.",
                          &command);
     }
-    const std::string extension = LowerCaseExtension(arguments.output);
+    const std::string extension = lowerCaseExtension(arguments.output);
     if (extension == ".pvb") {
         return OutputFormat::BinaryV11;
     }
@@ -201,25 +201,25 @@ std::string germanParseError(const CLI::ParseError& error) {
 int printUsageError(const CLI::Formatter& formatter, const CLI::App& root, const std::string& message,
                     const CLI::App* command) {
     const std::string name = command != nullptr && command != &root
-                                 ? std::string(ProgramName) + " " + command->get_name()
-                                 : ProgramName;
-    std::cerr << ProgramName << ": " << message << '\n'
+                                 ? std::string(kProgramName) + " " + command->get_name()
+                                 : kProgramName;
+    std::cerr << kProgramName << ": " << message << '\n'
               << usageOf(formatter, root, command) << "Mehr mit: " << name << " --help\n"
               << std::flush;
-    return ExitUsage;
+    return kExitUsage;
 }
 
 } // namespace
 
-int RunCommandLine(int argc, char** argv) {
+int runCommandLine(int argc, char** argv) {
     CLI::App app(
         "Erzeugt Navigationsmenüs und wandelt Pavonet-Projekte um, mit derselben Maschine wie der "
         "Editor.\nEin PROJEKT ist ein binäres Projekt (.pvb), ein Textprojekt (.pvf) oder, wenn sein "
         "Name auf .json endet, ein JSON-Dokument.",
-        ProgramName);
+        kProgramName);
     const std::shared_ptr<CLI::Formatter> formatter = useGermanLabels(app);
     germanHelpFlag(app);
-    app.set_version_flag("-V,--version", ProgramVersion, "Die Version des Programms zeigen und beenden")
+    app.set_version_flag("-V,--version", programVersion, "Die Version des Programms zeigen und beenden")
         ->group("Optionen");
     app.allow_extras();
     app.require_subcommand(0, 1);
@@ -257,7 +257,7 @@ int RunCommandLine(int argc, char** argv) {
             "Der Ordner mit den Menüvorlagen (sonst der des Programms)", "ORDNER");
 
     for (CLI::App* command : {show, convert, generate, templates}) {
-        command->footer(ExitCodesText);
+        command->footer(kExitCodesText);
         germanHelpFlag(*command);
         command->group("Befehle");
         command->allow_extras();
@@ -270,7 +270,7 @@ int RunCommandLine(int argc, char** argv) {
                            "  pavonet-cli convert menu.pvb menu.pvf --allow-loss\n"
                            "  pavonet-cli generate menu.pvb --output site/menu.htm\n"
                            "  pavonet-cli templates\n\n") +
-               ExitCodesText);
+               kExitCodesText);
 
     const std::vector<std::string> call(argv + (argc > 0 ? 1 : 0), argv + argc);
     try {
@@ -288,34 +288,34 @@ int RunCommandLine(int argc, char** argv) {
         refuseExtras(app.remaining(false), call, command, false);
         if (command == show) {
             requirePositional(*show, "PROJEKT");
-            return RunShow(arguments.project);
+            return runShow(arguments.project);
         }
         if (command == convert) {
             requirePositional(*convert, "EINGABE");
             requirePositional(*convert, "AUSGABE");
             const OutputFormat format = outputFormat(arguments, *convert);
-            return RunConvert(arguments.input, arguments.output, format, arguments.allowLoss);
+            return runConvert(arguments.input, arguments.output, format, arguments.allowLoss);
         }
         if (command == generate) {
             requirePositional(*generate, "PROJEKT");
-            return RunGenerate(arguments.project, optionalPath(*generate, "--templates", arguments.templates),
+            return runGenerate(arguments.project, optionalPath(*generate, "--templates", arguments.templates),
                                optionalPath(*generate, "--output", arguments.generateOutput));
         }
-        return RunTemplates(optionalPath(*templates, "--templates", arguments.templates));
+        return runTemplates(optionalPath(*templates, "--templates", arguments.templates));
     } catch (const CLI::CallForHelp&) {
         std::string help = app.help();
         if (!help.empty() && help.back() != '\n') {
             help += '\n';
         }
         std::cout << help;
-        return FinishOutput();
+        return finishOutput();
     } catch (const CLI::CallForVersion& version) {
         if (*version.what() == '\0') {
-            std::cerr << ProgramName << ": Das Programm trägt keine Versionsinformation.\n";
+            std::cerr << kProgramName << ": Das Programm trägt keine Versionsinformation.\n";
             return 1;
         }
-        std::cout << ProgramName << ' ' << version.what() << '\n';
-        return FinishOutput();
+        std::cout << kProgramName << ' ' << version.what() << '\n';
+        return finishOutput();
     } catch (const CLI::ParseError& error) {
         const auto chosen = app.get_subcommands();
         return printUsageError(*formatter, app, germanParseError(error),

@@ -2,4 +2,4 @@
 #pragma once
 
 // Returns the exit code: 0 success, 1 the work failed, 2 a usage error (usage on stderr).
-int RunCommandLine(int argc, char** argv);
+int runCommandLine(int argc, char** argv);

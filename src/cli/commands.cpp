@@ -29,7 +29,7 @@ template <typename Work>
 int runReporting(Work work) {
     try {
         work();
-        return FinishOutput();
+        return finishOutput();
     } catch (const WorkFailure& failure) {
         std::cout.flush();
         if (*failure.what() != '\0') {
@@ -41,31 +41,31 @@ int runReporting(Work work) {
 
 } // namespace
 
-int RunShow(const fs::path& project) {
+int runShow(const fs::path& project) {
     return runReporting([&] {
         Workspace workspace;
-        const int format = LoadProjectFile(workspace, project);
-        std::cout << DocumentJsonText(workspace.document, format);
+        const int format = loadProjectFile(workspace, project);
+        std::cout << documentJsonText(workspace.document, format);
     });
 }
 
-int RunConvert(const fs::path& input, const fs::path& output, OutputFormat format, bool allowLoss) {
+int runConvert(const fs::path& input, const fs::path& output, OutputFormat format, bool allowLoss) {
     return runReporting([&] {
         Workspace workspace;
-        const int loadedFormat = LoadProjectFile(workspace, input);
-        WriteProjectFile(workspace, output, format, loadedFormat, allowLoss);
+        const int loadedFormat = loadProjectFile(workspace, input);
+        writeProjectFile(workspace, output, format, loadedFormat, allowLoss);
     });
 }
 
-int RunGenerate(const fs::path& project, const std::optional<fs::path>& templates,
+int runGenerate(const fs::path& project, const std::optional<fs::path>& templates,
                 const std::optional<fs::path>& output) {
     return runReporting([&] {
         Workspace workspace(templatesFolder(templates));
         ThwHTML& document = workspace.document;
-        LoadProjectFile(workspace, project);
+        loadProjectFile(workspace, project);
         // What the editor does when it opens a project: select the project's template set, whose
         // declared variables join the list (a declared variable the project lacks comes out empty).
-        document.ApplyTemplateVarList(document.GetSetting(ThwHTML::SettingTemplate));
+        document.ApplyTemplateVarList(document.GetSetting(ThwHTML::kSettingTemplate));
         if (output) {
             const fs::path target = fullPath(*output);
             const std::optional<std::string> name = Cp1252FromNativePath(target);
@@ -73,20 +73,20 @@ int RunGenerate(const fs::path& project, const std::optional<fs::path>& template
                 throw WorkFailure("Der Pfad " + target.string() +
                                   " enthält Zeichen, die es in Windows-1252 nicht gibt.");
             }
-            document.SetSetting(ThwHTML::SettingFilename, *name);
+            document.SetSetting(ThwHTML::kSettingFilename, *name);
         }
-        const int messagesBefore = workspace.host.MessageCount();
+        const int messagesBefore = workspace.host.messageCount();
         document.Generate();
-        for (const fs::path& file : workspace.host.WrittenFiles()) {
+        for (const fs::path& file : workspace.host.writtenFiles()) {
             std::cout << fullPath(file).string() << '\n';
         }
-        if (workspace.host.MessageCount() != messagesBefore) {
+        if (workspace.host.messageCount() != messagesBefore) {
             throw WorkFailure();
         }
     });
 }
 
-int RunTemplates(const std::optional<fs::path>& templates) {
+int runTemplates(const std::optional<fs::path>& templates) {
     return runReporting([&] {
         const fs::path folder = templatesFolder(templates);
         std::error_code error;
@@ -105,7 +105,7 @@ int RunTemplates(const std::optional<fs::path>& templates) {
     });
 }
 
-int FinishOutput() {
+int finishOutput() {
     std::cout.flush();
     if (!std::cout) {
         std::cerr << "Die Ausgabe konnte nicht geschrieben werden.\n" << std::flush;
@@ -114,6 +114,6 @@ int FinishOutput() {
     return 0;
 }
 
-std::string ProgramVersion() {
+std::string programVersion() {
     return GetVersionInfoValue(ProgramFilePath().string(), "FileVersion");
 }

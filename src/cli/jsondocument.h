@@ -31,14 +31,14 @@ private:
 
 // The deepest menu a JSON document may hold: the binary project format stores an item's depth in
 // one byte, so no project can keep an item below this depth.
-inline constexpr int MaxJsonMenuDepth = 256;
+inline constexpr int kMaxJsonMenuDepth = 256;
 
 // Fills a new, empty document from the JSON text. "name" and "format" are not read; a missing
 // setting keeps its default, a missing item field is empty, a missing "children" means none; of
 // a key given twice the last value counts (at the place of the first). Throws JsonSyntaxError
 // for text that is no JSON (also when a fault of its content comes before the syntax error);
 // JsonDocumentError for content of the wrong shape, an unknown key, a character that Windows-1252 cannot
-// hold, or a menu deeper than MaxJsonMenuDepth; ConversionError (with the project readers' Windows-1252
+// hold, or a menu deeper than kMaxJsonMenuDepth; ConversionError (with the project readers' Windows-1252
 // message) for a colour text that is neither a name nor a number. After a throw the document holds what was
 // read before the fault.
 void readJsonDocument(std::string_view text, ThwHTML& document);

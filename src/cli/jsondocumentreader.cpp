@@ -54,7 +54,7 @@ std::string joinField(const std::string& parent, const std::string& key) {
 }
 
 const SettingKey* findSetting(const std::string& key) {
-    for (const SettingKey& row : SettingsTable) {
+    for (const SettingKey& row : kSettingsTable) {
         if (key == row.key) {
             return &row;
         }
@@ -76,7 +76,7 @@ std::string cp1252Field(const FieldValue& value, const std::string& field) {
         throw JsonDocumentError("Das Feld " + field + " muss ein Text sein.");
     }
     const Cp1252Encoding encoded = Utf8ToCp1252(value.text);
-    if (!encoded.ok()) {
+    if (!encoded.Ok()) {
         throw JsonDocumentError("Das Zeichen " + describeCodePoint(*encoded.unmappable) + " im Feld " +
                                 field + " gibt es in Windows-1252 nicht.");
     }
@@ -87,7 +87,7 @@ std::string cp1252Field(const FieldValue& value, const std::string& field) {
 // each with its last value, as a JSON object model keeps them.
 class Members {
 public:
-    void Set(std::string key, FieldValue value) {
+    void set(std::string key, FieldValue value) {
         for (auto& member : m_members) {
             if (member.first == key) {
                 member.second = std::move(value);
@@ -96,7 +96,7 @@ public:
         }
         m_members.emplace_back(std::move(key), std::move(value));
     }
-    const std::vector<std::pair<std::string, FieldValue>>& All() const { return m_members; }
+    const std::vector<std::pair<std::string, FieldValue>>& all() const { return m_members; }
 
 private:
     std::vector<std::pair<std::string, FieldValue>> m_members;
@@ -112,7 +112,7 @@ public:
         , m_tree(document.Tree()) {}
 
     // Throws what the text held: its syntax error, else the first fault of its content.
-    void Finish() const {
+    void finish() const {
         if (m_syntaxError) {
             throw *m_syntaxError;
         }
@@ -233,7 +233,7 @@ private:
                 unknownField(joinField(fieldOf(m_frames.size() - 1), frame.key));
             }
             // A text member; an object or array in its place is passed over and refused at the end.
-            frame.members.Set(frame.key, std::move(scalarValue));
+            frame.members.set(frame.key, std::move(scalarValue));
             if (container) {
                 m_frames.push_back(Frame::make(Frame::Skip, nullptr, 0, 1));
             }
@@ -317,8 +317,8 @@ private:
     void itemBegins(Frame& list, bool isObject) {
         const std::size_t place = list.count++;
         const auto listField = [&] { return fieldOf(m_frames.size() - 1); };
-        if (list.depth > MaxJsonMenuDepth) {
-            throw JsonDocumentError("Das Men\u00FC hat mehr als " + std::to_string(MaxJsonMenuDepth) +
+        if (list.depth > kMaxJsonMenuDepth) {
+            throw JsonDocumentError("Das Men\u00FC hat mehr als " + std::to_string(kMaxJsonMenuDepth) +
                                     " Ebenen; so tiefe Men\u00FCs kann kein Projekt halten (" + listField() +
                                     ").");
         }
@@ -336,7 +336,7 @@ private:
     ItemTexts itemTexts(const Frame& frame) const {
         const std::string field = fieldOf(m_frames.size() - 1);
         const auto text = [&](const char* key) {
-            for (const auto& [name, value] : frame.members.All()) {
+            for (const auto& [name, value] : frame.members.all()) {
                 if (name == key) {
                     return cp1252Field(value, joinField(field, key));
                 }
@@ -363,7 +363,7 @@ private:
         Frame& frame = m_frames.back();
         switch (frame.kind) {
         case Frame::Settings:
-            for (const auto& [key, value] : frame.members.All()) {
+            for (const auto& [key, value] : frame.members.all()) {
                 const std::string field = "settings." + key;
                 const SettingKey* row = findSetting(key);
                 if (row == nullptr) {
@@ -401,7 +401,7 @@ private:
             std::string name;
             std::string value;
             const std::string field = fieldOf(m_frames.size() - 1);
-            for (const auto& [key, content] : frame.members.All()) {
+            for (const auto& [key, content] : frame.members.all()) {
                 (key == "name" ? name : value) = cp1252Field(content, joinField(field, key));
             }
             m_document.Variables().Add(std::move(name), std::move(value), false);
@@ -457,5 +457,5 @@ private:
 void readJsonDocument(std::string_view text, ThwHTML& document) {
     DocumentBuilder builder(document);
     Json::sax_parse(text.begin(), text.end(), &builder);
-    builder.Finish();
+    builder.finish();
 }

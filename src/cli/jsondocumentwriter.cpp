@@ -12,51 +12,76 @@
 
 namespace {
 
-constexpr std::string_view hexDigits = "0123456789abcdef";
+constexpr std::string_view kHexDigits = "0123456789abcdef";
 
-// A JSON string of UTF-8 text: quotes, backslashes and control characters escaped, the short
-// forms where JSON has them, every other byte as it is.
-void appendString(std::string& out, std::string_view utf8) {
-    out += '"';
-    for (const char c : utf8) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                const auto code = static_cast<unsigned char>(c);
-                out += "\\u00";
-                out += hexDigits[code >> 4];
-                out += hexDigits[code & 0x0F];
-            } else {
-                out += c;
-            }
-        }
+// The escape of a byte that JSON does not take as it is inside a string (quote, backslash, control
+// characters), with the short forms where JSON has them; empty for every other byte.
+std::string_view escapeOf(unsigned char byte, std::array<char, 6>& scratch) {
+    switch (byte) {
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
+    case '\b':
+        return "\\b";
+    case '\f':
+        return "\\f";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    default:
+        break;
     }
+    if (byte >= 0x20) {
+        return {};
+    }
+    scratch = {'\\', 'u', '0', '0', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
+    return {scratch.data(), scratch.size()};
+}
+
+bool plainAscii(unsigned char byte) {
+    return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
+}
+
+// A JSON string of ASCII text (the keys).
+void appendString(std::string& out, std::string_view ascii) {
+    out += '"';
+    out += ascii;
     out += '"';
 }
 
+// A JSON string of Windows-1252 text, converted to UTF-8 on the way: runs of plain ASCII are
+// copied at once, which is nearly every byte of a menu.
 void appendCp1252String(std::string& out, std::string_view cp1252) {
-    appendString(out, Cp1252ToUtf8(cp1252));
+    out += '"';
+    std::array<char, 6> scratch{};
+    std::size_t run = 0;
+    for (std::size_t at = 0; at < cp1252.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(cp1252[at]);
+        if (plainAscii(byte)) {
+            continue;
+        }
+        out.append(cp1252.substr(run, at - run));
+        run = at + 1;
+        if (byte < 0x80) {
+            out += escapeOf(byte, scratch);
+            continue;
+        }
+        // Every code point of Windows-1252 above ASCII lies below U+10000.
+        const char32_t code = Cp1252ToCodePoint(byte);
+        if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+        } else {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        }
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    out.append(cp1252.substr(run));
+    out += '"';
 }
 
 void appendIndent(std::string& out, std::size_t level) {
@@ -87,7 +112,7 @@ std::string settingText(const ThwHTML& document, const SettingKey& row) {
 }
 
 // The items below parent, at the indentation level of their list's members, without recursion:
-// a menu may be as deep as MaxJsonMenuDepth and as wide as memory allows.
+// a menu may be as deep as kMaxJsonMenuDepth and as wide as memory allows.
 void appendItems(std::string& out, const MenuItem& parent, std::size_t level) {
     struct Open {
         const MenuItem* parent;
@@ -153,7 +178,7 @@ std::string jsonDocumentText(const ThwHTML& document, int format) {
     appendKey(out, 1, "settings", false);
     out += '{';
     bool first = true;
-    for (const SettingKey& row : SettingsTable) {
+    for (const SettingKey& row : kSettingsTable) {
         appendKey(out, 2, row.key, first);
         appendCp1252String(out, settingText(document, row));
         first = false;

@@ -7,7 +7,7 @@
 // The program's version information, read by --version and by anyone who inspects the file:
 // NUL-terminated "Name=Value" strings, ended by the literal's own NUL. The version is the
 // project's, as the editor carries it.
-[[gnu::used, gnu::section(".fileversioninfo")]] static const char versionInfo[] =
+[[gnu::used, gnu::section(".fileversioninfo")]] static const char kVersionInfo[] =
     "FileVersion=" PAVONET_VERSION "\0"
     "OriginalFilename=pavonet-cli\0"
     "ProductName=Pavonet\0"
@@ -15,7 +15,7 @@
 
 int main(int argc, char** argv) {
     try {
-        return RunCommandLine(argc, argv);
+        return runCommandLine(argc, argv);
     } catch (const std::exception& failure) {
         // Nothing is expected here (the commands report their own failures); should the system
         // fail otherwise (out of memory, say), the work has failed and the user is told so.

@@ -77,7 +77,7 @@ int engineFormatNumber(OutputFormat format) {
 
 } // namespace
 
-std::string LowerCaseExtension(const std::filesystem::path& path) {
+std::string lowerCaseExtension(const std::filesystem::path& path) {
     const std::string name = path.filename().string();
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos) {
@@ -90,34 +90,34 @@ std::string LowerCaseExtension(const std::filesystem::path& path) {
     return extension;
 }
 
-bool IsJsonName(const std::filesystem::path& path) {
-    return LowerCaseExtension(path) == ".json";
+bool isJsonName(const std::filesystem::path& path) {
+    return lowerCaseExtension(path) == ".json";
 }
 
-int LoadProjectFile(Workspace& workspace, const std::filesystem::path& path) {
-    if (IsJsonName(path)) {
+int loadProjectFile(Workspace& workspace, const std::filesystem::path& path) {
+    if (isJsonName(path)) {
         return loadJsonProject(workspace, path);
     }
     int format = FormatBinaryV11;
-    const int messagesBefore = workspace.host.MessageCount();
+    const int messagesBefore = workspace.host.messageCount();
     workspace.document.LoadProject(path, format);
-    if (workspace.host.MessageCount() != messagesBefore) {
+    if (workspace.host.messageCount() != messagesBefore) {
         throw WorkFailure();
     }
     return format;
 }
 
-std::string DocumentJsonText(const ThwHTML& document, int format) {
+std::string documentJsonText(const ThwHTML& document, int format) {
     return jsonDocumentText(document, format);
 }
 
-void WriteProjectFile(Workspace& workspace, const std::filesystem::path& path, OutputFormat format,
+void writeProjectFile(Workspace& workspace, const std::filesystem::path& path, OutputFormat format,
                       int loadedFormat, bool allowLoss) {
     ThwHTML& document = workspace.document;
     if (format == OutputFormat::Json) {
         try {
             // A project is the user's own work: flushed before it replaces the saved one.
-            WriteFileAtomically(path, DocumentJsonText(document, loadedFormat), Durability::Flush);
+            WriteFileAtomically(path, documentJsonText(document, loadedFormat), Durability::Flush);
         } catch (const FileError& failure) {
             failAbout(path, Cp1252ToUtf8(failure.what()));
         }

@@ -19,9 +19,9 @@ public:
     void FileWritten(const std::filesystem::path& file) override;
 
     // Every message shown so far; an operation that showed one has failed for the tool.
-    int MessageCount() const { return m_messageCount; }
+    int messageCount() const { return m_messageCount; }
     // The files the engine wrote, in the order written.
-    const std::vector<std::filesystem::path>& WrittenFiles() const { return m_writtenFiles; }
+    const std::vector<std::filesystem::path>& writtenFiles() const { return m_writtenFiles; }
 
 private:
     std::filesystem::path m_templatesFolder;

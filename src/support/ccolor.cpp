@@ -31,13 +31,13 @@ std::string ColorToHtml(TColor color, bool withHashSign) {
     if (color == clNone) {
         return {};
     }
-    static constexpr char hexDigits[] = "0123456789ABCDEF";
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
     const auto value = static_cast<std::uint32_t>(color);
     std::string html = withHashSign ? "#" : "";
     for (const unsigned shift : {0U, 8U, 16U}) {
         const std::uint32_t component = (value >> shift) & 0xFFU;
-        html += hexDigits[component >> 4U];
-        html += hexDigits[component & 0xFU];
+        html += kHexDigits[component >> 4U];
+        html += kHexDigits[component & 0xFU];
     }
     return html;
 }

@@ -20,14 +20,14 @@
 namespace {
 
 #ifdef _WIN32
-constexpr char pathSeparator = '\\';
+constexpr char kPathSeparator = '\\';
 #else
-constexpr char pathSeparator = '/';
+constexpr char kPathSeparator = '/';
 #endif
 
-constexpr std::string_view versionSectionName = ".fileversioninfo";
+constexpr std::string_view kVersionSectionName = ".fileversioninfo";
 // A version section is a few hundred bytes; anything far larger is damage, not information.
-constexpr std::uint64_t maximumVersionSectionSize = 65536;
+constexpr std::uint64_t kMaximumVersionSectionSize = 65536;
 
 // Reads a file at given offsets, never beyond its end.
 class BoundedFile {
@@ -117,11 +117,11 @@ struct ElfLayout {
     std::size_t typeAt, offsetAt, sizeAt, linkAt;
 };
 
-constexpr ElfLayout elf32Layout{52, 0x20, 4, 0x2E, 0x30, 0x32, 40, 4, 16, 20, 24};
-constexpr ElfLayout elf64Layout{64, 0x28, 8, 0x3A, 0x3C, 0x3E, 64, 4, 24, 32, 40};
+constexpr ElfLayout kElf32Layout{52, 0x20, 4, 0x2E, 0x30, 0x32, 40, 4, 16, 20, 24};
+constexpr ElfLayout kElf64Layout{64, 0x28, 8, 0x3A, 0x3C, 0x3E, 64, 4, 24, 32, 40};
 
-constexpr std::uint64_t sectionTypeNoBits = 8;
-constexpr std::uint64_t extendedSectionIndex = 0xFFFF;
+constexpr std::uint64_t kSectionTypeNoBits = 8;
+constexpr std::uint64_t kExtendedSectionIndex = 0xFFFF;
 
 // The content of the version section, or nothing when the file is no intact ELF file with one.
 std::optional<std::string> readVersionSection(const std::string& path) {
@@ -138,7 +138,7 @@ std::optional<std::string> readVersionSection(const std::string& path) {
     if ((elfClass != 1 && elfClass != 2) || (byteOrder != 1 && byteOrder != 2)) {
         return std::nullopt;
     }
-    const ElfLayout& layout = elfClass == 1 ? elf32Layout : elf64Layout;
+    const ElfLayout& layout = elfClass == 1 ? kElf32Layout : kElf64Layout;
     const ElfDecoder decoder(byteOrder == 2);
     if (!file.read(0, layout.headerSize, header)) {
         return std::nullopt;
@@ -163,7 +163,7 @@ std::optional<std::string> readVersionSection(const std::string& path) {
                              decoder.number(entry, layout.linkAt, 4)};
     };
     // Files with very many sections keep the count and the name table's index in section 0.
-    if (count == 0 || nameTableIndex == extendedSectionIndex) {
+    if (count == 0 || nameTableIndex == kExtendedSectionIndex) {
         const auto first = readSection(0);
         if (!first) {
             return std::nullopt;
@@ -171,7 +171,7 @@ std::optional<std::string> readVersionSection(const std::string& path) {
         if (count == 0) {
             count = first->size;
         }
-        if (nameTableIndex == extendedSectionIndex) {
+        if (nameTableIndex == kExtendedSectionIndex) {
             nameTableIndex = first->link;
         }
     }
@@ -180,7 +180,7 @@ std::optional<std::string> readVersionSection(const std::string& path) {
         return std::nullopt;
     }
     const auto names = readSection(nameTableIndex);
-    if (!names || names->type == sectionTypeNoBits) {
+    if (!names || names->type == kSectionTypeNoBits) {
         return std::nullopt;
     }
     for (std::uint64_t index = 0; index < count; ++index) {
@@ -189,15 +189,15 @@ std::optional<std::string> readVersionSection(const std::string& path) {
             return std::nullopt;
         }
         // The name with its terminating NUL must lie inside the name table.
-        const std::uint64_t nameLength = versionSectionName.size() + 1;
+        const std::uint64_t nameLength = kVersionSectionName.size() + 1;
         std::string name;
         if (section->name > names->size || nameLength > names->size - section->name ||
             !file.read(names->offset + section->name, nameLength, name) ||
-            name != std::string(versionSectionName) + '\0') {
+            name != std::string(kVersionSectionName) + '\0') {
             continue;
         }
         std::string content;
-        if (section->type == sectionTypeNoBits || section->size > maximumVersionSectionSize ||
+        if (section->type == kSectionTypeNoBits || section->size > kMaximumVersionSectionSize ||
             !file.read(section->offset, section->size, content)) {
             return std::nullopt;
         }
@@ -216,9 +216,9 @@ std::string SetTrailingBackslash(const std::string& path, bool include) {
     if (path.empty()) {
         return path;
     }
-    const bool endsWithSeparator = path.back() == pathSeparator;
+    const bool endsWithSeparator = path.back() == kPathSeparator;
     if (include) {
-        return endsWithSeparator ? path : path + pathSeparator;
+        return endsWithSeparator ? path : path + kPathSeparator;
     }
     return endsWithSeparator ? path.substr(0, path.size() - 1) : path;
 }

@@ -7,12 +7,12 @@
 namespace {
 
 // Code points of the bytes 0x80-0x9F; the five bytes the code page leaves undefined keep their own number.
-constexpr std::array<char16_t, 32> highControlRange = {
+constexpr std::array<char16_t, 32> kHighControlRange = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-constexpr char32_t replacementCharacter = 0xFFFD;
+constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 void appendUtf8(std::string& out, char32_t codePoint) {
     if (codePoint < 0x80) {
@@ -29,7 +29,7 @@ void appendUtf8(std::string& out, char32_t codePoint) {
 }
 
 struct DecodedChar {
-    char32_t codePoint; // replacementCharacter for a malformed sequence
+    char32_t codePoint; // kReplacementCharacter for a malformed sequence
     std::size_t length; // code units taken
     bool malformed;
 };
@@ -57,20 +57,20 @@ DecodedChar decodeUtf8(std::string_view text, std::size_t position) {
         codePoint = lead & 0x07U;
         minimum = 0x10000;
     } else {
-        return {replacementCharacter, 1, true};
+        return {kReplacementCharacter, 1, true};
     }
     if (text.size() - position < length) {
-        return {replacementCharacter, 1, true};
+        return {kReplacementCharacter, 1, true};
     }
     for (std::size_t i = 1; i < length; ++i) {
         const auto continuation = static_cast<unsigned char>(text[position + i]);
         if ((continuation & 0xC0U) != 0x80U) {
-            return {replacementCharacter, 1, true};
+            return {kReplacementCharacter, 1, true};
         }
         codePoint = (codePoint << 6) | (continuation & 0x3FU);
     }
     if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-        return {replacementCharacter, 1, true};
+        return {kReplacementCharacter, 1, true};
     }
     return {codePoint, length, false};
 }
@@ -89,7 +89,7 @@ DecodedChar decodeUtf16(std::u16string_view text, std::size_t position) {
             return {codePoint, 2, false};
         }
     }
-    return {replacementCharacter, 1, true};
+    return {kReplacementCharacter, 1, true};
 }
 
 template <typename Text, typename Decoder>
@@ -115,7 +115,7 @@ Cp1252Encoding encode(Text text, Decoder decode) {
 
 char32_t Cp1252ToCodePoint(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) {
-        return highControlRange[byte - 0x80U];
+        return kHighControlRange[byte - 0x80U];
     }
     return byte;
 }
@@ -124,8 +124,8 @@ std::optional<unsigned char> CodePointToCp1252(char32_t codePoint) {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
         return static_cast<unsigned char>(codePoint);
     }
-    for (std::size_t i = 0; i < highControlRange.size(); ++i) {
-        if (highControlRange[i] == codePoint) {
+    for (std::size_t i = 0; i < kHighControlRange.size(); ++i) {
+        if (kHighControlRange[i] == codePoint) {
             return static_cast<unsigned char>(0x80 + i);
         }
     }

@@ -25,7 +25,7 @@ struct Cp1252Encoding {
     std::optional<char32_t> unmappable;
     std::size_t position = 0;
 
-    bool ok() const { return !unmappable.has_value(); }
+    bool Ok() const { return !unmappable.has_value(); }
 };
 
 Cp1252Encoding Utf8ToCp1252(std::string_view utf8);

@@ -20,7 +20,7 @@ std::filesystem::path NativePathFromCp1252(std::string_view cp1252) {
 std::optional<std::string> Cp1252FromNativePath(const std::filesystem::path& path) {
     // On Linux a path is bytes; bytes that are no UTF-8 count as a character that cannot be held.
     Cp1252Encoding encoded = Utf8ToCp1252(utf8Of(path));
-    if (!encoded.ok()) {
+    if (!encoded.Ok()) {
         return std::nullopt;
     }
     return std::move(encoded.bytes);

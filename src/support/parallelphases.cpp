@@ -18,7 +18,7 @@
 namespace {
 
 // Pieces per thread: a thread slowed by the machine's other work leaves its share to the others.
-constexpr std::size_t piecesPerThread = 4;
+constexpr std::size_t kPiecesPerThread = 4;
 
 unsigned usableProcessors() {
 #ifdef __linux__
@@ -52,7 +52,7 @@ void RunPhasesInParallel(std::size_t count, unsigned threads, std::span<const Ra
         return;
     }
     const std::size_t pieceSize =
-        std::max<std::size_t>(1, (count + threads * piecesPerThread - 1) / (threads * piecesPerThread));
+        std::max<std::size_t>(1, (count + threads * kPiecesPerThread - 1) / (threads * kPiecesPerThread));
     const auto nextPiece = std::make_unique<std::atomic<std::size_t>[]>(phases.size());
     std::barrier phaseEnd(static_cast<std::ptrdiff_t>(threads));
     std::atomic<bool> failed{false};

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The name of the maker's folder, as GetMakerCommonDir appends it to the common folder.
-constexpr const char* makerFolderName = "Harlowe Software";
+constexpr const char* kMakerFolderName = "Harlowe Software";
 
 bool isDirectory(const fs::path& path) {
     std::error_code error;
@@ -90,6 +90,6 @@ fs::path InstalledLibraryFolder(const fs::path& programFile) {
     if (prefix.empty()) {
         return {};
     }
-    const fs::path folder = belowPrefix(prefix, PAVONET_INSTALL_LIBDIR) / makerFolderName;
+    const fs::path folder = belowPrefix(prefix, PAVONET_INSTALL_LIBDIR) / kMakerFolderName;
     return isDirectory(folder) ? folder : fs::path();
 }

@@ -12,6 +12,7 @@
 struct FileBytes {
     std::unique_ptr<char[]> data;
     std::size_t size = 0;
+    // Named like std::string's view accessors, so that the block stands in for a string.
     std::string_view view() const { return {data.get(), size}; }
 };
 

@@ -39,8 +39,8 @@ void setVersionFileAddress(QuorvinState& state, const std::string& given) {
         state.versionFileAddress = given;
         return;
     }
-    const QString host = ReadUpdateSettings().updateHost;
-    const std::optional<std::string> builtIn = BuiltInVersionFileAddress(host.toStdString());
+    const QString host = readUpdateSettings().updateHost;
+    const std::optional<std::string> builtIn = builtInVersionFileAddress(host.toStdString());
     state.versionFileAddress = builtIn.value_or(std::string());
     if (!builtIn) {
         state.addressProblem =
@@ -51,9 +51,9 @@ void setVersionFileAddress(QuorvinState& state, const std::string& given) {
 void showDialog(std::uintptr_t applicationWindow, const unsigned char* currentVersion,
                 const unsigned char* applicationId, const unsigned char* versionFileAddress) {
     QuorvinState& state = libraryState();
-    const std::string givenVersion = ShortStringToString(currentVersion);
-    state.applicationId = ShortStringToString(applicationId);
-    const std::string givenAddress = ShortStringToString(versionFileAddress);
+    const std::string givenVersion = shortStringToString(currentVersion);
+    state.applicationId = shortStringToString(applicationId);
+    const std::string givenAddress = shortStringToString(versionFileAddress);
 
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         std::fputs("quorvin: the calling program has no QApplication; no dialog shown\n", stderr);

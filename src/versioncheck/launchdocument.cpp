@@ -11,7 +11,7 @@ QString LaunchDocument(const std::string& address) {
     const QString text = QString::fromStdString(Cp1252ToUtf8(address));
     const QUrl url(text, QUrl::TolerantMode);
     const QString scheme = url.scheme();
-    if (!IsWebAddress(address) || !url.isValid() || url.host().isEmpty() ||
+    if (!isWebAddress(address) || !url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         return QStringLiteral("Nur http- und https-Adressen werden geöffnet: %1").arg(text);
     }

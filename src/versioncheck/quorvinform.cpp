@@ -207,7 +207,7 @@ void Tquorvinform::runCheck() {
         }
         const QUrl address(fromCp1252(m_state.versionFileAddress), QUrl::TolerantMode);
         const FetchResult fetched =
-            FetchSynchronously(*uHttp1, address, ReadUpdateSettings().transferTimeoutMilliseconds);
+            fetchSynchronously(*uHttp1, address, readUpdateSettings().transferTimeoutMilliseconds);
         if (!fetched.succeeded) {
             showError(fetched.error);
             return;
@@ -216,12 +216,12 @@ void Tquorvinform::runCheck() {
             showError(QStringLiteral("Die temporäre Datei konnte nicht angelegt werden"));
             return;
         }
-        const IniFile versionFile = StoreAndReadVersionFile(
+        const IniFile versionFile = storeAndReadVersionFile(
             m_state.tempFileName,
             std::string_view(fetched.body.constData(), static_cast<std::size_t>(fetched.body.size())));
         showStatus(QStringLiteral("Werte Informationen aus..."));
         const VersionCheckResult result =
-            EvaluateVersionFile(versionFile, m_state.applicationId, m_state.currentVersion);
+            evaluateVersionFile(versionFile, m_state.applicationId, m_state.currentVersion);
         if (!result.newer) {
             showStatus(QStringLiteral("Kein Update verfügbar"));
             return;

@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr int defaultTransferTimeout = 30000;
-constexpr int longestTransferTimeout = 600000;
+constexpr int kDefaultTransferTimeout = 30000;
+constexpr int kLongestTransferTimeout = 600000;
 
 } // namespace
 
-UpdateSettings ReadUpdateSettings() {
+UpdateSettings readUpdateSettings() {
     // Named explicitly, so that the settings do not depend on the names of the calling program.
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                              QStringLiteral("Harlowe Software"), QStringLiteral("Quorvin"));
@@ -20,8 +20,8 @@ UpdateSettings ReadUpdateSettings() {
                             .trimmed();
     bool isNumber = false;
     const int timeout =
-        settings.value(QStringLiteral("TransferTimeout"), defaultTransferTimeout).toInt(&isNumber);
+        settings.value(QStringLiteral("TransferTimeout"), kDefaultTransferTimeout).toInt(&isNumber);
     result.transferTimeoutMilliseconds =
-        isNumber && timeout >= 1 && timeout <= longestTransferTimeout ? timeout : defaultTransferTimeout;
+        isNumber && timeout >= 1 && timeout <= kLongestTransferTimeout ? timeout : kDefaultTransferTimeout;
     return result;
 }

@@ -13,4 +13,4 @@ struct UpdateSettings {
     int transferTimeoutMilliseconds = 30000;
 };
 
-UpdateSettings ReadUpdateSettings();
+UpdateSettings readUpdateSettings();

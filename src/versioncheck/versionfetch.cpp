@@ -14,7 +14,7 @@
 
 namespace {
 
-enum class Abort { none, errorStatus, timedOut, tooLarge, interrupted };
+enum class Abort { None, ErrorStatus, TimedOut, TooLarge, Interrupted };
 
 // A status of 400 or more: the transfer failed, whatever the body says.
 bool hasErrorStatus(const QNetworkReply& reply) {
@@ -23,7 +23,7 @@ bool hasErrorStatus(const QNetworkReply& reply) {
 }
 
 QString tooLargeMessage() {
-    return QStringLiteral("Die Versionsdatei ist größer als %1 Bytes").arg(MaximumVersionFileSize);
+    return QStringLiteral("Die Versionsdatei ist größer als %1 Bytes").arg(kMaximumVersionFileSize);
 }
 
 // The reason text of the status line. Its bytes are Windows-1252 text like every text of the
@@ -43,7 +43,7 @@ QString timedOutMessage(int timeoutMilliseconds) {
 
 } // namespace
 
-FetchResult FetchSynchronously(QNetworkAccessManager& client, const QUrl& address, int timeoutMilliseconds) {
+FetchResult fetchSynchronously(QNetworkAccessManager& client, const QUrl& address, int timeoutMilliseconds) {
     FetchResult result;
     const QString scheme = address.scheme();
     if (!address.isValid() || address.host().isEmpty() ||
@@ -62,9 +62,9 @@ FetchResult FetchSynchronously(QNetworkAccessManager& client, const QUrl& addres
 
     const std::unique_ptr<QNetworkReply> reply(client.get(request));
     QByteArray& body = result.body;
-    Abort abort = Abort::none;
+    Abort abort = Abort::None;
     const auto abortWith = [&](Abort reason) {
-        if (abort == Abort::none) {
+        if (abort == Abort::None) {
             abort = reason;
             reply->abort();
         }
@@ -72,28 +72,28 @@ FetchResult FetchSynchronously(QNetworkAccessManager& client, const QUrl& addres
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&] {
         // The status line says all that is needed; an error page, however large, is never read.
         if (hasErrorStatus(*reply)) {
-            abortWith(Abort::errorStatus);
+            abortWith(Abort::ErrorStatus);
             return;
         }
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (announced.isValid() && announced.toLongLong() > MaximumVersionFileSize) {
-            abortWith(Abort::tooLarge);
+        if (announced.isValid() && announced.toLongLong() > kMaximumVersionFileSize) {
+            abortWith(Abort::TooLarge);
         }
     });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
-        if (abort != Abort::none) {
+        if (abort != Abort::None) {
             return;
         }
-        body += reply->read(MaximumVersionFileSize + 1 - body.size());
-        if (body.size() > MaximumVersionFileSize) {
-            abortWith(Abort::tooLarge);
+        body += reply->read(kMaximumVersionFileSize + 1 - body.size());
+        if (body.size() > kMaximumVersionFileSize) {
+            abortWith(Abort::TooLarge);
         }
     });
 
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { abortWith(Abort::timedOut); });
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { abortWith(Abort::TimedOut); });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished()) {
         deadline.start(timeoutMilliseconds);
@@ -103,14 +103,14 @@ FetchResult FetchSynchronously(QNetworkAccessManager& client, const QUrl& addres
     deadline.stop();
     if (!reply->isFinished()) {
         // The loop was ended from outside (the application is quitting): never use a partial body.
-        abortWith(Abort::interrupted);
+        abortWith(Abort::Interrupted);
     }
 
-    if (abort == Abort::timedOut) {
+    if (abort == Abort::TimedOut) {
         result.error = timedOutMessage(timeoutMilliseconds);
         return result;
     }
-    if (abort == Abort::interrupted) {
+    if (abort == Abort::Interrupted) {
         result.error = QStringLiteral("Die Übertragung wurde abgebrochen");
         return result;
     }
@@ -123,10 +123,10 @@ FetchResult FetchSynchronously(QNetworkAccessManager& client, const QUrl& addres
         }
         return result;
     }
-    if (abort != Abort::tooLarge) {
-        body += reply->read(MaximumVersionFileSize + 1 - body.size());
+    if (abort != Abort::TooLarge) {
+        body += reply->read(kMaximumVersionFileSize + 1 - body.size());
     }
-    if (abort == Abort::tooLarge || body.size() > MaximumVersionFileSize) {
+    if (abort == Abort::TooLarge || body.size() > kMaximumVersionFileSize) {
         result.error = tooLargeMessage();
         return result;
     }

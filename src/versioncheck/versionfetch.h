@@ -9,7 +9,7 @@
 class QNetworkAccessManager;
 
 // A larger body ends the transfer with an error instead of filling memory.
-inline constexpr qint64 MaximumVersionFileSize = 1024 * 1024;
+inline constexpr qint64 kMaximumVersionFileSize = 1024 * 1024;
 
 struct FetchResult {
     bool succeeded = false;
@@ -21,5 +21,5 @@ struct FetchResult {
 // GETs address (http or https only) with the user agent "Quorvin" and the accepted types of the
 // version check. A status below 400 is success and the body is used as it came; a status of 400
 // or more, a failed connection, a transfer that takes longer than timeoutMilliseconds in all, or a
-// body larger than MaximumVersionFileSize is a failure. The reply is deleted before this returns.
-FetchResult FetchSynchronously(QNetworkAccessManager& client, const QUrl& address, int timeoutMilliseconds);
+// body larger than kMaximumVersionFileSize is a failure. The reply is deleted before this returns.
+FetchResult fetchSynchronously(QNetworkAccessManager& client, const QUrl& address, int timeoutMilliseconds);

@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     ThwHTML document(tree, host, [](bool) {});
     demomenu::Build(document);
     // Names on the command line are ASCII here; the settings hold Windows-1252.
-    document.SetSetting(ThwHTML::SettingTemplate, argv[2]);
-    document.SetSetting(ThwHTML::SettingFilename, argv[3]);
+    document.SetSetting(ThwHTML::kSettingTemplate, argv[2]);
+    document.SetSetting(ThwHTML::kSettingFilename, argv[3]);
     document.ApplyTemplateVarList(argv[2]);
     document.Generate();
     return host.messages ? 1 : 0;

@@ -84,10 +84,10 @@ inline void ExpectJsonMatchesDocument(const nlohmann::ordered_json& json, const 
     EXPECT_EQ(json.value("format", -1), format);
 
     const nlohmann::ordered_json& settings = json.at("settings");
-    ASSERT_EQ(settings.size(), SettingsTable.size());
+    ASSERT_EQ(settings.size(), kSettingsTable.size());
     std::size_t row = 0;
     for (const auto& [key, value] : settings.items()) {
-        const SettingKey& setting = SettingsTable[row++];
+        const SettingKey& setting = kSettingsTable[row++];
         EXPECT_EQ(key, setting.key);
         std::string expected;
         switch (setting.kind) {

@@ -310,8 +310,8 @@ TEST(CliFailures, AGenerationThatStopsHalfwayListsTheFilesItWrote) {
     int format = 0;
     engine.document.LoadProject(folder / "p.json", format); // not a project file: only for its message
     engine.host.messages.clear();
-    engine.document.SetSetting(ThwHTML::SettingTemplate, "worked");
-    engine.document.SetSetting(ThwHTML::SettingFilename, main.string());
+    engine.document.SetSetting(ThwHTML::kSettingTemplate, "worked");
+    engine.document.SetSetting(ThwHTML::kSettingFilename, main.string());
     MenuItem& a = engine.add(engine.tree.Root(), "A");
     engine.add(a, "A1");
     engine.document.Generate();

@@ -99,8 +99,8 @@ TEST(CliGenerate, WritesWhatTheEngineWritesAfterOpeningTheProject) {
         EngineDocument engine(TestTemplates);
         int format = 0;
         engine.document.LoadProject(project, format);
-        engine.document.ApplyTemplateVarList(engine.document.GetSetting(ThwHTML::SettingTemplate));
-        engine.document.SetSetting(ThwHTML::SettingFilename, (folder / "engine" / "menu.htm").string());
+        engine.document.ApplyTemplateVarList(engine.document.GetSetting(ThwHTML::kSettingTemplate));
+        engine.document.SetSetting(ThwHTML::kSettingFilename, (folder / "engine" / "menu.htm").string());
         engine.document.Generate();
         ASSERT_EQ(engine.host.messages, std::vector<std::string>());
         for (const char* file : {"menu.htm", "menu_child2.htm"}) {

@@ -36,7 +36,7 @@ std::string dumpOfModel(const ThwHTML& document, int format) {
     json["name"] = Cp1252ToUtf8(document.Tree().Root().Caption());
     json["format"] = format;
     OrderedJson settings = OrderedJson::object();
-    for (const SettingKey& row : SettingsTable) {
+    for (const SettingKey& row : kSettingsTable) {
         const std::string text = row.kind == SettingKey::Kind::Colour
                                      ? ColorToText(document.GetColor(row.index))
                                  : row.kind == SettingKey::Kind::Text ? document.GetStringValue(row.index)
@@ -75,13 +75,13 @@ void fillRandomly(EngineDocument& engine, unsigned seed) {
             parents.push_back(&item);
         }
     }
-    for (int index = 1; index <= ThwHTML::StringCount; ++index) {
+    for (int index = 1; index <= ThwHTML::kStringCount; ++index) {
         engine.document.SetStringValue(index, text());
     }
-    for (int index = 1; index <= ThwHTML::ColorCount; ++index) {
+    for (int index = 1; index <= ThwHTML::kColorCount; ++index) {
         engine.document.SetColor(index, static_cast<TColor>(random()));
     }
-    engine.document.SetSetting(ThwHTML::SettingTemplate, text());
+    engine.document.SetSetting(ThwHTML::kSettingTemplate, text());
     const int variables = static_cast<int>(random() % 4);
     for (int i = 0; i < variables; ++i) {
         engine.document.Variables().Add(text(), text() + "\r\n" + text(), false);
@@ -197,10 +197,10 @@ TEST(JsonDocument, AMenuDeeperThanAnyProjectIsRefusedWithoutRecursion) {
     EngineDocument engine;
     try {
         readJsonDocument(json, engine.document);
-        ADD_FAILURE() << "read a menu deeper than " << MaxJsonMenuDepth;
+        ADD_FAILURE() << "read a menu deeper than " << kMaxJsonMenuDepth;
     } catch (const JsonDocumentError& failure) {
         std::string list = "items";
-        for (int i = 0; i < MaxJsonMenuDepth; ++i) {
+        for (int i = 0; i < kMaxJsonMenuDepth; ++i) {
             list += "[0].children";
         }
         EXPECT_EQ(failure.what(),

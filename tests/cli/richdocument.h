@@ -74,11 +74,11 @@ inline const std::vector<RichVariable> RichVariables{
 inline nlohmann::ordered_json RichJson(bool withThirdLevel) {
     nlohmann::ordered_json settings = nlohmann::ordered_json::object();
     for (const RichColour& colour : RichColours) {
-        settings[SettingsTable[static_cast<std::size_t>(colour.index - 1)].key] = colour.text;
+        settings[kSettingsTable[static_cast<std::size_t>(colour.index - 1)].key] = colour.text;
     }
     for (const RichText& text : RichTexts) {
         const std::size_t row = static_cast<std::size_t>(text.index - 1 + (text.isSetting ? 15 : 7));
-        settings[SettingsTable[row].key] = Utf8(text.value);
+        settings[kSettingsTable[row].key] = Utf8(text.value);
     }
     // Items nest by depth: a stack of the arrays that are open.
     nlohmann::ordered_json items = nlohmann::ordered_json::array();

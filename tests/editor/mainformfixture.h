@@ -49,7 +49,7 @@ struct ProjectContent {
 class MainFormTest : public testing::Test {
 protected:
     void SetUp() override {
-        InitApplication();
+        initApplication();
         // One settings file serves the whole test program: every test starts without settings.
         programSettings().clear();
         templates = folder / "templates";
@@ -99,9 +99,9 @@ protected:
             item.Data()->Link = "seite" + std::to_string(level) + ".htm";
             parent = &item;
         }
-        document.SetSetting(ThwHTML::SettingTemplate, content.templateName);
-        document.SetSetting(ThwHTML::SettingFilename, content.outputFile);
-        document.SetSetting(ThwHTML::SettingFileExt, content.extension);
+        document.SetSetting(ThwHTML::kSettingTemplate, content.templateName);
+        document.SetSetting(ThwHTML::kSettingFilename, content.outputFile);
+        document.SetSetting(ThwHTML::kSettingFileExt, content.extension);
         const std::filesystem::path path = folder / name;
         EXPECT_TRUE(document.SaveProject(path, format)) << testing::PrintToString(host.messages);
         return path;

@@ -28,9 +28,9 @@ public:
         QString defaultSuffix;
     };
 
-    void ShowMessage(QWidget*, const QString& text) override { record(Kind::Message, text); }
+    void showMessage(QWidget*, const QString& text) override { record(Kind::Message, text); }
 
-    bool AskYesNo(QWidget*, const QString& text) override {
+    bool askYesNo(QWidget*, const QString& text) override {
         record(Kind::YesNo, text);
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected question: " << text.toStdString();
@@ -40,7 +40,7 @@ public:
         return answer == Answer::Yes;
     }
 
-    Answer AskYesNoCancel(QWidget*, const QString& text) override {
+    Answer askYesNoCancel(QWidget*, const QString& text) override {
         record(Kind::YesNoCancel, text);
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected question: " << text.toStdString();
@@ -49,7 +49,7 @@ public:
         return takeFront(answers);
     }
 
-    QString ChooseOpenFile(QWidget*, const QString& title, const QString& folder,
+    QString chooseOpenFile(QWidget*, const QString& title, const QString& folder,
                            const QString& filter) override {
         record(Kind::OpenFile, title).folder = folder;
         calls.back().filter = filter;
@@ -60,7 +60,7 @@ public:
         return takeFront(openChoices);
     }
 
-    std::optional<SaveChoice> ChooseSaveFile(QWidget*, const SaveRequest& request) override {
+    std::optional<SaveChoice> chooseSaveFile(QWidget*, const SaveRequest& request) override {
         Call& call = record(Kind::SaveFile, request.title);
         call.folder = request.folder;
         call.filter = request.filter;
@@ -75,7 +75,7 @@ public:
         return takeFront(saveChoices);
     }
 
-    std::optional<QColor> ChooseColor(QWidget*, const QColor& initial) override {
+    std::optional<QColor> chooseColor(QWidget*, const QColor& initial) override {
         record(Kind::Color, initial.name());
         if (colorChoices.empty()) {
             ADD_FAILURE() << "unexpected colour dialog";
@@ -101,7 +101,7 @@ public:
         return answers.empty() && openChoices.empty() && saveChoices.empty() && colorChoices.empty();
     }
 
-    std::deque<Answer> answers; // for AskYesNo (Yes/No) and AskYesNoCancel
+    std::deque<Answer> answers; // for askYesNo (Yes/No) and askYesNoCancel
     std::deque<QString> openChoices;
     std::deque<std::optional<SaveChoice>> saveChoices;
     std::deque<std::optional<QColor>> colorChoices;

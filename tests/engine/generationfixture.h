@@ -71,8 +71,8 @@ protected:
 
     // Chooses the set and the main file out/<file>.
     void useSet(const std::string& name, const std::string& file = "menu.htm") {
-        document.SetSetting(ThwHTML::SettingTemplate, name);
-        document.SetSetting(ThwHTML::SettingFilename, (temp / "out" / file).string());
+        document.SetSetting(ThwHTML::kSettingTemplate, name);
+        document.SetSetting(ThwHTML::kSettingFilename, (temp / "out" / file).string());
     }
 
     std::filesystem::path output(const std::string& name) const { return temp / "out" / name; }

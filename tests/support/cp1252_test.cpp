@@ -31,10 +31,10 @@ TEST(Cp1252Test, EveryByteRoundTripsThroughUtf8AndUtf16) {
     for (int value = 0; value < 256; ++value) {
         const std::string byte(1, static_cast<char>(value));
         const auto viaUtf8 = Utf8ToCp1252(Cp1252ToUtf8(byte));
-        ASSERT_TRUE(viaUtf8.ok()) << "byte " << value;
+        ASSERT_TRUE(viaUtf8.Ok()) << "byte " << value;
         EXPECT_EQ(viaUtf8.bytes, byte) << "byte " << value;
         const auto viaUtf16 = Utf16ToCp1252(Cp1252ToUtf16(byte));
-        ASSERT_TRUE(viaUtf16.ok()) << "byte " << value;
+        ASSERT_TRUE(viaUtf16.Ok()) << "byte " << value;
         EXPECT_EQ(viaUtf16.bytes, byte) << "byte " << value;
     }
     const std::string bytes = allBytes();
@@ -74,7 +74,7 @@ TEST(Cp1252Test, Utf8ThatCannotBeHeldIsReportedWhereItStands) {
     };
     for (const auto& testCase : cases) {
         const auto encoded = Utf8ToCp1252(testCase.utf8);
-        ASSERT_FALSE(encoded.ok()) << testCase.position;
+        ASSERT_FALSE(encoded.Ok()) << testCase.position;
         EXPECT_EQ(*encoded.unmappable, testCase.unmappable);
         EXPECT_EQ(encoded.position, testCase.position);
     }
@@ -91,7 +91,7 @@ TEST(Cp1252Test, Utf16ThatCannotBeHeldIsReportedWhereItStands) {
     };
     for (const auto& [utf16, unmappable, position] : cases) {
         const auto encoded = Utf16ToCp1252(utf16);
-        ASSERT_FALSE(encoded.ok()) << position;
+        ASSERT_FALSE(encoded.Ok()) << position;
         EXPECT_EQ(*encoded.unmappable, unmappable);
         EXPECT_EQ(encoded.position, position);
     }

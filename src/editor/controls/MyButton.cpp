@@ -22,7 +22,7 @@ TMyButton::TMyButton(QWidget* parent)
 
 TMyButton::~TMyButton() = default;
 
-void TMyButton::SetCaption(const QString& caption) {
+void TMyButton::setCaption(const QString& caption) {
     if (caption == m_caption) {
         return;
     }
@@ -31,7 +31,7 @@ void TMyButton::SetCaption(const QString& caption) {
     update();
 }
 
-void TMyButton::Click() {
+void TMyButton::click() {
     if (m_onClick) {
         m_onClick();
     }
@@ -52,7 +52,7 @@ bool TMyButton::event(QEvent* event) {
     if (event->type() == QEvent::Shortcut) {
         auto* shortcut = static_cast<QShortcutEvent*>(event);
         if (shortcut->shortcutId() == m_acceleratorId && isEnabled()) {
-            Click();
+            click();
             return true;
         }
     }
@@ -149,12 +149,12 @@ void TMyButton::mouseReleaseEvent(QMouseEvent* event) {
     }
     // One row more counts as inside at the bottom than at the right, as on the original platform.
     const bool inside = at.x() >= 0 && at.x() < width() && at.y() >= 0 && at.y() <= height();
-    const bool click = m_drawState == DrawPressed && inside;
+    const bool clicked = m_drawState == DrawPressed && inside;
     m_drawState = DrawNormal;
     repaint();
     event->accept();
-    if (click) {
-        Click();
+    if (clicked) {
+        click();
     }
 }
 

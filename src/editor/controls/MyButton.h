@@ -24,19 +24,19 @@ public:
 
     QString Caption() const { return m_caption; }
     // An ampersand marks the accelerator letter, which is drawn underlined.
-    void SetCaption(const QString& caption);
+    void setCaption(const QString& caption);
 
     std::uint8_t DrawState() const { return m_drawState; }
     // Where the caption was drawn at the last paint.
     QRect TextRect() const { return m_textRect; }
 
-    void SetOnClick(TNotifyEvent handler) { m_onClick = std::move(handler); }
-    void SetOnMouseDown(TMouseEvent handler) { m_onMouseDown = std::move(handler); }
-    void SetOnMouseMove(TMouseEvent handler) { m_onMouseMove = std::move(handler); }
-    void SetOnMouseUp(TMouseEvent handler) { m_onMouseUp = std::move(handler); }
+    void setOnClick(TNotifyEvent handler) { m_onClick = std::move(handler); }
+    void setOnMouseDown(TMouseEvent handler) { m_onMouseDown = std::move(handler); }
+    void setOnMouseMove(TMouseEvent handler) { m_onMouseMove = std::move(handler); }
+    void setOnMouseUp(TMouseEvent handler) { m_onMouseUp = std::move(handler); }
 
     // Raises OnClick, as a release inside the pressed button or the accelerator letter does.
-    void Click();
+    void click();
 
     QSize sizeHint() const override { return {75, 25}; }
 

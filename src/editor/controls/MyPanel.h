@@ -18,9 +18,9 @@ public:
 
     // Setting either only stores it; the panel is not repainted.
     bool OwnerDraw() const { return m_ownerDraw; }
-    void SetOwnerDraw(bool ownerDraw) { m_ownerDraw = ownerDraw; }
+    void setOwnerDraw(bool ownerDraw) { m_ownerDraw = ownerDraw; }
     const TNotifyEvent& OnPaint() const { return m_onPaint; }
-    void SetOnPaint(TNotifyEvent handler) { m_onPaint = std::move(handler); }
+    void setOnPaint(TNotifyEvent handler) { m_onPaint = std::move(handler); }
 
     // The panel's drawing surface while OnPaint runs; null at any other time, since Qt lets a
     // widget be painted only from its own paint event.

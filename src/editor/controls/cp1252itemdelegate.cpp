@@ -14,7 +14,7 @@ QWidget* Cp1252ItemDelegate::createEditor(QWidget* parent, const QStyleOptionVie
                                           const QModelIndex& index) const {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* lineEdit = qobject_cast<QLineEdit*>(editor)) {
-        Cp1252Validator::Guard(lineEdit, m_statusBar);
+        Cp1252Validator::guard(lineEdit, m_statusBar);
     }
     return editor;
 }

@@ -37,11 +37,11 @@ void Cp1252PlainTextEdit::insertFromMimeData(const QMimeData* source) {
 }
 
 bool Cp1252PlainTextEdit::accepts(const QString& text) {
-    const std::optional<char32_t> refused = FirstUnholdableCharacter(text);
+    const std::optional<char32_t> refused = firstUnholdableCharacter(text);
     if (!refused) {
         return true;
     }
-    m_lastRefusal = RefusalText(*refused);
-    ExplainRefusal(this, m_statusBar, *refused);
+    m_lastRefusal = refusalText(*refused);
+    explainRefusal(this, m_statusBar, *refused);
     return false;
 }

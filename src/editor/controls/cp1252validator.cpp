@@ -15,28 +15,28 @@ std::u16string_view utf16Of(QStringView text) {
 }
 
 // How long the explanation stays in the status bar.
-constexpr int statusBarMilliseconds = 8000;
+constexpr int kStatusBarMilliseconds = 8000;
 
 } // namespace
 
-QString QStringFromCp1252(std::string_view bytes) {
+QString qStringFromCp1252(std::string_view bytes) {
     return QString::fromStdU16String(Cp1252ToUtf16(bytes));
 }
 
-std::optional<std::string> Cp1252FromQString(const QString& text) {
+std::optional<std::string> cp1252FromQString(const QString& text) {
     Cp1252Encoding encoding = Utf16ToCp1252(utf16Of(text));
-    if (!encoding.ok()) {
+    if (!encoding.Ok()) {
         return std::nullopt;
     }
     return std::move(encoding.bytes);
 }
 
-std::optional<char32_t> FirstUnholdableCharacter(QStringView text) {
+std::optional<char32_t> firstUnholdableCharacter(QStringView text) {
     const Cp1252Encoding encoding = Utf16ToCp1252(utf16Of(text));
     return encoding.unmappable;
 }
 
-QString RefusalText(char32_t character) {
+QString refusalText(char32_t character) {
     const QString shown = character == 0xFFFD ? QString() : QString::fromUcs4(&character, 1);
     const QString code =
         QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
@@ -45,10 +45,10 @@ QString RefusalText(char32_t character) {
         .arg(shown, code);
 }
 
-void ExplainRefusal(QWidget* field, QStatusBar* statusBar, char32_t character) {
-    const QString text = RefusalText(character);
+void explainRefusal(QWidget* field, QStatusBar* statusBar, char32_t character) {
+    const QString text = refusalText(character);
     if (statusBar != nullptr) {
-        statusBar->showMessage(text, statusBarMilliseconds);
+        statusBar->showMessage(text, kStatusBarMilliseconds);
     }
     if (field != nullptr && field->isVisible()) {
         QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), text, field);
@@ -61,16 +61,16 @@ Cp1252Validator::Cp1252Validator(QWidget* field, QStatusBar* statusBar, QObject*
     , m_statusBar(statusBar) {}
 
 QValidator::State Cp1252Validator::validate(QString& input, int& /*position*/) const {
-    const std::optional<char32_t> refused = FirstUnholdableCharacter(input);
+    const std::optional<char32_t> refused = firstUnholdableCharacter(input);
     if (!refused) {
         return Acceptable;
     }
-    m_lastRefusal = RefusalText(*refused);
-    ExplainRefusal(m_field, m_statusBar, *refused);
+    m_lastRefusal = refusalText(*refused);
+    explainRefusal(m_field, m_statusBar, *refused);
     return Invalid;
 }
 
-Cp1252Validator* Cp1252Validator::Guard(QLineEdit* edit, QStatusBar* statusBar) {
+Cp1252Validator* Cp1252Validator::guard(QLineEdit* edit, QStatusBar* statusBar) {
     auto* validator = new Cp1252Validator(edit, statusBar, edit);
     edit->setValidator(validator);
     return validator;

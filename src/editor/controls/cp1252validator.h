@@ -16,18 +16,18 @@ class QLineEdit;
 class QWidget;
 
 // Engine text for the screen; every byte has its character.
-QString QStringFromCp1252(std::string_view bytes);
+QString qStringFromCp1252(std::string_view bytes);
 // Screen text for the engine; nothing when a character cannot be held.
-std::optional<std::string> Cp1252FromQString(const QString& text);
+std::optional<std::string> cp1252FromQString(const QString& text);
 
 // The first character of text that Windows-1252 cannot hold (U+FFFD for a broken surrogate pair).
-std::optional<char32_t> FirstUnholdableCharacter(QStringView text);
+std::optional<char32_t> firstUnholdableCharacter(QStringView text);
 
 // The German explanation shown when a field refuses character.
-QString RefusalText(char32_t character);
+QString refusalText(char32_t character);
 
 // Shows the explanation as a tool tip at field and, when there is one, in statusBar.
-void ExplainRefusal(QWidget* field, QStatusBar* statusBar, char32_t character);
+void explainRefusal(QWidget* field, QStatusBar* statusBar, char32_t character);
 
 // For QLineEdit (typing, pasting, dropping): a text with an unholdable character is Invalid, so
 // the line edit keeps its previous text, and the refusal is explained.
@@ -43,7 +43,7 @@ public:
     QString lastRefusal() const { return m_lastRefusal; }
 
     // Gives edit a validator that explains itself in statusBar (may be null).
-    static Cp1252Validator* Guard(QLineEdit* edit, QStatusBar* statusBar);
+    static Cp1252Validator* guard(QLineEdit* edit, QStatusBar* statusBar);
 
 private:
     QPointer<QWidget> m_field;

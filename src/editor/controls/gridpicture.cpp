@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-QPixmap RenderGridPicture(int size, int gridSize, const std::function<void(QPainter&)>& draw) {
+QPixmap renderGridPicture(int size, int gridSize, const std::function<void(QPainter&)>& draw) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);

@@ -9,4 +9,4 @@ class QPainter;
 
 // A transparent, antialiased pixmap of size x size pixels on which draw paints in units of a
 // gridSize x gridSize grid.
-QPixmap RenderGridPicture(int size, int gridSize, const std::function<void(QPainter&)>& draw);
+QPixmap renderGridPicture(int size, int gridSize, const std::function<void(QPainter&)>& draw);

@@ -21,7 +21,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(Tddlist::ItemHeight);
+        size.setHeight(Tddlist::kItemHeight);
         return size;
     }
 };
@@ -29,7 +29,7 @@ public:
 // The application's font, made small enough for its lines to fit into one row.
 QFont fontForRows(QFont font) {
     int pixels = QFontInfo(font).pixelSize();
-    while (QFontMetrics(font).height() > Tddlist::ItemHeight && pixels > 6) {
+    while (QFontMetrics(font).height() > Tddlist::kItemHeight && pixels > 6) {
         --pixels;
         font.setPixelSize(pixels);
     }
@@ -166,7 +166,7 @@ Tddlist* ShowDropDownList(const QStringList& entries, const QRect& bounds, QLine
     QListWidget* box = list->ListBox1();
     box->addItems(entries);
 
-    int rows = std::min(static_cast<int>(entries.size()), Tddlist::MaxVisibleRows);
+    int rows = std::min(static_cast<int>(entries.size()), Tddlist::kMaxVisibleRows);
     int selected = -1;
     if (rows == 0) {
         rows = 1;
@@ -177,7 +177,7 @@ Tddlist* ShowDropDownList(const QStringList& entries, const QRect& bounds, QLine
         }
         box->setCurrentRow(selected);
     }
-    const int height = rows * Tddlist::ItemHeight + 2;
+    const int height = rows * Tddlist::kItemHeight + 2;
 
     QScreen* screen = QGuiApplication::screenAt(bounds.center());
     if (screen == nullptr) {

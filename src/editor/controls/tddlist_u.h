@@ -14,9 +14,9 @@ class Tddlist : public QWidget {
     Q_OBJECT
 public:
     // Every entry of the list is this many pixels high.
-    static constexpr int ItemHeight = 13;
+    static constexpr int kItemHeight = 13;
     // The list shows at most this many rows; more entries scroll.
-    static constexpr int MaxVisibleRows = 8;
+    static constexpr int kMaxVisibleRows = 8;
 
     // The choice goes into target; button stays disabled while the list is open. Both may go
     // away while the list is open.

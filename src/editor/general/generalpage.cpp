@@ -23,10 +23,10 @@
 namespace {
 
 // Each of the three controls carries the index of its document setting.
-const char* const settingIndexProperty = "settingIndex";
+const char* const kSettingIndexProperty = "settingIndex";
 
 // The set's name as the document stores it (Windows-1252), kept beside the shown name.
-constexpr int templateNameRole = Qt::UserRole;
+constexpr int kTemplateNameRole = Qt::UserRole;
 
 QLabel* makeLabel(const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text);
@@ -46,23 +46,23 @@ GeneralPage::GeneralPage(EditorContext& context, QWidget* parent)
     setObjectName(QStringLiteral("GeneralPage"));
 
     m_efilename->setObjectName(QStringLiteral("efilename"));
-    m_efilename->setProperty(settingIndexProperty, ThwHTML::SettingFilename);
+    m_efilename->setProperty(kSettingIndexProperty, ThwHTML::kSettingFilename);
     m_efilename->setToolTip(QStringLiteral("Das fertige Menü wird unter diesem Dateinamen gespeichert."));
     m_efilename->setMinimumWidth(300);
-    Cp1252Validator::Guard(m_efilename, context.statusBar);
+    Cp1252Validator::guard(m_efilename, context.statusBar);
 
     m_feedit->setObjectName(QStringLiteral("feedit"));
-    m_feedit->setProperty(settingIndexProperty, ThwHTML::SettingFileExt);
+    m_feedit->setProperty(kSettingIndexProperty, ThwHTML::kSettingFileExt);
     m_feedit->setToolTip(
         QStringLiteral("Geben Sie hier die Endung an, die die Dateien mit den Untermenüs haben sollen.\n"
                        "Falls Sie keine Endung angeben, wird die Endung der Hauptdatei benutzt"));
     m_feedit->setMaximumWidth(120);
-    Cp1252Validator::Guard(m_feedit, context.statusBar);
+    Cp1252Validator::guard(m_feedit, context.statusBar);
 
     m_browseButton->setObjectName(QStringLiteral("Button2"));
 
     m_lbTemplates->setObjectName(QStringLiteral("lbTemplates"));
-    m_lbTemplates->setProperty(settingIndexProperty, ThwHTML::SettingTemplate);
+    m_lbTemplates->setProperty(kSettingIndexProperty, ThwHTML::kSettingTemplate);
     m_lbTemplates->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lbTemplates->setToolTip(
         QStringLiteral("Wählen Sie hier die Vorlage aus, aus der das Menü erstellt werden soll."));
@@ -108,8 +108,8 @@ void GeneralPage::FillTemplateList() {
         if (!stored) {
             continue;
         }
-        auto* item = new QListWidgetItem(QStringFromCp1252(*stored), m_lbTemplates);
-        item->setData(templateNameRole, QByteArray::fromStdString(*stored));
+        auto* item = new QListWidgetItem(qStringFromCp1252(*stored), m_lbTemplates);
+        item->setData(kTemplateNameRole, QByteArray::fromStdString(*stored));
     }
     m_selectingTemplate = false;
 }
@@ -119,11 +119,11 @@ std::string GeneralPage::SelectedTemplate() const {
     if (selected.isEmpty()) {
         return {};
     }
-    return selected.front()->data(templateNameRole).toByteArray().toStdString();
+    return selected.front()->data(kTemplateNameRole).toByteArray().toStdString();
 }
 
 void GeneralPage::SelectTemplate(const std::string& name) {
-    const QString wanted = QStringFromCp1252(name);
+    const QString wanted = qStringFromCp1252(name);
     m_selectingTemplate = true;
     m_lbTemplates->clearSelection();
     for (int row = 0; row < m_lbTemplates->count(); ++row) {
@@ -141,7 +141,7 @@ void GeneralPage::SelectTemplate(const std::string& name) {
 void GeneralPage::ApplySelectedTemplate() {
     const std::string name = SelectedTemplate();
     m_context.document.ApplyTemplateVarList(name);
-    OnSettingChanged(ThwHTML::SettingTemplate, QStringFromCp1252(name));
+    OnSettingChanged(ThwHTML::kSettingTemplate, qStringFromCp1252(name));
     if (m_templateApplied) {
         m_templateApplied();
     }
@@ -149,16 +149,16 @@ void GeneralPage::ApplySelectedTemplate() {
 
 void GeneralPage::ShowDocumentSettings() {
     m_onSettingChanged = &GeneralPage::IgnoreSetting;
-    SelectTemplate(m_context.document.GetSetting(ThwHTML::SettingTemplate));
-    m_efilename->setText(QStringFromCp1252(m_context.document.GetSetting(ThwHTML::SettingFilename)));
-    m_feedit->setText(QStringFromCp1252(m_context.document.GetSetting(ThwHTML::SettingFileExt)));
+    SelectTemplate(m_context.document.GetSetting(ThwHTML::kSettingTemplate));
+    m_efilename->setText(qStringFromCp1252(m_context.document.GetSetting(ThwHTML::kSettingFilename)));
+    m_feedit->setText(qStringFromCp1252(m_context.document.GetSetting(ThwHTML::kSettingFileExt)));
     m_onSettingChanged = &GeneralPage::ForwardSetting;
 }
 
 void GeneralPage::ForwardSetting(int index, const QString& text) {
     // The fields refuse what Windows-1252 cannot hold, so the conversion fails only for text that
     // the program put there itself, which then is not stored.
-    if (const std::optional<std::string> stored = Cp1252FromQString(text)) {
+    if (const std::optional<std::string> stored = cp1252FromQString(text)) {
         m_context.document.SetSetting(index, *stored);
     }
 }
@@ -166,7 +166,7 @@ void GeneralPage::ForwardSetting(int index, const QString& text) {
 void GeneralPage::IgnoreSetting(int /*index*/, const QString& /*text*/) {}
 
 void GeneralPage::edtChange(QLineEdit* edit) {
-    OnSettingChanged(edit->property(settingIndexProperty).toInt(), edit->text());
+    OnSettingChanged(edit->property(kSettingIndexProperty).toInt(), edit->text());
 }
 
 void GeneralPage::lbTemplatesClick() {
@@ -184,12 +184,12 @@ void GeneralPage::Button2Click() {
     }
     request.filter = QStringLiteral("HTML (*.htm, *html)|*.htm; *.html|Alle Dateien (*.*)|*.*");
     request.defaultSuffix = QStringLiteral("htm");
-    const std::optional<UserDialogs::SaveChoice> choice = m_context.dialogs.ChooseSaveFile(this, request);
+    const std::optional<UserDialogs::SaveChoice> choice = m_context.dialogs.chooseSaveFile(this, request);
     if (!choice || choice->path.isEmpty()) {
         return;
     }
-    if (const std::optional<char32_t> refused = FirstUnholdableCharacter(choice->path)) {
-        m_context.dialogs.ShowMessage(this, RefusalText(*refused));
+    if (const std::optional<char32_t> refused = firstUnholdableCharacter(choice->path)) {
+        m_context.dialogs.showMessage(this, refusalText(*refused));
         return;
     }
     m_efilename->setText(choice->path);

@@ -42,7 +42,7 @@ public:
     void Button2Click();
 
     // Called at the end of ApplySelectedTemplate (the variables page re-selects its entry).
-    void SetTemplateAppliedHandler(std::function<void()> handler) { m_templateApplied = std::move(handler); }
+    void setTemplateAppliedHandler(std::function<void()> handler) { m_templateApplied = std::move(handler); }
 
 private:
     void edtChange(QLineEdit* edit);

@@ -6,8 +6,8 @@
 #include "MyButton.h"
 #include "MyPanel.h"
 #include "cp1252validator.h"
-#include "oictreeview.h"
 #include "oic.h"
+#include "oictreeview.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,7 +30,7 @@ LayoutPage::LayoutPage(EditorContext& context, QWidget* parent)
     m_edit1 = new QLineEdit(m_treeView2->viewport());
     m_edit1->setObjectName(QStringLiteral("Edit1"));
     // Typing a character that the document's code page cannot hold is refused and explained.
-    Cp1252Validator::Guard(m_edit1, m_context.statusBar);
+    Cp1252Validator::guard(m_edit1, m_context.statusBar);
 
     m_myButton1 = new TMyButton(m_treeView2->viewport());
     m_myButton1->setObjectName(QStringLiteral("MYButton1"));
@@ -73,10 +73,10 @@ void LayoutPage::Refresh() {
     m_inspector->Refresh();
 }
 
-int LayoutPage::LayoutWidth() const {
+int LayoutPage::layoutWidth() const {
     return m_inspector->Split();
 }
 
-void LayoutPage::SetLayoutWidth(int width) {
+void LayoutPage::setLayoutWidth(int width) {
     m_inspector->SetSplit(width);
 }

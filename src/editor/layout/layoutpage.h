@@ -26,10 +26,10 @@ public:
 
     // Width of the inspector's name column, kept between runs as "LayoutWidth". The setter applies
     // the width as given, without a range check.
-    int LayoutWidth() const;
-    void SetLayoutWidth(int width);
+    int layoutWidth() const;
+    void setLayoutWidth(int width);
 
-    tOIC& Inspector() const { return *m_inspector; }
+    tOIC& inspector() const { return *m_inspector; }
 
 private:
     EditorContext& m_context;

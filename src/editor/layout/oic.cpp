@@ -7,8 +7,8 @@
 #include "ccolor.h"
 #include "cp1252validator.h"
 #include "hwhtml.h"
-#include "oictreeview.h"
 #include "nativepath.h"
+#include "oictreeview.h"
 #include "qtpath.h"
 #include "relativelink.h"
 #include "tddlist_u.h"
@@ -24,7 +24,7 @@
 
 #include <algorithm>
 
-const std::array<OicRow, tOIC::RowCount> tOIC::Rows = {{
+const std::array<OicRow, tOIC::kRowCount> tOIC::Rows = {{
     {u"Menüpunkt", 0, OicRow::Heading, 0},
     {u"Schrift(en)", 1, OicRow::Font, 2},
     {u"Schriftgröße", 1, OicRow::Text, 3},
@@ -47,14 +47,14 @@ const std::array<OicRow, tOIC::RowCount> tOIC::Rows = {{
 
 namespace {
 
-constexpr int AbsoluteIndexRole = Qt::UserRole + 1;
+constexpr int kAbsoluteIndexRole = Qt::UserRole + 1;
 // QLineEdit keeps this many pixels between its left edge and its text; values drawn in the rows
 // start at the same place, so that selecting a row does not move its text.
-constexpr int LineEditTextMargin = 2;
+constexpr int kLineEditTextMargin = 2;
 // A row as high as the original platform's, or higher when the font needs it.
-constexpr int SmallestRowHeight = 16;
+constexpr int kSmallestRowHeight = 16;
 // Room between the end of the widest caption and the divider in a new inspector.
-constexpr int CaptionGap = 6;
+constexpr int kCaptionGap = 6;
 
 QString ellipsisCaption() {
     return QStringLiteral("···");
@@ -89,7 +89,7 @@ QColor toQColor(TColor color) {
 }
 
 // The file types of the image chooser, each as the user reads it and its patterns.
-const QString imageFilter =
+const QString kImageFilter =
     QStringLiteral("GIF (*.gif)|*.gif|JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Alle Dateien (*.*)|*.*");
 
 // The folder part of an output file name, separator included, as the platform spells paths.
@@ -113,36 +113,36 @@ tOIC::tOIC(InspectorTreeView& tree, QLineEdit& valueEdit, TMyButton& button, Thw
     , m_dialogs(dialogs)
     , m_divider(divider) {
     fillModel();
-    m_split = std::max(m_split, widestCaptionEnd() + CaptionGap);
+    m_split = std::max(m_split, widestCaptionEnd() + kCaptionGap);
 
     m_valueEdit.setParent(m_rowView.viewport());
     m_valueEdit.setFrame(false);
     m_valueEdit.hide();
     m_editButton.setParent(m_rowView.viewport());
     m_editButton.setFont(arialBold(m_rowView.font()));
-    m_editButton.SetCaption(ellipsisCaption());
+    m_editButton.setCaption(ellipsisCaption());
     m_editButton.hide();
 
     // The divider lies over the rows, on the tree itself so that it does not scroll with them,
     // one pixel below the tree's top edge; it paints its share of every row where that row is.
     m_divider.setParent(&m_rowView);
     m_divider.setGeometry(m_split + 1, 1, 2, m_rowView.height());
-    m_divider.SetOwnerDraw(true);
+    m_divider.setOwnerDraw(true);
     // Qt lets a widget be painted only from its own paint event, so the divider's share of every
     // row is drawn here, from the same row geometry that DrawRow uses.
-    m_divider.SetOnPaint([this](TMyPanel& sender) { PaintDivider(sender); });
+    m_divider.setOnPaint([this](TMyPanel& sender) { paintDivider(sender); });
     m_divider.setCursor(Qt::SplitHCursor);
     m_divider.show();
     m_divider.raise();
 
-    m_rowView.SetOnBeforePaint([this] { BeforePaint(); });
-    m_rowView.SetOnDrawRow([this](QPainter& painter, const QRect& row, const QModelIndex& index,
+    m_rowView.setOnBeforePaint([this] { BeforePaint(); });
+    m_rowView.setOnDrawRow([this](QPainter& painter, const QRect& row, const QModelIndex& index,
                                   bool selected) { DrawRow(painter, row, index, selected); });
-    m_rowView.inspectorSelection()->SetOnChanging(
+    m_rowView.inspectorSelection()->setOnChanging(
         [this](const QModelIndex& next) { return SelectionChanging(next); });
-    m_rowView.SetOnToggleRequest(
+    m_rowView.setOnToggleRequest(
         [this](const QModelIndex& index, bool expand) { return PermitToggle(index, expand); });
-    m_rowView.SetOnGeometryChanged([this] {
+    m_rowView.setOnGeometryChanged([this] {
         m_geometryChanged = true;
         m_divider.update();
     });
@@ -158,24 +158,24 @@ tOIC::tOIC(InspectorTreeView& tree, QLineEdit& valueEdit, TMyButton& button, Thw
 
 tOIC::~tOIC() {
     // The controls stay with their owner; only the hooks into this object go.
-    m_rowView.SetOnBeforePaint({});
-    m_rowView.SetOnDrawRow({});
-    m_rowView.SetOnToggleRequest({});
-    m_rowView.SetOnGeometryChanged({});
+    m_rowView.setOnBeforePaint({});
+    m_rowView.setOnDrawRow({});
+    m_rowView.setOnToggleRequest({});
+    m_rowView.setOnGeometryChanged({});
     if (m_rowView.inspectorSelection() != nullptr) {
-        m_rowView.inspectorSelection()->SetOnChanging({});
+        m_rowView.inspectorSelection()->setOnChanging({});
     }
-    m_divider.SetOnPaint({});
-    m_editButton.SetOnClick({});
+    m_divider.setOnPaint({});
+    m_editButton.setOnClick({});
 }
 
 void tOIC::fillModel() {
     m_model = new QStandardItemModel(this);
-    const int rowHeight = std::max(SmallestRowHeight, m_rowView.fontMetrics().height() + 5);
+    const int rowHeight = std::max(kSmallestRowHeight, m_rowView.fontMetrics().height() + 5);
     QStandardItem* group = nullptr;
-    for (int i = 0; i < RowCount; ++i) {
+    for (int i = 0; i < kRowCount; ++i) {
         auto* item = new QStandardItem(Rows[static_cast<std::size_t>(i)].Caption.toString());
-        item->setData(i, AbsoluteIndexRole);
+        item->setData(i, kAbsoluteIndexRole);
         item->setSizeHint(QSize(1, rowHeight));
         item->setEditable(false);
         if (Rows[static_cast<std::size_t>(i)].Depth == 0) {
@@ -199,16 +199,16 @@ int tOIC::widestCaptionEnd() const {
 }
 
 int tOIC::rowOf(const QModelIndex& index) const {
-    return index.isValid() ? index.siblingAtColumn(0).data(AbsoluteIndexRole).toInt() : -1;
+    return index.isValid() ? index.siblingAtColumn(0).data(kAbsoluteIndexRole).toInt() : -1;
 }
 
-QModelIndex tOIC::IndexOfRow(int absoluteIndex) const {
-    const QModelIndexList found = m_model->match(m_model->index(0, 0), AbsoluteIndexRole, absoluteIndex, 1,
+QModelIndex tOIC::indexOfRow(int absoluteIndex) const {
+    const QModelIndexList found = m_model->match(m_model->index(0, 0), kAbsoluteIndexRole, absoluteIndex, 1,
                                                  Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? QModelIndex() : found.first();
 }
 
-int tOIC::SelectedRow() const {
+int tOIC::selectedRow() const {
     return rowOf(m_rowView.currentIndex());
 }
 
@@ -225,13 +225,13 @@ void tOIC::Refresh() {
     m_divider.update();
 }
 
-QString tOIC::ValueText(int absoluteIndex, bool selected) const {
+QString tOIC::valueText(int absoluteIndex, bool selected) const {
     const OicRow& row = Rows[static_cast<std::size_t>(absoluteIndex)];
     switch (row.Kind) {
     case OicRow::Text:
     case OicRow::Font:
     case OicRow::Image:
-        return QStringFromCp1252(m_document.GetStringValue(row.SettingIndex));
+        return qStringFromCp1252(m_document.GetStringValue(row.SettingIndex));
     case OicRow::Colour: {
         if (selected) {
             return QStringLiteral("#");
@@ -247,7 +247,7 @@ QString tOIC::ValueText(int absoluteIndex, bool selected) const {
 // --- painting ---
 
 void tOIC::BeforePaint() {
-    const int selected = SelectedRow();
+    const int selected = selectedRow();
     m_selectionChanged = selected != m_lastSelected;
     m_lastSelected = selected;
     if (m_selectionChanged) {
@@ -268,8 +268,8 @@ int tOIC::colourDigitsLeft() const {
     // The "#" stands at Split + 21; the colour edit begins at Split + 29 unless the font's "#"
     // needs more room, so that the digits follow the sign without a gap or an overlap.
     const int hashWidth = m_rowView.fontMetrics().horizontalAdvance(u'#');
-    const int editLeft = std::max(29, 21 + hashWidth - LineEditTextMargin);
-    return editLeft + LineEditTextMargin;
+    const int editLeft = std::max(29, 21 + hashWidth - kLineEditTextMargin);
+    return editLeft + kLineEditTextMargin;
 }
 
 void tOIC::DrawRow(QPainter& painter, const QRect& rowRect, const QModelIndex& index, bool selected) {
@@ -356,34 +356,34 @@ void tOIC::DrawRow(QPainter& painter, const QRect& rowRect, const QModelIndex& i
     painter.setFont(m_rowView.font());
     painter.setPen(colours.color(QPalette::WindowText));
     painter.setBackgroundMode(Qt::OpaqueMode);
-    constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
 
     // 6. The caption, clipped to the name column.
     painter.save();
     painter.setClipRect(QRect(QPoint(x0 + 15, T + 1), QPoint(m_split - 1, B - 2)), Qt::IntersectClip);
     painter.setBackground(face);
-    painter.drawText(QRect(x0 + 15, top, std::max(0, m_split - x0 - 15), fontHeight), textFlags,
+    painter.drawText(QRect(x0 + 15, top, std::max(0, m_split - x0 - 15), fontHeight), kTextFlags,
                      row.Caption.toString());
     painter.restore();
 
     // 7. The value.
     painter.setBackground(face);
-    const QString value = ValueText(absolute, selected);
+    const QString value = valueText(absolute, selected);
     const int valueWidth = std::max(0, R + 1 - m_split);
     if (row.Kind == OicRow::Text || row.Kind == OicRow::Font || row.Kind == OicRow::Image) {
-        painter.drawText(QRect(m_split + 4 + LineEditTextMargin, top, valueWidth, fontHeight), textFlags,
+        painter.drawText(QRect(m_split + 4 + kLineEditTextMargin, top, valueWidth, fontHeight), kTextFlags,
                          value);
     } else if (row.Kind == OicRow::Colour) {
         if (selected) {
             painter.setBackground(Qt::white);
         }
         if (value.startsWith(u'#')) {
-            painter.drawText(QRect(m_split + 21, top, valueWidth, fontHeight), textFlags,
+            painter.drawText(QRect(m_split + 21, top, valueWidth, fontHeight), kTextFlags,
                              QStringLiteral("#"));
-            painter.drawText(QRect(m_split + colourDigitsLeft(), top, valueWidth, fontHeight), textFlags,
+            painter.drawText(QRect(m_split + colourDigitsLeft(), top, valueWidth, fontHeight), kTextFlags,
                              value.mid(1));
         } else {
-            painter.drawText(QRect(m_split + 21, top, valueWidth, fontHeight), textFlags, value);
+            painter.drawText(QRect(m_split + 21, top, valueWidth, fontHeight), kTextFlags, value);
         }
     }
 
@@ -413,8 +413,8 @@ void tOIC::PlaceEditor(int absoluteIndex, const QRect& rowRect, bool refill) {
         m_valueEdit.setGeometry(m_split + 4, top, rowEnd - (m_split + 4), height);
         if (refill) {
             m_valueEdit.setMaxLength(32767);
-            m_valueEdit.setText(QStringFromCp1252(m_document.GetStringValue(row.SettingIndex)));
-            m_infoEdit.setText(QStringFromCp1252(m_document.GetStringPlaceholder(row.SettingIndex)));
+            m_valueEdit.setText(qStringFromCp1252(m_document.GetStringValue(row.SettingIndex)));
+            m_infoEdit.setText(qStringFromCp1252(m_document.GetStringPlaceholder(row.SettingIndex)));
         }
         m_valueEdit.show();
         m_editButton.hide();
@@ -424,18 +424,18 @@ void tOIC::PlaceEditor(int absoluteIndex, const QRect& rowRect, bool refill) {
     case OicRow::Image: {
         const int buttonWidth = height;
         const int left =
-            row.Kind == OicRow::Colour ? m_split + colourDigitsLeft() - LineEditTextMargin : m_split + 4;
+            row.Kind == OicRow::Colour ? m_split + colourDigitsLeft() - kLineEditTextMargin : m_split + 4;
         m_valueEdit.setGeometry(left, top, rowEnd - left - buttonWidth, height);
         if (refill) {
             if (row.Kind == OicRow::Colour) {
                 m_valueEdit.setMaxLength(6);
                 m_valueEdit.setText(
                     QString::fromStdString(ColorToHtml(m_document.GetColor(row.SettingIndex), false)));
-                m_infoEdit.setText(QStringFromCp1252(m_document.GetColorPlaceholder(row.SettingIndex)));
+                m_infoEdit.setText(qStringFromCp1252(m_document.GetColorPlaceholder(row.SettingIndex)));
             } else {
                 m_valueEdit.setMaxLength(32767);
-                m_valueEdit.setText(QStringFromCp1252(m_document.GetStringValue(row.SettingIndex)));
-                m_infoEdit.setText(QStringFromCp1252(m_document.GetStringPlaceholder(row.SettingIndex)));
+                m_valueEdit.setText(qStringFromCp1252(m_document.GetStringValue(row.SettingIndex)));
+                m_infoEdit.setText(qStringFromCp1252(m_document.GetStringPlaceholder(row.SettingIndex)));
             }
             if (row.Kind == OicRow::Font) {
                 // The down arrow: the sign "6" of the symbol font where it is installed, else the
@@ -445,19 +445,19 @@ void tOIC::PlaceEditor(int absoluteIndex, const QRect& rowRect, bool refill) {
                     marlett.setFamily(QStringLiteral("Marlett"));
                     marlett.setBold(false);
                     m_editButton.setFont(marlett);
-                    m_editButton.SetCaption(QStringLiteral("6"));
+                    m_editButton.setCaption(QStringLiteral("6"));
                 } else {
                     m_editButton.setFont(arialBold(m_rowView.font()));
-                    m_editButton.SetCaption(QStringLiteral("▼"));
+                    m_editButton.setCaption(QStringLiteral("▼"));
                 }
-                m_editButton.SetOnClick([this] { DropFontList(); });
+                m_editButton.setOnClick([this] { DropFontList(); });
             } else {
                 m_editButton.setFont(arialBold(m_rowView.font()));
-                m_editButton.SetCaption(ellipsisCaption());
+                m_editButton.setCaption(ellipsisCaption());
                 if (row.Kind == OicRow::Colour) {
-                    m_editButton.SetOnClick([this] { ChooseColor(); });
+                    m_editButton.setOnClick([this] { ChooseColor(); });
                 } else {
-                    m_editButton.SetOnClick([this] { ChooseImage(); });
+                    m_editButton.setOnClick([this] { ChooseImage(); });
                 }
             }
             m_buttonSetting = row.SettingIndex;
@@ -477,7 +477,7 @@ void tOIC::PlaceEditor(int absoluteIndex, const QRect& rowRect, bool refill) {
     }
 }
 
-void tOIC::PaintDivider(TMyPanel& divider) {
+void tOIC::paintDivider(TMyPanel& divider) {
     QPainter* canvas = divider.Canvas();
     if (canvas == nullptr) {
         return;
@@ -522,7 +522,7 @@ bool tOIC::CommitValue(std::int32_t kind, std::int32_t index, const QString& sav
     case OicRow::Image: {
         // A character that Windows-1252 cannot hold cannot be stored: the text is refused
         // rather than changed behind the user's back.
-        const std::optional<std::string> text = Cp1252FromQString(newText);
+        const std::optional<std::string> text = cp1252FromQString(newText);
         if (!text) {
             return false;
         }
@@ -560,7 +560,7 @@ std::int32_t tOIC::editSetting() const {
 }
 
 void tOIC::showInvalid() {
-    m_dialogs.ShowMessage(m_rowView.window(), QStringLiteral("Ungültiger Wert!"));
+    m_dialogs.showMessage(m_rowView.window(), QStringLiteral("Ungültiger Wert!"));
 }
 
 bool tOIC::filterTypedCharacter(const QString& text) {
@@ -627,7 +627,7 @@ bool tOIC::SelectionChanging(const QModelIndex& /*next*/) {
 void tOIC::ChooseColor() {
     const TColor current = m_document.GetColor(m_buttonSetting);
     const std::optional<QColor> chosen =
-        m_dialogs.ChooseColor(m_rowView.window(), current == clNone ? QColor() : toQColor(current));
+        m_dialogs.chooseColor(m_rowView.window(), current == clNone ? QColor() : toQColor(current));
     if (!chosen || !chosen->isValid()) {
         return;
     }
@@ -652,21 +652,21 @@ void tOIC::DropFontList() {
 }
 
 void tOIC::ChooseImage() {
-    const std::string output = m_document.GetSetting(ThwHTML::SettingFilename);
+    const std::string output = m_document.GetSetting(ThwHTML::kSettingFilename);
     const std::string folder = folderPart(output);
-    const QString initialFolder = folder.empty() ? QString() : QStringFromPath(NativePathFromCp1252(folder));
+    const QString initialFolder = folder.empty() ? QString() : qStringFromPath(NativePathFromCp1252(folder));
     const QString chosen =
-        m_dialogs.ChooseOpenFile(m_rowView.window(), QStringLiteral("Öffnen"), initialFolder, imageFilter);
+        m_dialogs.chooseOpenFile(m_rowView.window(), QStringLiteral("Öffnen"), initialFolder, kImageFilter);
     if (chosen.isEmpty()) {
         return;
     }
-    const std::optional<std::string> file = Cp1252FromNativePath(PathFromQString(chosen));
+    const std::optional<std::string> file = Cp1252FromNativePath(pathFromQString(chosen));
     if (!file) {
         // A file name that Windows-1252 cannot hold cannot become a setting.
         showInvalid();
         return;
     }
-    m_valueEdit.setText(QStringFromCp1252(RelativeLink(output, *file)));
+    m_valueEdit.setText(qStringFromCp1252(RelativeLink(output, *file)));
     m_valueEdit.setFocus(Qt::OtherFocusReason);
 }
 
@@ -677,12 +677,12 @@ void tOIC::ToggleGroup(const QModelIndex& index) {
     // Only a heading that the double click's press could select toggles: a press refused because
     // of an invalid value leaves the user on the old row, whose group must not close over it.
     if (absolute < 0 || Rows[static_cast<std::size_t>(absolute)].Kind != OicRow::Heading ||
-        absolute != SelectedRow()) {
+        absolute != selectedRow()) {
         return;
     }
     const QModelIndex row = index.siblingAtColumn(0);
     m_togglePermitted = true;
-    m_rowView.RequestToggle(row, !m_rowView.isExpanded(row));
+    m_rowView.requestToggle(row, !m_rowView.isExpanded(row));
     m_togglePermitted = false;
 }
 

@@ -32,9 +32,9 @@ struct OicRow {
 class tOIC : public QObject {
     Q_OBJECT
 public:
-    static constexpr int RowCount = 18;
+    static constexpr int kRowCount = 18;
     // The rows in display order; a row's absolute index is its position here.
-    static const std::array<OicRow, RowCount> Rows;
+    static const std::array<OicRow, kRowCount> Rows;
 
     // The controls stay with their owner; the inspector only uses them. The divider becomes a
     // child of the tree (it lies over the rows), the value edit and the button children of the
@@ -65,10 +65,10 @@ public:
     void ChooseImage();
 
     // The absolute index of the selected row, or -1.
-    int SelectedRow() const;
-    QModelIndex IndexOfRow(int absoluteIndex) const;
+    int selectedRow() const;
+    QModelIndex indexOfRow(int absoluteIndex) const;
     // The text that the value column shows for a row (the value edit covers it while selected).
-    QString ValueText(int absoluteIndex, bool selected) const;
+    QString valueText(int absoluteIndex, bool selected) const;
     int LastSelected() const { return m_lastSelected; }
     bool Dragging() const { return m_dragging; }
 
@@ -91,7 +91,7 @@ private:
     void DividerDown(int x);
     void DividerMove(int x);
     void DividerUp();
-    void PaintDivider(TMyPanel& divider);
+    void paintDivider(TMyPanel& divider);
 
     void fillModel();
     // Where the widest caption ends, in pixels from the row's left edge.

@@ -50,7 +50,7 @@ InspectorTreeView::InspectorTreeView(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Groups open and close only through RequestToggle: neither keys nor clicks of the tree's own.
+    // Groups open and close only through requestToggle: neither keys nor clicks of the tree's own.
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
     setAnimated(false);
@@ -74,7 +74,7 @@ void InspectorTreeView::setModel(QAbstractItemModel* model) {
     }
 }
 
-bool InspectorTreeView::RequestToggle(const QModelIndex& index, bool expand) {
+bool InspectorTreeView::requestToggle(const QModelIndex& index, bool expand) {
     if (!index.isValid() || isExpanded(index) == expand) {
         return false;
     }

@@ -18,7 +18,7 @@ public:
 
     explicit InspectorSelectionModel(QAbstractItemModel* model, QObject* parent = nullptr);
 
-    void SetOnChanging(ChangingHook hook) { m_onChanging = std::move(hook); }
+    void setOnChanging(ChangingHook hook) { m_onChanging = std::move(hook); }
 
     using QItemSelectionModel::select;
     void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override;
@@ -45,15 +45,15 @@ public:
     void setModel(QAbstractItemModel* model) override;
     InspectorSelectionModel* inspectorSelection() const { return m_selection; }
 
-    void SetOnBeforePaint(PaintHook hook) { m_onBeforePaint = std::move(hook); }
-    void SetOnDrawRow(RowHook hook) { m_onDrawRow = std::move(hook); }
-    void SetOnToggleRequest(ToggleHook hook) { m_onToggleRequest = std::move(hook); }
+    void setOnBeforePaint(PaintHook hook) { m_onBeforePaint = std::move(hook); }
+    void setOnDrawRow(RowHook hook) { m_onDrawRow = std::move(hook); }
+    void setOnToggleRequest(ToggleHook hook) { m_onToggleRequest = std::move(hook); }
     // Told when the rows moved within the viewport (scrolling) or the viewport changed its size.
-    void SetOnGeometryChanged(PaintHook hook) { m_onGeometryChanged = std::move(hook); }
+    void setOnGeometryChanged(PaintHook hook) { m_onGeometryChanged = std::move(hook); }
 
     // The only way a row opens or closes: the user's own ways are switched off, and this asks the
     // toggle hook first. Returns whether the row changed.
-    bool RequestToggle(const QModelIndex& index, bool expand);
+    bool requestToggle(const QModelIndex& index, bool expand);
 
     // The full rectangle of a visible row in viewport coordinates, across the whole width.
     QRect rowRect(const QModelIndex& index) const;

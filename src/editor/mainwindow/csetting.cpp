@@ -10,8 +10,8 @@
 
 namespace {
 
-const QString organisationName = QStringLiteral("Harlowe Software");
-const QString formSettingsKey = QStringLiteral("FormSettings");
+const QString kOrganisationName = QStringLiteral("Harlowe Software");
+const QString kFormSettingsKey = QStringLiteral("FormSettings");
 
 // The frame around the window's client area (zero before the window system has placed it).
 QMargins frameMargins(const QWidget& window) {
@@ -37,14 +37,14 @@ bool keyExists(QSettings& settings, const QString& keyPath) {
 ProgramRegistry::ProgramRegistry() = default;
 ProgramRegistry::~ProgramRegistry() = default;
 
-bool ProgramRegistry::OpenKey(const QString& programName, const QString& keyPath, bool mayCreate) {
-    // One settings object per program, so that a write failure stays visible to Flush.
+bool ProgramRegistry::openKey(const QString& programName, const QString& keyPath, bool mayCreate) {
+    // One settings object per program, so that a write failure stays visible to flush().
     if (!m_settings || m_programName != programName) {
         if (m_settings) {
             m_settings->sync();
         }
         m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                                 organisationName, programName);
+                                                 kOrganisationName, programName);
         m_programName = programName;
     }
     while (!m_settings->group().isEmpty()) {
@@ -57,11 +57,11 @@ bool ProgramRegistry::OpenKey(const QString& programName, const QString& keyPath
     return m_open;
 }
 
-bool ProgramRegistry::ValueExists(const QString& name) const {
+bool ProgramRegistry::valueExists(const QString& name) const {
     return m_open && m_settings->contains(name);
 }
 
-std::optional<int> ProgramRegistry::ReadInteger(const QString& name) const {
+std::optional<int> ProgramRegistry::readInteger(const QString& name) const {
     if (!m_open) {
         return std::nullopt;
     }
@@ -92,7 +92,7 @@ std::optional<int> ProgramRegistry::ReadInteger(const QString& name) const {
     return result;
 }
 
-std::optional<QString> ProgramRegistry::ReadString(const QString& name) const {
+std::optional<QString> ProgramRegistry::readString(const QString& name) const {
     if (!m_open) {
         return std::nullopt;
     }
@@ -103,25 +103,25 @@ std::optional<QString> ProgramRegistry::ReadString(const QString& name) const {
     return value.toString();
 }
 
-void ProgramRegistry::WriteInteger(const QString& name, int value) {
+void ProgramRegistry::writeInteger(const QString& name, int value) {
     if (m_open) {
         m_settings->setValue(name, value);
     }
 }
 
-void ProgramRegistry::WriteString(const QString& name, const QString& value) {
+void ProgramRegistry::writeString(const QString& name, const QString& value) {
     if (m_open) {
         m_settings->setValue(name, value);
     }
 }
 
-void ProgramRegistry::DeleteValue(const QString& name) {
+void ProgramRegistry::deleteValue(const QString& name) {
     if (m_open) {
         m_settings->remove(name);
     }
 }
 
-bool ProgramRegistry::Flush() {
+bool ProgramRegistry::flush() {
     if (!m_settings) {
         return true;
     }
@@ -131,17 +131,17 @@ bool ProgramRegistry::Flush() {
 
 bool OpenProgramKey(ProgramRegistry& registry, const QString& programName, const QString& subKey,
                     bool mayCreate) {
-    return registry.OpenKey(programName, subKey, mayCreate);
+    return registry.openKey(programName, subKey, mayCreate);
 }
 
 void SaveFormSettings(ProgramRegistry& registry, QWidget& window, const QString& programName,
                       bool wholePlacement) {
-    if (!OpenProgramKey(registry, programName, formSettingsKey, true)) {
+    if (!OpenProgramKey(registry, programName, kFormSettingsKey, true)) {
         return;
     }
     if (!wholePlacement) {
-        registry.WriteInteger(QStringLiteral("Left"), window.x());
-        registry.WriteInteger(QStringLiteral("Top"), window.y());
+        registry.writeInteger(QStringLiteral("Left"), window.x());
+        registry.writeInteger(QStringLiteral("Top"), window.y());
         return;
     }
     const QMargins margins = frameMargins(window);
@@ -157,40 +157,40 @@ void SaveFormSettings(ProgramRegistry& registry, QWidget& window, const QString&
     } else if (window.isMaximized()) {
         state = 0;
     }
-    registry.WriteInteger(QStringLiteral("Windowstate"), state);
+    registry.writeInteger(QStringLiteral("Windowstate"), state);
     if (restore) {
         window.setWindowState(window.windowState() &
                               ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
         window.setGeometry(normal);
     }
-    registry.WriteInteger(QStringLiteral("Width"), normal.width() + margins.left() + margins.right());
-    registry.WriteInteger(QStringLiteral("Height"), normal.height() + margins.top() + margins.bottom());
-    registry.WriteInteger(QStringLiteral("Left"), normal.left() - margins.left());
-    registry.WriteInteger(QStringLiteral("Top"), normal.top() - margins.top());
+    registry.writeInteger(QStringLiteral("Width"), normal.width() + margins.left() + margins.right());
+    registry.writeInteger(QStringLiteral("Height"), normal.height() + margins.top() + margins.bottom());
+    registry.writeInteger(QStringLiteral("Left"), normal.left() - margins.left());
+    registry.writeInteger(QStringLiteral("Top"), normal.top() - margins.top());
 }
 
 void LoadFormSettings(ProgramRegistry& registry, QWidget& window, const QString& programName,
                       bool wholePlacement) {
-    if (!OpenProgramKey(registry, programName, formSettingsKey, false)) {
+    if (!OpenProgramKey(registry, programName, kFormSettingsKey, false)) {
         return;
     }
-    if (const auto left = registry.ReadInteger(QStringLiteral("Left"))) {
+    if (const auto left = registry.readInteger(QStringLiteral("Left"))) {
         window.move(*left, window.y());
     }
-    if (const auto top = registry.ReadInteger(QStringLiteral("Top"))) {
+    if (const auto top = registry.readInteger(QStringLiteral("Top"))) {
         window.move(window.x(), *top);
     }
     if (!wholePlacement) {
         return;
     }
     const QMargins margins = frameMargins(window);
-    if (const auto height = registry.ReadInteger(QStringLiteral("Height"))) {
+    if (const auto height = registry.readInteger(QStringLiteral("Height"))) {
         window.resize(window.width(), *height - margins.top() - margins.bottom());
     }
-    if (const auto width = registry.ReadInteger(QStringLiteral("Width"))) {
+    if (const auto width = registry.readInteger(QStringLiteral("Width"))) {
         window.resize(*width - margins.left() - margins.right(), window.height());
     }
-    if (const auto state = registry.ReadInteger(QStringLiteral("Windowstate"))) {
+    if (const auto state = registry.readInteger(QStringLiteral("Windowstate"))) {
         const Qt::WindowStates others = window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
         switch (*state) {
         case 0:

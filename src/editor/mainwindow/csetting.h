@@ -24,20 +24,20 @@ public:
     // Makes the key current; without mayCreate only a key that holds values or sub keys opens.
     // With mayCreate the key opens when the settings can be written (it comes into being with its
     // first value). Returns whether the key is open.
-    bool OpenKey(const QString& programName, const QString& keyPath, bool mayCreate);
-    bool IsOpen() const { return m_open; }
+    bool openKey(const QString& programName, const QString& keyPath, bool mayCreate);
+    bool isOpen() const { return m_open; }
 
-    bool ValueExists(const QString& name) const;
+    bool valueExists(const QString& name) const;
     // A value of another type (a text that is no 32-bit integer, a list where a text belongs)
     // counts as missing, so a damaged settings file cannot keep the program from starting.
-    std::optional<int> ReadInteger(const QString& name) const;
-    std::optional<QString> ReadString(const QString& name) const;
-    void WriteInteger(const QString& name, int value);
-    void WriteString(const QString& name, const QString& value);
-    void DeleteValue(const QString& name);
+    std::optional<int> readInteger(const QString& name) const;
+    std::optional<QString> readString(const QString& name) const;
+    void writeInteger(const QString& name, int value);
+    void writeString(const QString& name, const QString& value);
+    void deleteValue(const QString& name);
 
     // Writes what was set to the store; false when it could not be written.
-    bool Flush();
+    bool flush();
 
 private:
     std::unique_ptr<QSettings> m_settings;

@@ -28,10 +28,10 @@
 
 namespace {
 
-const QString recentFilesKey = QStringLiteral("RecentFiles");
-const QString formSettingsKey = QStringLiteral("FormSettings");
+const QString kRecentFilesKey = QStringLiteral("RecentFiles");
+const QString kFormSettingsKey = QStringLiteral("FormSettings");
 // The version shown in the about box's title.
-const QString aboutVersion = QStringLiteral("2.5");
+const QString kAboutVersion = QStringLiteral("2.5");
 
 QString mruName(int number) {
     return QStringLiteral("MRU%1").arg(number);
@@ -39,7 +39,7 @@ QString mruName(int number) {
 
 } // namespace
 
-const QString Tmainform::RegistryProgramName = QStringLiteral("Pavonet");
+const QString Tmainform::kRegistryProgramName = QStringLiteral("Pavonet");
 
 Tmainform::Tmainform(MainFormOptions options, QWidget* parent)
     : QMainWindow(parent)
@@ -59,14 +59,14 @@ void Tmainform::FormCreate() {
     // A fixed window: system menu and minimise box, no resizing, no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(programIcon());
     // The toolbar cannot be hidden through the window's context menu.
     setContextMenuPolicy(Qt::NoContextMenu);
 
     m_programTitle = QGuiApplication::applicationDisplayName();
     setWindowTitle(m_programTitle);
 
-    const QStringList folders = m_options.libraryFolders.value_or(CompanionLibraryFolders());
+    const QStringList folders = m_options.libraryFolders.value_or(companionLibraryFolders());
     LoadAboutLibrary(folders);
     const bool versionCheck = LoadVersionLibrary(folders);
 
@@ -91,7 +91,7 @@ void Tmainform::FormCreate() {
     m_currentFormat = 1;
     m_menuPage->EnableItemFields(false);
 
-    connect(m_recentFiles, &RecentFiles::Changed, this, &Tmainform::TBMRUList1Change);
+    connect(m_recentFiles, &RecentFiles::changed, this, &Tmainform::TBMRUList1Change);
     readRegistry();
     TBMRUList1Change();
 
@@ -122,7 +122,7 @@ void Tmainform::keepOnScreen() {
 void Tmainform::buildActions() {
     const auto makeAction = [this](const char* name, const QString& caption, const QString& hint,
                                    ToolbarPicture picture, void (Tmainform::*handler)()) {
-        auto* action = new QAction(ToolbarIcon(picture), caption, this);
+        auto* action = new QAction(toolbarIcon(picture), caption, this);
         action->setObjectName(QString::fromLatin1(name));
         action->setToolTip(hint);
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
@@ -204,7 +204,7 @@ void Tmainform::buildPages() {
     m_generalPage = new GeneralPage(*m_context);
     m_layoutPage = new LayoutPage(*m_context);
     m_variablesPage = new VariablesPage(*m_context);
-    m_generalPage->SetTemplateAppliedHandler([this] { m_variablesPage->ReselectEntry(); });
+    m_generalPage->setTemplateAppliedHandler([this] { m_variablesPage->reselectEntry(); });
 
     m_settingsPageControl->addTab(m_generalPage, QStringLiteral("Allgemein"));
     m_settingsPageControl->addTab(m_layoutPage, QStringLiteral("Layout"));
@@ -216,57 +216,57 @@ void Tmainform::buildPages() {
 
 void Tmainform::readRegistry() {
     ProgramRegistry registry;
-    if (OpenProgramKey(registry, RegistryProgramName, formSettingsKey, false)) {
-        LoadFormSettings(registry, *this, RegistryProgramName, false);
-        if (const auto width = registry.ReadInteger(QStringLiteral("LayoutWidth"))) {
-            m_layoutPage->SetLayoutWidth(*width);
+    if (OpenProgramKey(registry, kRegistryProgramName, kFormSettingsKey, false)) {
+        LoadFormSettings(registry, *this, kRegistryProgramName, false);
+        if (const auto width = registry.readInteger(QStringLiteral("LayoutWidth"))) {
+            m_layoutPage->setLayoutWidth(*width);
         }
-        if (const auto width = registry.ReadInteger(QStringLiteral("ColVarNameWidth"))) {
-            m_variablesPage->SetColumnWidth(0, *width);
+        if (const auto width = registry.readInteger(QStringLiteral("ColVarNameWidth"))) {
+            m_variablesPage->setColumnWidth(0, *width);
         }
-        if (const auto width = registry.ReadInteger(QStringLiteral("ColVarTextWidth"))) {
-            m_variablesPage->SetColumnWidth(1, *width);
+        if (const auto width = registry.readInteger(QStringLiteral("ColVarTextWidth"))) {
+            m_variablesPage->setColumnWidth(1, *width);
         }
     }
-    if (OpenProgramKey(registry, RegistryProgramName, QString(), false)) {
-        if (const auto folder = registry.ReadString(QStringLiteral("RecentDir"))) {
+    if (OpenProgramKey(registry, kRegistryProgramName, QString(), false)) {
+        if (const auto folder = registry.readString(QStringLiteral("RecentDir"))) {
             m_recentDir = *folder;
         }
     }
     QStringList recent;
-    if (OpenProgramKey(registry, RegistryProgramName, recentFilesKey, false)) {
-        for (int number = 1; number <= RecentFiles::MaximumCount; ++number) {
-            const auto entry = registry.ReadString(mruName(number));
+    if (OpenProgramKey(registry, kRegistryProgramName, kRecentFilesKey, false)) {
+        for (int number = 1; number <= RecentFiles::kMaximumCount; ++number) {
+            const auto entry = registry.readString(mruName(number));
             if (entry && !entry->isEmpty()) {
                 recent << *entry;
             }
         }
     }
-    m_recentFiles->SetEntries(recent);
+    m_recentFiles->setEntries(recent);
 }
 
 void Tmainform::writeRegistry() {
     ProgramRegistry registry;
-    SaveFormSettings(registry, *this, RegistryProgramName, false);
-    if (registry.IsOpen()) {
-        registry.WriteInteger(QStringLiteral("LayoutWidth"), m_layoutPage->LayoutWidth());
-        registry.WriteInteger(QStringLiteral("ColVarNameWidth"), m_variablesPage->ColumnWidth(0));
-        registry.WriteInteger(QStringLiteral("ColVarTextWidth"), m_variablesPage->ColumnWidth(1));
+    SaveFormSettings(registry, *this, kRegistryProgramName, false);
+    if (registry.isOpen()) {
+        registry.writeInteger(QStringLiteral("LayoutWidth"), m_layoutPage->layoutWidth());
+        registry.writeInteger(QStringLiteral("ColVarNameWidth"), m_variablesPage->columnWidth(0));
+        registry.writeInteger(QStringLiteral("ColVarTextWidth"), m_variablesPage->columnWidth(1));
     }
-    if (OpenProgramKey(registry, RegistryProgramName, QString(), true)) {
-        registry.WriteString(QStringLiteral("RecentDir"), m_recentDir);
+    if (OpenProgramKey(registry, kRegistryProgramName, QString(), true)) {
+        registry.writeString(QStringLiteral("RecentDir"), m_recentDir);
     }
-    if (OpenProgramKey(registry, RegistryProgramName, recentFilesKey, true)) {
-        const QStringList& entries = m_recentFiles->Entries();
-        for (int number = 1; number <= RecentFiles::MaximumCount; ++number) {
+    if (OpenProgramKey(registry, kRegistryProgramName, kRecentFilesKey, true)) {
+        const QStringList& entries = m_recentFiles->entries();
+        for (int number = 1; number <= RecentFiles::kMaximumCount; ++number) {
             if (number <= entries.size()) {
-                registry.WriteString(mruName(number), entries.at(number - 1));
+                registry.writeString(mruName(number), entries.at(number - 1));
             } else {
-                registry.DeleteValue(mruName(number));
+                registry.deleteValue(mruName(number));
             }
         }
     }
-    if (!registry.Flush()) {
+    if (!registry.flush()) {
         // Closing goes on: only the window's position and the lists of this run are lost.
         qWarning("Pavonet: the settings could not be written");
     }
@@ -331,12 +331,12 @@ void Tmainform::TBItem1Click() {
 }
 
 void Tmainform::TBItem6Click() {
-    ShowVersionCheck(applicationWindowHandle(), std::string(), "pavonet", std::string());
+    showVersionCheck(applicationWindowHandle(), std::string(), "pavonet", std::string());
 }
 
 void Tmainform::TBItem7Click() {
     const std::string title =
-        Cp1252FromQString(m_programTitle + QLatin1Char(' ') + aboutVersion).value_or("Pavonet 2.5");
+        cp1252FromQString(m_programTitle + QLatin1Char(' ') + kAboutVersion).value_or("Pavonet 2.5");
     const QIcon icon = windowIcon();
     ShowAbout(applicationWindowHandle(), title, std::string(), std::string(), std::string(),
               reinterpret_cast<std::uintptr_t>(&icon), *m_dialogs, this);
@@ -355,14 +355,14 @@ void Tmainform::rebuildRecentMenu() {
             entry->deleteLater();
         }
     }
-    const QStringList& entries = m_recentFiles->Entries();
+    const QStringList& entries = m_recentFiles->entries();
     for (qsizetype index = 0; index < entries.size(); ++index) {
         const QString path = entries.at(index);
-        QAction* entry = m_recentMenu->addAction(RecentFiles::Caption(static_cast<int>(index) + 1, path));
+        QAction* entry = m_recentMenu->addAction(RecentFiles::caption(static_cast<int>(index) + 1, path));
         entry->setObjectName(QStringLiteral("TBMRUListItem%1").arg(index + 1));
         entry->setData(path);
         connect(entry, &QAction::triggered, this, [this, path] {
-            m_recentFiles->Add(path);
+            m_recentFiles->add(path);
             TBMRUList1Click(path);
         });
     }

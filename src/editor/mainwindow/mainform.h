@@ -32,7 +32,7 @@ struct MainFormOptions {
     UserDialogs* dialogs = nullptr;
     // Empty: the template sets beside the program.
     std::filesystem::path templatesFolder;
-    // Nothing: the companion libraries' own folders (CompanionLibraryFolders).
+    // Nothing: the companion libraries' own folders (companionLibraryFolders).
     std::optional<QStringList> libraryFolders;
 };
 
@@ -40,7 +40,7 @@ class Tmainform : public QMainWindow {
     Q_OBJECT
 public:
     // The program name under which the registry values are kept.
-    static const QString RegistryProgramName;
+    static const QString kRegistryProgramName;
 
     explicit Tmainform(MainFormOptions options = {}, QWidget* parent = nullptr);
     ~Tmainform() override;
@@ -63,7 +63,7 @@ public:
     // True: go on and save with name and format (both possibly changed).
     bool CheckFormatLevels(QString& name, int& format);
     // Opens a project as "Öffnen" does after its dialog (the program's command line).
-    void OpenProject(const QString& path);
+    void openProject(const QString& path);
 
     // --- the window (mainform.cpp) ---
     // The document's modified notification: "Speichern" is enabled exactly while it is modified.
@@ -80,8 +80,8 @@ public:
     const QString& RecentDir() const { return m_recentDir; }
     const QString& ProgramTitle() const { return m_programTitle; }
     ThwHTML& Document() { return *m_document; }
-    RecentFiles& RecentFileList() { return *m_recentFiles; }
-    GeneralPage& General() { return *m_generalPage; }
+    RecentFiles& recentFileList() { return *m_recentFiles; }
+    GeneralPage& general() { return *m_generalPage; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

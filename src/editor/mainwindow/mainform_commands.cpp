@@ -17,12 +17,12 @@
 
 namespace {
 
-const QString saveFilter = QStringLiteral(
+const QString kSaveFilter = QStringLiteral(
     "Pavonet Binary File V1.1(*.pvb)|*.pvb|Pavonet Binary File (*.pvb)|*.pvb|Pavonet File (*.pvf)|*.pvf");
-const QString openFilter =
+const QString kOpenFilter =
     QStringLiteral("Alle unterstützten Formate (*.pvb;*.pvf)|*.pvb;*.pvf|Pavonet Binary File (*.pvb)|*.pvb|"
                    "Pavonet File (*.pvf)|*.pvf|Alle Dateien (*.*)|*.*");
-const QString levelQuestion = QStringLiteral(
+const QString kLevelQuestion = QStringLiteral(
     "Diese Datei enthält mehr Ebenen, als es das verwendete Format erlaubt. Wollen Sie die Datei "
     "in einem anderen Format speichern?");
 
@@ -74,7 +74,7 @@ bool Tmainform::QuerySaveChanges() {
         m_currentFile.isEmpty()
             ? QStringLiteral("Möchten Sie die Änderungen speichern?")
             : QStringLiteral("Möchten Sie Änderungen in \"%1\" speichern?").arg(fileNamePart(m_currentFile));
-    switch (m_dialogs->AskYesNoCancel(this, question)) {
+    switch (m_dialogs->askYesNoCancel(this, question)) {
     case UserDialogs::Answer::Cancel:
         return false;
     case UserDialogs::Answer::No:
@@ -98,17 +98,17 @@ bool Tmainform::CheckFormatLevels(QString& name, int& format) {
         return true;
     }
     for (;;) {
-        if (!m_dialogs->AskYesNo(this, levelQuestion)) {
+        if (!m_dialogs->askYesNo(this, kLevelQuestion)) {
             return false;
         }
         UserDialogs::SaveRequest request;
         request.title = QStringLiteral("Speichern unter");
         request.fileName = withExtension(name, QStringLiteral(".pvb"));
-        request.filter = saveFilter;
+        request.filter = kSaveFilter;
         request.fileType = FormatBinaryV11;
         request.defaultSuffix = QStringLiteral("pvb");
         request.onFileTypeChange = &Tmainform::Savepvb;
-        const std::optional<UserDialogs::SaveChoice> choice = m_dialogs->ChooseSaveFile(this, request);
+        const std::optional<UserDialogs::SaveChoice> choice = m_dialogs->chooseSaveFile(this, request);
         if (!choice || choice->path.isEmpty()) {
             return false;
         }
@@ -128,11 +128,11 @@ bool Tmainform::SaveAsDialog() {
     request.title = QStringLiteral("Speichern unter");
     request.fileName = m_currentFile;
     request.folder = m_recentDir;
-    request.filter = saveFilter;
+    request.filter = kSaveFilter;
     request.fileType = m_currentFormat;
     request.defaultSuffix = QStringLiteral("pvb");
     request.onFileTypeChange = &Tmainform::Savepvb;
-    const std::optional<UserDialogs::SaveChoice> choice = m_dialogs->ChooseSaveFile(this, request);
+    const std::optional<UserDialogs::SaveChoice> choice = m_dialogs->chooseSaveFile(this, request);
     if (!choice || choice->path.isEmpty()) {
         return false;
     }
@@ -148,20 +148,20 @@ bool Tmainform::SaveAsDialog() {
         return false;
     }
     m_currentFile = name;
-    m_recentFiles->Add(name);
+    m_recentFiles->add(name);
     m_recentDir = folderOf(name);
     m_currentFormat = format;
     return true;
 }
 
 bool Tmainform::confirmOverwrite(const QString& path) {
-    return m_dialogs->AskYesNo(
+    return m_dialogs->askYesNo(
         this, QStringLiteral("Soll die bereits existierende Datei \"%1\" überschrieben werden?")
                   .arg(fileNamePart(path)));
 }
 
 bool Tmainform::saveProject(const QString& name, int format) {
-    return m_document->SaveProject(PathFromQString(name), format);
+    return m_document->SaveProject(pathFromQString(name), format);
 }
 
 void Tmainform::BtnSaveClick() {
@@ -188,14 +188,14 @@ void Tmainform::BtnOpenClick() {
     if (!QuerySaveChanges()) {
         return;
     }
-    const QString path = m_dialogs->ChooseOpenFile(this, QStringLiteral("Öffnen"), m_recentDir, openFilter);
+    const QString path = m_dialogs->chooseOpenFile(this, QStringLiteral("Öffnen"), m_recentDir, kOpenFilter);
     if (path.isEmpty()) {
         return;
     }
     openChosenProject(path, true);
 }
 
-void Tmainform::OpenProject(const QString& path) {
+void Tmainform::openProject(const QString& path) {
     if (!QuerySaveChanges()) {
         return;
     }
@@ -203,7 +203,7 @@ void Tmainform::OpenProject(const QString& path) {
 }
 
 void Tmainform::openChosenProject(const QString& path, bool rememberFolder) {
-    m_menuPage->ClearSelection();
+    m_menuPage->clearSelection();
     m_currentFile = path;
     if (rememberFolder) {
         m_recentDir = folderOf(path);
@@ -211,16 +211,16 @@ void Tmainform::openChosenProject(const QString& path, bool rememberFolder) {
     // LoadProject reports its own failures; the file is named in the caption and the recent
     // files either way.
     // The pages show the loaded document afresh once instead of following every item it adds.
-    m_menuPage->BeginWholesaleChange();
-    m_variablesPage->BeginWholesaleChange();
-    m_document->LoadProject(PathFromQString(m_currentFile), m_currentFormat);
-    m_variablesPage->EndWholesaleChange();
-    m_menuPage->EndWholesaleChange();
+    m_menuPage->beginWholesaleChange();
+    m_variablesPage->beginWholesaleChange();
+    m_document->LoadProject(pathFromQString(m_currentFile), m_currentFormat);
+    m_variablesPage->endWholesaleChange();
+    m_menuPage->endWholesaleChange();
     m_generalPage->ShowDocumentSettings();
     showFileCaption();
-    m_recentFiles->Add(m_currentFile);
-    m_variablesPage->DisableEntryCommands();
-    m_menuPage->ExpandRoot();
+    m_recentFiles->add(m_currentFile);
+    m_variablesPage->disableEntryCommands();
+    m_menuPage->expandRoot();
     m_layoutPage->Refresh();
 }
 
@@ -229,8 +229,8 @@ void Tmainform::TBMRUList1Click(const QString& path) {
         return;
     }
     if (!QFileInfo(path).isFile()) {
-        m_recentFiles->Remove(path);
-        m_dialogs->ShowMessage(this, QStringLiteral("Datei wurde nicht gefunden!"));
+        m_recentFiles->remove(path);
+        m_dialogs->showMessage(this, QStringLiteral("Datei wurde nicht gefunden!"));
         return;
     }
     if (!QuerySaveChanges()) {
@@ -241,7 +241,7 @@ void Tmainform::TBMRUList1Click(const QString& path) {
 
 void Tmainform::TBMRUList1Change() {
     rebuildRecentMenu();
-    m_emptyRecentAction->setVisible(m_recentFiles->Count() == 0);
+    m_emptyRecentAction->setVisible(m_recentFiles->count() == 0);
 }
 
 void Tmainform::BtnNewClick() {
@@ -251,7 +251,7 @@ void Tmainform::BtnNewClick() {
     if (QWidget* focused = QApplication::focusWidget()) {
         focused->clearFocus();
     }
-    m_menuPage->ClearSelection();
+    m_menuPage->clearSelection();
     m_document->NewDocument();
     m_generalPage->ShowDocumentSettings();
     m_currentFile.clear();

@@ -6,16 +6,16 @@
 
 #include <QApplication>
 
-void InitApplication() {
+void initApplication() {
     QCoreApplication::setOrganizationName(QStringLiteral("Harlowe Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Pavonet"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PAVONET_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Pavonet"));
     QGuiApplication::setDesktopFileName(QStringLiteral("pavonet"));
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(programIcon());
     static bool translated = false;
     if (!translated) {
-        InstallQtGermanTranslation();
+        installQtGermanTranslation();
         translated = true;
     }
 }

@@ -3,4 +3,4 @@
 
 // Organisation "Harlowe Software", application and title "Pavonet", the program's icon, and Qt's
 // own German translation when it is installed. Needs the QApplication.
-void InitApplication();
+void initApplication();

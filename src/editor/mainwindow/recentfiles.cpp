@@ -16,7 +16,7 @@ qsizetype RecentFiles::indexOf(const QString& path) const {
     return -1;
 }
 
-void RecentFiles::Add(const QString& path) {
+void RecentFiles::add(const QString& path) {
     if (path.isEmpty()) {
         return;
     }
@@ -26,33 +26,33 @@ void RecentFiles::Add(const QString& path) {
         m_entries.removeAt(existing);
     }
     m_entries.prepend(full);
-    while (m_entries.size() > MaximumCount) {
+    while (m_entries.size() > kMaximumCount) {
         m_entries.removeLast();
     }
-    emit Changed();
+    emit changed();
 }
 
-bool RecentFiles::Remove(const QString& path) {
+bool RecentFiles::remove(const QString& path) {
     const qsizetype existing = indexOf(path);
     if (existing < 0) {
         return false;
     }
     m_entries.removeAt(existing);
-    emit Changed();
+    emit changed();
     return true;
 }
 
-void RecentFiles::SetEntries(const QStringList& entries) {
+void RecentFiles::setEntries(const QStringList& entries) {
     m_entries.clear();
     for (const QString& entry : entries) {
-        if (!entry.isEmpty() && indexOf(entry) < 0 && m_entries.size() < MaximumCount) {
+        if (!entry.isEmpty() && indexOf(entry) < 0 && m_entries.size() < kMaximumCount) {
             m_entries.append(entry);
         }
     }
-    emit Changed();
+    emit changed();
 }
 
-QString RecentFiles::Caption(int number, const QString& path) {
+QString RecentFiles::caption(int number, const QString& path) {
     QString shown = QDir::toNativeSeparators(path);
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return QStringLiteral("&%1 %2").arg(number).arg(shown);

@@ -24,9 +24,9 @@
 namespace {
 
 // The modal watch looks this often for a message box to answer.
-constexpr int modalWatchMilliseconds = 50;
+constexpr int kModalWatchMilliseconds = 50;
 // How long the window runs before the report is written: the moment in which it shows itself.
-constexpr int runningMilliseconds = 200;
+constexpr int kRunningMilliseconds = 200;
 
 QString oneLine(QString text) {
     return text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
@@ -37,23 +37,23 @@ QString oneLine(QString text) {
 
 } // namespace
 
-const char* const StartupReport::EnvironmentVariable = "PAVONET_STARTUP_REPORT";
+const char* const StartupReport::kEnvironmentVariable = "PAVONET_STARTUP_REPORT";
 
 StartupReport::StartupReport(Tmainform& window, QObject* parent)
     : QObject(parent)
     , m_window(window)
-    , m_reportFile(qEnvironmentVariable(EnvironmentVariable)) {
-    if (!Active()) {
+    , m_reportFile(qEnvironmentVariable(kEnvironmentVariable)) {
+    if (!active()) {
         return;
     }
-    m_modalWatch.setInterval(modalWatchMilliseconds);
+    m_modalWatch.setInterval(kModalWatchMilliseconds);
     connect(&m_modalWatch, &QTimer::timeout, this, &StartupReport::answerModalDialogs);
     m_modalWatch.start();
 }
 
-void StartupReport::WriteWhenRunning() {
-    if (Active()) {
-        QTimer::singleShot(runningMilliseconds, this, &StartupReport::writeAndQuit);
+void StartupReport::writeWhenRunning() {
+    if (active()) {
+        QTimer::singleShot(kRunningMilliseconds, this, &StartupReport::writeAndQuit);
     }
 }
 
@@ -74,18 +74,18 @@ void StartupReport::answerModalDialogs() {
     }
 }
 
-QString StartupReport::ReportText() const {
+QString StartupReport::reportText() const {
     QStringList lines;
     lines << QStringLiteral("templates-folder=") +
-                 QStringFromPath(m_window.Document().GetHost().TemplatesFolder());
+                 qStringFromPath(m_window.Document().GetHost().TemplatesFolder());
     if (const auto* list = m_window.findChild<QListWidget*>(QStringLiteral("lbTemplates"))) {
         for (int row = 0; row < list->count(); ++row) {
             lines << QStringLiteral("template=") + oneLine(list->item(row)->text());
         }
     }
     lines << QStringLiteral("selected-template=") +
-                 oneLine(QStringFromCp1252(m_window.General().SelectedTemplate()));
-    lines << QStringLiteral("version-check-library=") + BoundVersionLibraryPath();
+                 oneLine(qStringFromCp1252(m_window.general().SelectedTemplate()));
+    lines << QStringLiteral("version-check-library=") + boundVersionLibraryPath();
     if (const auto* toolbar = m_window.findChild<QToolBar*>(QStringLiteral("TBToolbar1"))) {
         for (const QAction* action : toolbar->actions()) {
             if (!action->isSeparator() && action->isVisible()) {
@@ -104,21 +104,21 @@ void StartupReport::writeAndQuit() {
     // A message box still open would be answered now, in its own event loop; the report waits.
     if (QApplication::activeModalWidget() != nullptr) {
         answerModalDialogs();
-        QTimer::singleShot(runningMilliseconds, this, &StartupReport::writeAndQuit);
+        QTimer::singleShot(kRunningMilliseconds, this, &StartupReport::writeAndQuit);
         return;
     }
     m_modalWatch.stop();
     // A diagnostic that the next start writes again: no flush to the disk needed.
-    const QByteArray text = ReportText().toUtf8();
+    const QByteArray text = reportText().toUtf8();
     bool written = true;
     try {
-        WriteFileAtomically(PathFromQString(m_reportFile),
+        WriteFileAtomically(pathFromQString(m_reportFile),
                             std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
                             Durability::NoFlush);
     } catch (const FileError& failure) {
         written = false;
         std::fprintf(stderr, "Pavonet: the start-up report %s could not be written: %s\n",
-                     qPrintable(m_reportFile), qPrintable(QStringFromCp1252(failure.what())));
+                     qPrintable(m_reportFile), qPrintable(qStringFromCp1252(failure.what())));
     }
     // exit, not quit: quit would close the window, which asks about unsaved changes and writes the
     // settings; a report run leaves both alone.

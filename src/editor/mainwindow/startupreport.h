@@ -29,14 +29,14 @@ public:
     // (the project given on the command line may bring one).
     explicit StartupReport(Tmainform& window, QObject* parent = nullptr);
 
-    bool Active() const { return !m_reportFile.isEmpty(); }
+    bool active() const { return !m_reportFile.isEmpty(); }
     // Call once the window is shown and the command line's project opened: as soon as the event
     // loop has run for a moment, writes the report and ends the event loop. Does nothing when not active.
-    void WriteWhenRunning();
+    void writeWhenRunning();
     // The report's text for the window as it is now.
-    QString ReportText() const;
+    QString reportText() const;
 
-    static const char* const EnvironmentVariable;
+    static const char* const kEnvironmentVariable;
 
 private:
     void answerModalDialogs();

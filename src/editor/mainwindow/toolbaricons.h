@@ -19,7 +19,7 @@ enum class ToolbarPicture {
     SaveDisabled
 };
 
-QIcon ToolbarIcon(ToolbarPicture picture);
+QIcon toolbarIcon(ToolbarPicture picture);
 
 // The program's own icon (the window icon).
-QIcon ProgramIcon();
+QIcon programIcon();

@@ -5,4 +5,4 @@
 
 enum class MenuCommandPicture { Add, SubMenu, Rename, Delete, ChooseFile };
 
-QIcon MenuCommandIcon(MenuCommandPicture picture);
+QIcon menuCommandIcon(MenuCommandPicture picture);

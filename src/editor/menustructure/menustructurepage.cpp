@@ -30,13 +30,13 @@
 namespace {
 
 // The caption every new item starts with (Windows-1252).
-const char* const newItemCaption = "Men\xFC"
-                                   "punkt";
+const char* const kNewItemCaption = "Men\xFC"
+                                    "punkt";
 
-constexpr int selectionSettleMilliseconds = 50;
-constexpr int treeIndentation = 19;
+constexpr int kSelectionSettleMilliseconds = 50;
+constexpr int kTreeIndentation = 19;
 
-const QString linkFileFilter = QStringLiteral("HTML (*.htm, *.html)|*.htm; *.html|Alle Dateien (*.*)|*.*");
+const QString kLinkFileFilter = QStringLiteral("HTML (*.htm, *.html)|*.htm; *.html|Alle Dateien (*.*)|*.*");
 
 bool isFolderEnd(QChar character) {
     if (NativePathStyle() == PathStyle::Windows) {
@@ -86,7 +86,7 @@ MenuStructurePage::MenuStructurePage(EditorContext& context, QWidget* parent)
     setObjectName(QStringLiteral("MenuStructurePage"));
 
     m_selectionSettled.setSingleShot(true);
-    m_selectionSettled.setInterval(selectionSettleMilliseconds);
+    m_selectionSettled.setInterval(kSelectionSettleMilliseconds);
     connect(&m_selectionSettled, &QTimer::timeout, this, &MenuStructurePage::TreeView1Change);
 
     auto* treeSide = new QWidget;
@@ -126,7 +126,7 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
 
     m_tree->setObjectName(QStringLiteral("TreeView1"));
     m_tree->setHeaderHidden(true);
-    m_tree->setIndentation(treeIndentation);
+    m_tree->setIndentation(kTreeIndentation);
     m_tree->setUniformRowHeights(true);
     m_tree->setModel(m_model);
     m_tree->setItemDelegate(new Cp1252ItemDelegate(m_context.statusBar, m_tree));
@@ -178,7 +178,7 @@ void MenuStructurePage::buildItemSide(QWidget* side) {
     // The command-bar buttons take the selected item first, then run the command.
     auto addCommand = [this, commandBar](MenuCommandPicture picture, const QString& hint, const QString& name,
                                          void (MenuStructurePage::*command)()) {
-        QAction* action = commandBar->addAction(MenuCommandIcon(picture), hint);
+        QAction* action = commandBar->addAction(menuCommandIcon(picture), hint);
         action->setToolTip(hint);
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, [this, command] {
@@ -202,12 +202,12 @@ void MenuStructurePage::buildItemSide(QWidget* side) {
     m_menulink->setToolTip(QStringLiteral("Geben Sie hier die Adresse des Links an. geben Sie den Link so "
                                           "an, wie er später im Quelltext sethen "
                                           "soll, da keine relativen Pfadberechnungen vorgenommen werden."));
-    Cp1252Validator::Guard(m_menulink, m_context.statusBar);
+    Cp1252Validator::guard(m_menulink, m_context.statusBar);
     m_linktarget = new QLineEdit;
     m_linktarget->setObjectName(QStringLiteral("linktarget"));
     m_linktarget->setToolTip(QStringLiteral(
         "Geben Sie hier ggf. den Namen des Frames an, in dem die Seite angezeigt werden soll."));
-    Cp1252Validator::Guard(m_linktarget, m_context.statusBar);
+    Cp1252Validator::guard(m_linktarget, m_context.statusBar);
     m_urlLabel = new QLabel(QStringLiteral("URL:"));
     m_urlLabel->setBuddy(m_menulink);
     m_targetLabel = new QLabel(QStringLiteral("Targetframe"));
@@ -215,7 +215,7 @@ void MenuStructurePage::buildItemSide(QWidget* side) {
     m_selecturl = new QToolButton;
     m_selecturl->setObjectName(QStringLiteral("selecturl"));
     m_selecturl->setAutoRaise(true);
-    m_selecturl->setIcon(MenuCommandIcon(MenuCommandPicture::ChooseFile));
+    m_selecturl->setIcon(menuCommandIcon(MenuCommandPicture::ChooseFile));
     m_selecturl->setToolTip(QStringLiteral(
         "Im angezeigten Dialog können, die die Datei auswählen, zu der der Link führen soll.\n"
         "Falls, sie den Speicherpfad des fertigen Menüs angegeben haben, berechnet das Programm "
@@ -250,9 +250,9 @@ void MenuStructurePage::buildItemSide(QWidget* side) {
 }
 
 void MenuStructurePage::Refresh() {
-    ClearSelection();
+    clearSelection();
     EnableItemFields(false);
-    ExpandRoot();
+    expandRoot();
 }
 
 void MenuStructurePage::EnableItemFields(bool on) {
@@ -271,19 +271,19 @@ void MenuStructurePage::EnableItemFields(bool on) {
     }
 }
 
-void MenuStructurePage::BeginWholesaleChange() {
+void MenuStructurePage::beginWholesaleChange() {
     m_model->beginWholesaleChange();
 }
 
-void MenuStructurePage::EndWholesaleChange() {
+void MenuStructurePage::endWholesaleChange() {
     m_model->endWholesaleChange();
 }
 
-void MenuStructurePage::ClearSelection() {
+void MenuStructurePage::clearSelection() {
     m_tree->selectionModel()->clear();
 }
 
-void MenuStructurePage::ExpandRoot() {
+void MenuStructurePage::expandRoot() {
     m_tree->expand(m_model->index(0, 0));
 }
 
@@ -314,7 +314,7 @@ void MenuStructurePage::TiSubMenu() {
 }
 
 void MenuStructurePage::addItemBelow(MenuItem& parent) {
-    MenuItem& item = m_context.document.Tree().AddChild(parent, newItemCaption);
+    MenuItem& item = m_context.document.Tree().AddChild(parent, kNewItemCaption);
     m_context.document.AttachItemData(item);
     const QModelIndex index = m_model->indexOf(&item);
     m_tree->scrollTo(index); // opens the parents
@@ -368,8 +368,8 @@ void MenuStructurePage::TreeView1Change() {
     EnableItemFields(isMenuItem);
     if (isMenuItem) {
         const TMTItem* record = selected->Data();
-        m_menulink->setText(record != nullptr ? QStringFromCp1252(record->Link) : QString());
-        m_linktarget->setText(record != nullptr ? QStringFromCp1252(record->Target) : QString());
+        m_menulink->setText(record != nullptr ? qStringFromCp1252(record->Link) : QString());
+        m_linktarget->setText(record != nullptr ? qStringFromCp1252(record->Target) : QString());
     }
     m_bitBtn1->setEnabled(false);
 }
@@ -385,8 +385,8 @@ void MenuStructurePage::BitBtn1Click() {
         return;
     }
     // The fields refuse what the code page cannot hold, so both convert.
-    const std::optional<std::string> link = Cp1252FromQString(m_menulink->text());
-    const std::optional<std::string> target = Cp1252FromQString(m_linktarget->text());
+    const std::optional<std::string> link = cp1252FromQString(m_menulink->text());
+    const std::optional<std::string> target = cp1252FromQString(m_linktarget->text());
     if (!link || !target) {
         return;
     }
@@ -399,17 +399,17 @@ void MenuStructurePage::BitBtn1Click() {
 }
 
 void MenuStructurePage::Button3Click() {
-    std::string outputFile = m_context.document.GetSetting(ThwHTML::SettingFilename);
-    const QString chosen = m_context.dialogs.ChooseOpenFile(
-        this, QStringLiteral("Öffnen"), folderPart(QStringFromCp1252(outputFile)), linkFileFilter);
+    std::string outputFile = m_context.document.GetSetting(ThwHTML::kSettingFilename);
+    const QString chosen = m_context.dialogs.chooseOpenFile(
+        this, QStringLiteral("Öffnen"), folderPart(qStringFromCp1252(outputFile)), kLinkFileFilter);
     if (chosen.isEmpty()) {
         return;
     }
     const QString nativeChosen = QDir::toNativeSeparators(chosen);
-    const std::optional<std::string> file = Cp1252FromQString(nativeChosen);
+    const std::optional<std::string> file = cp1252FromQString(nativeChosen);
     if (!file) {
-        m_context.dialogs.ShowMessage(this,
-                                      RefusalText(FirstUnholdableCharacter(nativeChosen).value_or(0xFFFD)));
+        m_context.dialogs.showMessage(this,
+                                      refusalText(firstUnholdableCharacter(nativeChosen).value_or(0xFFFD)));
         return;
     }
     // A Windows user may type the output name with "/"; the link rules work on "\".
@@ -417,7 +417,7 @@ void MenuStructurePage::Button3Click() {
         std::replace(outputFile.begin(), outputFile.end(), '/', '\\');
     }
     // Only the field changes ("Ändern" is enabled); the item gets the link through "Ändern".
-    m_menulink->setText(QStringFromCp1252(RelativeLink(outputFile, *file)));
+    m_menulink->setText(qStringFromCp1252(RelativeLink(outputFile, *file)));
 }
 
 void MenuStructurePage::itemMoved(const QModelIndex& index) {

@@ -32,12 +32,12 @@ public:
     // labels and the link-file button; off also empties both fields and disables "Ändern".
     // "Hinzufügen" is never disabled. Off is the no-item state.
     void EnableItemFields(bool on);
-    void ClearSelection();
-    void ExpandRoot();
+    void clearSelection();
+    void expandRoot();
     // Around a wholesale change of the document (loading a project): the tree is shown afresh
     // once afterwards instead of following each of the load's steps. Calls nest.
-    void BeginWholesaleChange();
-    void EndWholesaleChange();
+    void beginWholesaleChange();
+    void endWholesaleChange();
 
     // --- the tree commands (command bar and popup menu) ---
     void Tiadd();
@@ -54,7 +54,7 @@ public:
     void Button3Click();
 
     MoveOnlyTreeView* TreeView1() const { return m_tree; }
-    MenuTreeModel* Model() const { return m_model; }
+    MenuTreeModel* model() const { return m_model; }
 
 private:
     void buildTreeSide(QWidget* side);

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-const QString MenuTreeModel::MimeType = QStringLiteral("application/x-pavonet-menu-item");
+const QString MenuTreeModel::kMimeType = QStringLiteral("application/x-pavonet-menu-item");
 
 MenuTreeModel::MenuTreeModel(MenuTree& tree, std::function<void()> markModified, QObject* parent)
     : QAbstractItemModel(parent)
@@ -90,7 +90,7 @@ QVariant MenuTreeModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
-        return QStringFromCp1252(item->Caption());
+        return qStringFromCp1252(item->Caption());
     }
     return {};
 }
@@ -100,7 +100,7 @@ bool MenuTreeModel::setData(const QModelIndex& index, const QVariant& value, int
     if (item == nullptr || item->IsRoot() || role != Qt::EditRole) {
         return false;
     }
-    std::optional<std::string> caption = Cp1252FromQString(value.toString());
+    std::optional<std::string> caption = cp1252FromQString(value.toString());
     if (!caption) {
         return false;
     }
@@ -124,7 +124,7 @@ Qt::ItemFlags MenuTreeModel::flags(const QModelIndex& index) const {
 }
 
 QStringList MenuTreeModel::mimeTypes() const {
-    return {MimeType};
+    return {kMimeType};
 }
 
 QMimeData* MenuTreeModel::mimeData(const QModelIndexList& indexes) const {
@@ -152,15 +152,15 @@ QMimeData* MenuTreeModel::mimeData(const QModelIndexList& indexes) const {
         stream << static_cast<qint32>(*position);
     }
     auto* mime = new QMimeData;
-    mime->setData(MimeType, encoded);
+    mime->setData(kMimeType, encoded);
     return mime;
 }
 
 MenuItem* MenuTreeModel::decodeDragged(const QMimeData* data) const {
-    if (!presenting() || data == nullptr || !data->hasFormat(MimeType)) {
+    if (!presenting() || data == nullptr || !data->hasFormat(kMimeType)) {
         return nullptr;
     }
-    const QByteArray encoded = data->data(MimeType);
+    const QByteArray encoded = data->data(kMimeType);
     QDataStream stream(encoded);
     QByteArray token;
     qint32 depth = 0;

@@ -15,7 +15,7 @@ public:
     // Move mode drops an item into the target (as its last child), sort mode before a sibling.
     enum class DragMode { Move, Sort };
 
-    static const QString MimeType;
+    static const QString kMimeType;
 
     // markModified is called after every change the model makes for the user (a confirmed
     // caption edit, a drop that moved an item).

@@ -24,9 +24,9 @@
 namespace {
 
 #ifdef _WIN32
-const QString librarySuffix = QStringLiteral(".dll");
+const QString kLibrarySuffix = QStringLiteral(".dll");
 #else
-const QString librarySuffix = QStringLiteral(".so");
+const QString kLibrarySuffix = QStringLiteral(".so");
 #endif
 
 // One companion library: its module while loaded and bound, and the bound entry point.
@@ -91,37 +91,37 @@ QString boundPath(const CompanionLibrary& library) {
 
 } // namespace
 
-QString AboutLibraryFileName() {
-    return QStringLiteral("about") + librarySuffix;
+QString aboutLibraryFileName() {
+    return QStringLiteral("about") + kLibrarySuffix;
 }
 
-QString VersionLibraryFileName() {
-    return QStringLiteral("quorvin") + librarySuffix;
+QString versionLibraryFileName() {
+    return QStringLiteral("quorvin") + kLibrarySuffix;
 }
 
-QStringList CompanionLibraryFolders() {
+QStringList companionLibraryFolders() {
     QStringList folders;
     const std::filesystem::path program = ProgramFilePath();
     if (!program.empty()) {
-        folders << QStringFromPath(program.parent_path());
+        folders << qStringFromPath(program.parent_path());
         const std::filesystem::path installed = InstalledLibraryFolder(program);
         if (!installed.empty()) {
-            folders << QStringFromPath(installed);
+            folders << qStringFromPath(installed);
         }
     }
     const std::string maker = GetMakerCommonDir();
-    folders << QStringFromPath(std::filesystem::path(maker));
+    folders << qStringFromPath(std::filesystem::path(maker));
     folders.removeDuplicates();
     folders.removeIf([](const QString& folder) { return !QDir::isAbsolutePath(folder); });
     return folders;
 }
 
 bool LoadAboutLibrary(const QStringList& folders) {
-    return loadLibrary(aboutLibrary, AboutLibraryFileName(), "showaboutdialog_v1_1", folders);
+    return loadLibrary(aboutLibrary, aboutLibraryFileName(), "showaboutdialog_v1_1", folders);
 }
 
 bool LoadVersionLibrary(const QStringList& folders) {
-    return loadLibrary(versionLibrary, VersionLibraryFileName(), "showquorvindialog_v1_11", folders);
+    return loadLibrary(versionLibrary, versionLibraryFileName(), "showquorvindialog_v1_11", folders);
 }
 
 void UnloadAboutLibrary() {
@@ -132,23 +132,23 @@ void UnloadVersionLibrary() {
     unloadLibrary(versionLibrary);
 }
 
-bool AboutLibraryBound() {
+bool aboutLibraryBound() {
     return aboutLibrary.entryPoint != nullptr;
 }
 
-bool VersionLibraryBound() {
+bool versionLibraryBound() {
     return versionLibrary.entryPoint != nullptr;
 }
 
-QString BoundAboutLibraryPath() {
+QString boundAboutLibraryPath() {
     return boundPath(aboutLibrary);
 }
 
-QString BoundVersionLibraryPath() {
+QString boundVersionLibraryPath() {
     return boundPath(versionLibrary);
 }
 
-ShortString MakeShortString(std::string_view cp1252) {
+ShortString makeShortString(std::string_view cp1252) {
     ShortString result{};
     const std::size_t length = std::min<std::size_t>(cp1252.size(), 255);
     result[0] = static_cast<unsigned char>(length);
@@ -159,12 +159,12 @@ ShortString MakeShortString(std::string_view cp1252) {
 void ShowAbout(std::uintptr_t applicationWindow, const std::string& title, const std::string& text1,
                const std::string& text2, const std::string& text3, std::uintptr_t icon, UserDialogs& dialogs,
                QWidget* parent) {
-    const ShortString shortTitle = MakeShortString(title);
-    const ShortString shortText1 = MakeShortString(text1);
-    const ShortString shortText2 = MakeShortString(text2);
-    const ShortString shortText3 = MakeShortString(text3);
+    const ShortString shortTitle = makeShortString(title);
+    const ShortString shortText1 = makeShortString(text1);
+    const ShortString shortText2 = makeShortString(text2);
+    const ShortString shortText3 = makeShortString(text3);
     if (aboutLibrary.entryPoint == nullptr) {
-        dialogs.ShowMessage(parent, BuiltInAboutText());
+        dialogs.showMessage(parent, builtInAboutText());
         return;
     }
     const auto entry = reinterpret_cast<ShowAboutDialogV11>(aboutLibrary.entryPoint);
@@ -172,24 +172,24 @@ void ShowAbout(std::uintptr_t applicationWindow, const std::string& title, const
           icon);
 }
 
-bool ShowVersionCheck(std::uintptr_t applicationWindow, const std::string& currentVersion,
+bool showVersionCheck(std::uintptr_t applicationWindow, const std::string& currentVersion,
                       const std::string& applicationId, const std::string& versionFileAddress) {
     if (versionLibrary.entryPoint == nullptr) {
         return false;
     }
-    const ShortString version = MakeShortString(currentVersion);
-    const ShortString id = MakeShortString(applicationId);
-    const ShortString address = MakeShortString(versionFileAddress);
+    const ShortString version = makeShortString(currentVersion);
+    const ShortString id = makeShortString(applicationId);
+    const ShortString address = makeShortString(versionFileAddress);
     const auto entry = reinterpret_cast<ShowQuorvinDialogV111>(versionLibrary.entryPoint);
     entry(applicationWindow, version.data(), id.data(), address.data());
     return true;
 }
 
-QString MakerHomepage() {
+QString makerHomepage() {
     return QStringLiteral(PAVONET_MAKER_HOMEPAGE);
 }
 
-QString BuiltInAboutText() {
+QString builtInAboutText() {
     return QStringLiteral("Copyright \u00A9 Harlowe Software. Alle Rechte vorbehalten.\n\nHomepage: ") +
-           MakerHomepage();
+           makerHomepage();
 }

@@ -15,9 +15,9 @@ EditorHost::EditorHost(UserDialogs& dialogs, QWidget* window, std::filesystem::p
                                                 : std::move(templatesFolder)) {}
 
 void EditorHost::ShowMessage(const std::string& text) {
-    m_dialogs.ShowMessage(m_window, QStringFromCp1252(text));
+    m_dialogs.showMessage(m_window, qStringFromCp1252(text));
 }
 
 void EditorHost::OpenDocument(const std::filesystem::path& file) {
-    LaunchDocument(QStringFromPath(file));
+    LaunchDocument(qStringFromPath(file));
 }

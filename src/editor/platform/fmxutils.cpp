@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-QUrl LaunchTarget(const QString& fileOrAddress) {
+QUrl launchTarget(const QString& fileOrAddress) {
     const QString text = fileOrAddress.trimmed();
     if (text.isEmpty()) {
         return {};
@@ -30,7 +30,7 @@ QUrl LaunchTarget(const QString& fileOrAddress) {
 }
 
 bool LaunchDocument(const QString& fileOrAddress) {
-    const QUrl target = LaunchTarget(fileOrAddress);
+    const QUrl target = launchTarget(fileOrAddress);
     if (target.isEmpty()) {
         return false;
     }

@@ -11,4 +11,4 @@ class QUrl;
 bool LaunchDocument(const QString& fileOrAddress);
 
 // What LaunchDocument would open, or an empty URL when it refuses the text.
-QUrl LaunchTarget(const QString& fileOrAddress);
+QUrl launchTarget(const QString& fileOrAddress);

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-std::filesystem::path PathFromQString(const QString& path) {
+std::filesystem::path pathFromQString(const QString& path) {
 #ifdef _WIN32
     return std::filesystem::path(path.toStdWString());
 #else
@@ -14,7 +14,7 @@ std::filesystem::path PathFromQString(const QString& path) {
 #endif
 }
 
-QString QStringFromPath(const std::filesystem::path& path) {
+QString qStringFromPath(const std::filesystem::path& path) {
 #ifdef _WIN32
     return QString::fromStdWString(path.native());
 #else

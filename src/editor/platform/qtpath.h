@@ -6,5 +6,5 @@
 
 #include <filesystem>
 
-std::filesystem::path PathFromQString(const QString& path);
-QString QStringFromPath(const std::filesystem::path& path);
+std::filesystem::path pathFromQString(const QString& path);
+QString qStringFromPath(const std::filesystem::path& path);

@@ -34,8 +34,8 @@ QMessageBox::StandardButton askQuestion(QWidget* parent, const QString& text,
 
 // The patterns of a name filter: the text inside its last pair of parentheses.
 QStringList patternsOf(const QString& nameFilter) {
-    static const QRegularExpression pattern(QStringLiteral("\\(([^()]*)\\)\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(nameFilter);
+    static const QRegularExpression kPattern(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+    const QRegularExpressionMatch match = kPattern.match(nameFilter);
     const QString patterns = match.hasMatch() ? match.captured(1) : nameFilter;
     return patterns.split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts);
 }
@@ -59,7 +59,7 @@ QComboBox* fileTypeBox(QFileDialog& dialog) {
 
 } // namespace
 
-QStringList NameFiltersFromFilter(const QString& filter) {
+QStringList nameFiltersFromFilter(const QString& filter) {
     if (!filter.contains(QLatin1Char('|'))) {
         return filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
     }
@@ -81,17 +81,17 @@ QStringList NameFiltersFromFilter(const QString& filter) {
     return result;
 }
 
-QString PlainExtensionOfNameFilter(const QString& nameFilter) {
+QString plainExtensionOfNameFilter(const QString& nameFilter) {
     const QStringList patterns = patternsOf(nameFilter);
-    static const QRegularExpression plain(QStringLiteral("^\\*\\.([^*?.\\[\\]]+)$"));
+    static const QRegularExpression kPlain(QStringLiteral("^\\*\\.([^*?.\\[\\]]+)$"));
     if (patterns.size() != 1) {
         return {};
     }
-    const QRegularExpressionMatch match = plain.match(patterns.front());
+    const QRegularExpressionMatch match = kPlain.match(patterns.front());
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-void InstallQtGermanTranslation() {
+void installQtGermanTranslation() {
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
@@ -100,17 +100,17 @@ void InstallQtGermanTranslation() {
     }
 }
 
-void QtUserDialogs::ShowMessage(QWidget* parent, const QString& text) {
+void QtUserDialogs::showMessage(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Information, boxTitle(), text, QMessageBox::Ok, ownerOf(parent));
     box.exec();
 }
 
-bool QtUserDialogs::AskYesNo(QWidget* parent, const QString& text) {
+bool QtUserDialogs::askYesNo(QWidget* parent, const QString& text) {
     return askQuestion(parent, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
            QMessageBox::Yes;
 }
 
-UserDialogs::Answer QtUserDialogs::AskYesNoCancel(QWidget* parent, const QString& text) {
+UserDialogs::Answer QtUserDialogs::askYesNoCancel(QWidget* parent, const QString& text) {
     switch (askQuestion(parent, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                         QMessageBox::Yes)) {
     case QMessageBox::Yes:
@@ -122,22 +122,22 @@ UserDialogs::Answer QtUserDialogs::AskYesNoCancel(QWidget* parent, const QString
     }
 }
 
-QString QtUserDialogs::ChooseOpenFile(QWidget* parent, const QString& title, const QString& folder,
+QString QtUserDialogs::chooseOpenFile(QWidget* parent, const QString& title, const QString& folder,
                                       const QString& filter) {
     QFileDialog dialog(ownerOf(parent), title, folder);
     dialog.setOptions(dialogOptions());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(NameFiltersFromFilter(filter));
+    dialog.setNameFilters(nameFiltersFromFilter(filter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<UserDialogs::SaveChoice> QtUserDialogs::ChooseSaveFile(QWidget* parent,
+std::optional<UserDialogs::SaveChoice> QtUserDialogs::chooseSaveFile(QWidget* parent,
                                                                      const SaveRequest& request) {
-    const QStringList nameFilters = NameFiltersFromFilter(request.filter);
+    const QStringList nameFilters = nameFiltersFromFilter(request.filter);
     QString fileName = request.fileName;
     int fileType = request.fileType;
     for (;;) {
@@ -148,7 +148,7 @@ std::optional<UserDialogs::SaveChoice> QtUserDialogs::ChooseSaveFile(QWidget* pa
         dialog.setNameFilters(nameFilters);
         const auto suffixFor = [&](int type) {
             if (type >= 1 && type <= nameFilters.size()) {
-                const QString plain = PlainExtensionOfNameFilter(nameFilters.at(type - 1));
+                const QString plain = plainExtensionOfNameFilter(nameFilters.at(type - 1));
                 if (!plain.isEmpty()) {
                     return plain;
                 }
@@ -195,7 +195,7 @@ std::optional<UserDialogs::SaveChoice> QtUserDialogs::ChooseSaveFile(QWidget* pa
         if (chosen.exists() && !chosen.isWritable()) {
             // A read-only file is refused as the user would expect from a save dialog: say so and
             // let them choose again.
-            ShowMessage(parent,
+            showMessage(parent,
                         QStringLiteral("%1\nDiese Datei ist schreibgeschützt.\nVerwenden Sie einen anderen "
                                        "Dateinamen.")
                             .arg(QDir::toNativeSeparators(path)));
@@ -207,7 +207,7 @@ std::optional<UserDialogs::SaveChoice> QtUserDialogs::ChooseSaveFile(QWidget* pa
     }
 }
 
-std::optional<QColor> QtUserDialogs::ChooseColor(QWidget* parent, const QColor& initial) {
+std::optional<QColor> QtUserDialogs::chooseColor(QWidget* parent, const QColor& initial) {
     const QColor chosen =
         QColorDialog::getColor(initial, ownerOf(parent), QString(), QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid()) {

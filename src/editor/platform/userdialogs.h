@@ -40,16 +40,16 @@ public:
     virtual ~UserDialogs() = default;
 
     // A message box with an OK button.
-    virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
-    virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
-    virtual Answer AskYesNoCancel(QWidget* parent, const QString& text) = 0;
+    virtual void showMessage(QWidget* parent, const QString& text) = 0;
+    virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
+    virtual Answer askYesNoCancel(QWidget* parent, const QString& text) = 0;
 
     // An open dialog for one existing file; "" when cancelled. Filter as for SaveRequest.
-    virtual QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& folder,
+    virtual QString chooseOpenFile(QWidget* parent, const QString& title, const QString& folder,
                                    const QString& filter) = 0;
     // A save dialog that does not ask about overwriting (callers ask themselves) and refuses
     // read-only files; nothing when cancelled.
-    virtual std::optional<SaveChoice> ChooseSaveFile(QWidget* parent, const SaveRequest& request) = 0;
+    virtual std::optional<SaveChoice> chooseSaveFile(QWidget* parent, const SaveRequest& request) = 0;
     // A colour dialog; nothing when cancelled.
-    virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) = 0;
+    virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
 };

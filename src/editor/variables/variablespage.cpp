@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int defaultNameWidth = 100;
-constexpr int defaultValueWidth = 320;
+constexpr int kDefaultNameWidth = 100;
+constexpr int kDefaultValueWidth = 320;
 
 } // namespace
 
@@ -62,8 +62,8 @@ VariablesPage::VariablesPage(EditorContext& context, QWidget* parent)
     m_list->header()->setSectionsClickable(false); // a click on a heading does nothing
     m_list->header()->setSectionsMovable(false);
     m_list->header()->setStretchLastSection(false);
-    m_list->header()->resizeSection(VarListModel::NameColumn, defaultNameWidth);
-    m_list->header()->resizeSection(VarListModel::ValueColumn, defaultValueWidth);
+    m_list->header()->resizeSection(VarListModel::NameColumn, kDefaultNameWidth);
+    m_list->header()->resizeSection(VarListModel::ValueColumn, kDefaultValueWidth);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     QPalette palette = m_list->palette();
     palette.setColor(QPalette::Inactive, QPalette::Highlight,
@@ -104,16 +104,16 @@ void VariablesPage::Refresh() {
     ListView1SelectItem();
 }
 
-int VariablesPage::ColumnWidth(int column) const {
+int VariablesPage::columnWidth(int column) const {
     return m_list->header()->sectionSize(column == 0 ? VarListModel::NameColumn : VarListModel::ValueColumn);
 }
 
-void VariablesPage::SetColumnWidth(int column, int width) {
+void VariablesPage::setColumnWidth(int column, int width) {
     m_list->header()->resizeSection(column == 0 ? VarListModel::NameColumn : VarListModel::ValueColumn,
                                     width);
 }
 
-void VariablesPage::ReselectEntry() {
+void VariablesPage::reselectEntry() {
     const int row = selectedRow();
     m_list->selectionModel()->clearSelection();
     if (row >= 0) {
@@ -122,16 +122,16 @@ void VariablesPage::ReselectEntry() {
     }
 }
 
-void VariablesPage::BeginWholesaleChange() {
+void VariablesPage::beginWholesaleChange() {
     m_model->beginWholesaleChange();
 }
 
-void VariablesPage::EndWholesaleChange() {
+void VariablesPage::endWholesaleChange() {
     m_model->endWholesaleChange();
     ListView1SelectItem();
 }
 
-void VariablesPage::DisableEntryCommands() {
+void VariablesPage::disableEntryCommands() {
     m_changeButton->setEnabled(false);
     m_deleteButton->setEnabled(false);
 }

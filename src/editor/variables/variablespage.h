@@ -23,17 +23,17 @@ public:
 
     // Width of the list's columns (0 "Variable", 1 "Wert"), kept between runs as
     // "ColVarNameWidth" and "ColVarTextWidth"; 100 and 320 at start.
-    int ColumnWidth(int column) const;
-    void SetColumnWidth(int column, int width);
+    int columnWidth(int column) const;
+    void setColumnWidth(int column, int width);
     // Clears the list's selection and sets it again, so that what depends on it is refreshed
     // (after a template set is chosen).
-    void ReselectEntry();
+    void reselectEntry();
     // Disables the toolbar's "Ändern" and "Löschen" (after a project is loaded).
-    void DisableEntryCommands();
+    void disableEntryCommands();
     // Around a wholesale change of the document (loading a project): the list is shown afresh
     // once afterwards instead of following each of the load's steps. Calls nest.
-    void BeginWholesaleChange();
-    void EndWholesaleChange();
+    void beginWholesaleChange();
+    void endWholesaleChange();
 
     // --- the commands (toolbar and popup menu) ---
     // Appends an entry named "Variable" (or Variable2, ...) with an empty value; not selected.
@@ -49,7 +49,7 @@ public:
     void ListView1SelectItem();
 
     MoveOnlyTreeView* ListView1() const { return m_list; }
-    VarListModel* Model() const { return m_model; }
+    VarListModel* model() const { return m_model; }
 
 private:
     void showContextMenu(const QPoint& position);

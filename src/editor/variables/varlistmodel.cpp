@@ -11,7 +11,7 @@
 
 #include <utility>
 
-const QString VarListModel::MimeType = QStringLiteral("application/x-pavonet-variable");
+const QString VarListModel::kMimeType = QStringLiteral("application/x-pavonet-variable");
 
 VarListModel::VarListModel(TParseList& list, std::function<void()> markModified, QObject* parent)
     : QAbstractTableModel(parent)
@@ -42,8 +42,8 @@ QVariant VarListModel::data(const QModelIndex& index, int role) const {
     const VarEntry& entry = m_list->Entry(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return index.column() == NameColumn ? QStringFromCp1252(entry.Name)
-                                            : QStringFromCp1252(m_list->DisplayText(index.row()));
+        return index.column() == NameColumn ? qStringFromCp1252(entry.Name)
+                                            : qStringFromCp1252(m_list->DisplayText(index.row()));
     case Qt::FontRole:
         if (index.column() == NameColumn && entry.Data.Declared) {
             QFont bold;
@@ -78,7 +78,7 @@ Qt::ItemFlags VarListModel::flags(const QModelIndex& index) const {
 }
 
 QStringList VarListModel::mimeTypes() const {
-    return {MimeType};
+    return {kMimeType};
 }
 
 QMimeData* VarListModel::mimeData(const QModelIndexList& indexes) const {
@@ -89,15 +89,15 @@ QMimeData* VarListModel::mimeData(const QModelIndexList& indexes) const {
     QDataStream stream(&encoded, QIODevice::WriteOnly);
     stream << m_token << static_cast<qint32>(indexes.first().row());
     auto* mime = new QMimeData;
-    mime->setData(MimeType, encoded);
+    mime->setData(kMimeType, encoded);
     return mime;
 }
 
 int VarListModel::decodeDragged(const QMimeData* data) const {
-    if (!presenting() || data == nullptr || !data->hasFormat(MimeType)) {
+    if (!presenting() || data == nullptr || !data->hasFormat(kMimeType)) {
         return -1;
     }
-    QDataStream stream(data->data(MimeType));
+    QDataStream stream(data->data(kMimeType));
     QByteArray token;
     qint32 row = -1;
     stream >> token >> row;

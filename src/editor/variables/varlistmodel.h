@@ -14,7 +14,7 @@ class VarListModel : public QAbstractTableModel, private VarListObserver {
 public:
     enum Column { NameColumn = 0, ValueColumn = 1 };
 
-    static const QString MimeType;
+    static const QString kMimeType;
 
     // markModified is called after every drop: each one counts as a change, like the removal and
     // insertion of a row, also when the entry keeps its place.

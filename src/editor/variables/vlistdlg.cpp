@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int clientWidth = 240;
-constexpr int clientHeight = 206;
+constexpr int kClientWidth = 240;
+constexpr int kClientHeight = 206;
 
 QPushButton* makeButton(const QString& text, const QString& name) {
     auto* button = new QPushButton(text);
@@ -46,10 +46,10 @@ Tvlistform::Tvlistform(const TParseList& list, int index, bool nameEditable, Use
     , m_clearButton(makeButton(QStringLiteral("Löschen"), QStringLiteral("Button3"))) {
     setObjectName(QStringLiteral("vlistform"));
     setWindowTitle(QStringLiteral("Ändern"));
-    setFixedSize(clientWidth, clientHeight);
+    setFixedSize(kClientWidth, kClientHeight);
 
     m_edit1->setObjectName(QStringLiteral("Edit1"));
-    Cp1252Validator::Guard(m_edit1, statusBar);
+    Cp1252Validator::guard(m_edit1, statusBar);
     m_memo1->setObjectName(QStringLiteral("Memo1"));
     m_memo1->setStatusBar(statusBar);
     m_memo1->setTabChangesFocus(true);
@@ -95,36 +95,36 @@ Tvlistform::Tvlistform(const TParseList& list, int index, bool nameEditable, Use
     connect(m_clearButton, &QPushButton::clicked, this, &Tvlistform::Button3Click);
 }
 
-void Tvlistform::SetName(const std::string& name) {
-    m_edit1->setText(QStringFromCp1252(name));
+void Tvlistform::setName(const std::string& name) {
+    m_edit1->setText(qStringFromCp1252(name));
 }
 
-void Tvlistform::SetValue(const std::string& value) {
+void Tvlistform::setValue(const std::string& value) {
     std::string lines = value;
     ReplaceAll(lines, "\r\n", "\n", true);
-    m_memo1->setPlainText(QStringFromCp1252(lines));
+    m_memo1->setPlainText(qStringFromCp1252(lines));
 }
 
-std::string Tvlistform::Name() const {
-    return Cp1252FromQString(m_edit1->text()).value_or(std::string());
+std::string Tvlistform::name() const {
+    return cp1252FromQString(m_edit1->text()).value_or(std::string());
 }
 
-std::string Tvlistform::Value() const {
-    std::string value = Cp1252FromQString(m_memo1->toPlainText()).value_or(std::string());
+std::string Tvlistform::value() const {
+    std::string value = cp1252FromQString(m_memo1->toPlainText()).value_or(std::string());
     ReplaceAll(value, "\n", "\r\n", true);
     return value;
 }
 
 void Tvlistform::Button1Click() {
-    const std::optional<std::string> typed = Cp1252FromQString(m_edit1->text());
+    const std::optional<std::string> typed = cp1252FromQString(m_edit1->text());
     if (!typed) {
         return; // the field refuses such characters; nothing to store
     }
     const std::string name = TrimUpTo('$', *typed);
-    m_edit1->setText(QStringFromCp1252(name));
+    m_edit1->setText(qStringFromCp1252(name));
     for (int i = 0; i < m_list.Count(); ++i) {
         if (i != m_index && SameTextAscii(m_list.Entry(i).Name, name)) {
-            m_dialogs.ShowMessage(this, QStringLiteral("Variablenname bereits vorhanden"));
+            m_dialogs.showMessage(this, QStringLiteral("Variablenname bereits vorhanden"));
             return;
         }
     }
@@ -159,12 +159,12 @@ void Tvlistform::showEvent(QShowEvent* event) {
 bool EditVariable(QWidget* parent, UserDialogs& dialogs, QStatusBar* statusBar, const TParseList& list,
                   std::string& name, std::string& value, int index, bool nameEditable) {
     Tvlistform form(list, index, nameEditable, dialogs, statusBar, parent);
-    form.SetName(name);
-    form.SetValue(value);
+    form.setName(name);
+    form.setValue(value);
     if (form.exec() != QDialog::Accepted) {
         return false;
     }
-    name = form.Name();
-    value = form.Value();
+    name = form.name();
+    value = form.value();
     return true;
 }

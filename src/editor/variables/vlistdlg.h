@@ -20,10 +20,10 @@ public:
                QStatusBar* statusBar, QWidget* parent = nullptr);
 
     // Engine text in and out; the value's lines are separated by CR LF.
-    void SetName(const std::string& name);
-    void SetValue(const std::string& value);
-    std::string Name() const;
-    std::string Value() const;
+    void setName(const std::string& name);
+    void setValue(const std::string& value);
+    std::string name() const;
+    std::string value() const;
 
     // "OK": trims the name (codes up to "$" at both ends), refuses a name another entry has with
     // "Variablenname bereits vorhanden" (the dialog stays open), otherwise closes with true.

@@ -57,16 +57,16 @@ struct SettingKey {
     const char* key;
 };
 // The 18 rows: colours 1-7, texts 1-8, settings 1-3, in the order the project formats use.
-extern const std::array<SettingKey, 18> SettingsTable;
+extern const std::array<SettingKey, 18> kSettingsTable;
 
 class ThwHTML {
 public:
-    static constexpr int ColorCount = 7;
-    static constexpr int StringCount = 8;
-    static constexpr int SettingCount = 3;
-    static constexpr int SettingTemplate = 1;
-    static constexpr int SettingFilename = 2;
-    static constexpr int SettingFileExt = 3;
+    static constexpr int kColorCount = 7;
+    static constexpr int kStringCount = 8;
+    static constexpr int kSettingCount = 3;
+    static constexpr int kSettingTemplate = 1;
+    static constexpr int kSettingFilename = 2;
+    static constexpr int kSettingFileExt = 3;
 
     using ModifiedNotification = std::function<void(bool modified)>;
 
@@ -144,8 +144,13 @@ public:
     // Given each of the 18 settings with its key and its text (colours as colour text).
     using SettingWriter = std::function<void(std::string_view key, const std::string& text)>;
 
-    // What LoadProject does with the project file's bytes after NewDocument; throws on failure.
-    // False when a binary project ends before its last section does (what was there is read).
+    // What LoadProject does with the project file's bytes once it has read them, after
+    // NewDocument: a binary project's bytes are kept by the tree, since its items' texts point
+    // into them; then ReadProjectBytes. Throws on failure (the format layer's FileError,
+    // FormatError and ConversionError), having kept what was read. False when a binary project
+    // ends before its last section does (what was there is read).
+    bool ReadProjectFile(FileBytes bytes, int& format, const CompanionReader& companions);
+    // The same from bytes the tree does not keep: a binary project's longer texts are copied.
     bool ReadProjectBytes(std::string_view bytes, int& format, const CompanionReader& companions);
     // The whole binary project in format FormatBinaryV11 or FormatBinaryV10. Throws FormatError,
     // naming the item or variable, for a text longer than a 16-bit length can hold.
@@ -233,9 +238,9 @@ private:
 
     MenuTree& m_tree;
     Host& m_host;
-    std::array<TColorSet, ColorCount> m_colorSet;
-    std::array<TStringSet, StringCount> m_stringSet;
-    std::array<std::string, SettingCount> m_settings;
+    std::array<TColorSet, kColorCount> m_colorSet;
+    std::array<TStringSet, kStringCount> m_stringSet;
+    std::array<std::string, kSettingCount> m_settings;
     // Transient helpers of one load or save of the binary and the older text settings.
     std::unique_ptr<std::vector<std::string>> m_exchangeList;
     std::unique_ptr<IniFile> m_exchangeIni;

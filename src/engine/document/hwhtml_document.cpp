@@ -5,7 +5,7 @@
 
 #include <utility>
 
-const std::array<SettingKey, 18> SettingsTable{{
+const std::array<SettingKey, 18> kSettingsTable{{
     {SettingKey::Kind::Colour, 1, "TextColor"},
     {SettingKey::Kind::Colour, 2, "BackgroundColor"},
     {SettingKey::Kind::Colour, 3, "LinkColor"},
@@ -29,10 +29,10 @@ const std::array<SettingKey, 18> SettingsTable{{
 namespace {
 
 // The placeholders differ from the storage keys in three rows: "SubMenu..." with an upper-case M.
-constexpr std::array<const char*, ThwHTML::ColorCount> colorPlaceholders{
+constexpr std::array<const char*, ThwHTML::kColorCount> kColorPlaceholders{
     "$TextColor$",  "$BackgroundColor$", "$LinkColor$",       "$ALinkColor$",
     "$VLinkColor$", "$HoverColor$",      "$FirstLetterColor$"};
-constexpr std::array<const char*, ThwHTML::StringCount> stringPlaceholders{
+constexpr std::array<const char*, ThwHTML::kStringCount> kStringPlaceholders{
     "$Title$",           "$Font$", "$FontSize$", "$SubMenuFont$", "$SubMenuFontSize$", "$SubMenuLeftMargin$",
     "$BackgroundImage$", "$hr$"};
 
@@ -91,10 +91,10 @@ void ThwHTML::ResetSettings() {
 
 void ThwHTML::InitPlaceholders() {
     for (std::size_t i = 0; i < m_colorSet.size(); ++i) {
-        m_colorSet[i].Placeholder = colorPlaceholders[i];
+        m_colorSet[i].Placeholder = kColorPlaceholders[i];
     }
     for (std::size_t i = 0; i < m_stringSet.size(); ++i) {
-        m_stringSet[i].Placeholder = stringPlaceholders[i];
+        m_stringSet[i].Placeholder = kStringPlaceholders[i];
     }
 }
 
@@ -120,41 +120,41 @@ bool ThwHTML::HasItemsBelowLevel2() const {
 }
 
 TColor ThwHTML::GetColor(int index) const {
-    return validIndex<ColorCount>(index) ? m_colorSet[slot(index)].Color : clNone;
+    return validIndex<kColorCount>(index) ? m_colorSet[slot(index)].Color : clNone;
 }
 
 void ThwHTML::SetColor(int index, TColor color) {
-    if (validIndex<ColorCount>(index)) {
+    if (validIndex<kColorCount>(index)) {
         m_colorSet[slot(index)].Color = color;
         SetModified(true);
     }
 }
 
 std::string ThwHTML::GetColorPlaceholder(int index) const {
-    return validIndex<ColorCount>(index) ? m_colorSet[slot(index)].Placeholder : std::string();
+    return validIndex<kColorCount>(index) ? m_colorSet[slot(index)].Placeholder : std::string();
 }
 
 std::string ThwHTML::GetStringValue(int index) const {
-    return validIndex<StringCount>(index) ? m_stringSet[slot(index)].Value : std::string();
+    return validIndex<kStringCount>(index) ? m_stringSet[slot(index)].Value : std::string();
 }
 
 void ThwHTML::SetStringValue(int index, const std::string& text) {
-    if (validIndex<StringCount>(index)) {
+    if (validIndex<kStringCount>(index)) {
         m_stringSet[slot(index)].Value = text;
         SetModified(true);
     }
 }
 
 std::string ThwHTML::GetStringPlaceholder(int index) const {
-    return validIndex<StringCount>(index) ? m_stringSet[slot(index)].Placeholder : std::string();
+    return validIndex<kStringCount>(index) ? m_stringSet[slot(index)].Placeholder : std::string();
 }
 
 std::string ThwHTML::GetSetting(int index) const {
-    return validIndex<SettingCount>(index) ? m_settings[slot(index)] : std::string();
+    return validIndex<kSettingCount>(index) ? m_settings[slot(index)] : std::string();
 }
 
 void ThwHTML::SetSetting(int index, const std::string& text) {
-    if (validIndex<SettingCount>(index)) {
+    if (validIndex<kSettingCount>(index)) {
         m_settings[slot(index)] = text;
         SetModified(true);
     }

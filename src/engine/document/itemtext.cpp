@@ -15,7 +15,7 @@ ItemText& ItemText::operator=(const ItemText& other) {
 
 ItemText& ItemText::operator=(ItemText&& other) {
     if (this != &other) {
-        if (other.tag() != storedTag) {
+        if (other.tag() != kStoredTag) {
             release();
             take(other);
         } else {
@@ -31,8 +31,8 @@ void ItemText::assign(std::string_view text) {
                                 "punkts ist l\xE4nger als 4 GB.");
     }
     // Copied before the old text goes: text may be a part of it.
-    if (text.size() <= InlineCapacity) {
-        char copy[InlineCapacity];
+    if (text.size() <= kInlineCapacity) {
+        char copy[kInlineCapacity];
         if (!text.empty()) {
             std::memcpy(copy, text.data(), text.size());
         }
@@ -43,7 +43,7 @@ void ItemText::assign(std::string_view text) {
     char* copy = new char[text.size()];
     std::memcpy(copy, text.data(), text.size());
     release();
-    setLong(copy, text.size(), ownedTag);
+    setLong(copy, text.size(), kOwnedTag);
 }
 
 std::ostream& operator<<(std::ostream& out, const ItemText& text) {

@@ -15,7 +15,7 @@ class MenuTree;
 class ItemText {
 public:
     // The longest text held in the object itself.
-    static constexpr std::size_t InlineCapacity = 15;
+    static constexpr std::size_t kInlineCapacity = 15;
 
     ItemText() = default;
     // Implicit, so that a text is set as a string is: item.Data()->Link = "index.htm".
@@ -25,7 +25,7 @@ public:
     // A copy never points into a tree's storage: only the items of that tree may.
     ItemText(const ItemText& other) { assign(other.view()); }
     ItemText(ItemText&& other) {
-        if (other.tag() != storedTag) {
+        if (other.tag() != kStoredTag) {
             take(other);
         } else {
             assign(other.view());
@@ -35,14 +35,15 @@ public:
     ItemText& operator=(ItemText&& other);
     ~ItemText() { release(); }
 
+    // std::string's member names (view, str, empty, size), so that the type stands in for one.
     std::string_view view() const {
-        return tag() <= InlineCapacity ? std::string_view(m_bytes, tag())
-                                       : std::string_view(pointer(), longSize());
+        return tag() <= kInlineCapacity ? std::string_view(m_bytes, tag())
+                                        : std::string_view(pointer(), longSize());
     }
     operator std::string_view() const { return view(); }
     std::string str() const { return std::string(view()); }
     bool empty() const { return tag() == 0; }
-    std::size_t size() const { return tag() <= InlineCapacity ? tag() : longSize(); }
+    std::size_t size() const { return tag() <= kInlineCapacity ? tag() : longSize(); }
 
     friend bool operator==(const ItemText& text, std::string_view other) { return text.view() == other; }
     friend std::string operator+(std::string text, const ItemText& more) {
@@ -58,11 +59,11 @@ public:
 
 private:
     friend class MenuTree;
-    // The last byte tells what the object holds: up to InlineCapacity, the length of the text in
+    // The last byte tells what the object holds: up to kInlineCapacity, the length of the text in
     // the bytes before it; otherwise a pointer and a length, to the text's own allocation or into
     // a tree's storage. All bytes zero is the empty text.
-    static constexpr std::uint8_t ownedTag = 0x81;
-    static constexpr std::uint8_t storedTag = 0x80;
+    static constexpr std::uint8_t kOwnedTag = 0x81;
+    static constexpr std::uint8_t kStoredTag = 0x80;
 
     std::uint8_t tag() const { return static_cast<std::uint8_t>(m_bytes[sizeof m_bytes - 1]); }
     const char* pointer() const {
@@ -85,10 +86,10 @@ private:
     // one is copied into the object.
     void pointInto(std::string_view stored) noexcept {
         release();
-        if (stored.size() <= InlineCapacity) {
+        if (stored.size() <= kInlineCapacity) {
             setShort(stored);
         } else {
-            setLong(stored.data(), stored.size(), storedTag);
+            setLong(stored.data(), stored.size(), kStoredTag);
         }
     }
     void setShort(std::string_view text) noexcept {
@@ -99,7 +100,7 @@ private:
     }
     void assign(std::string_view text);
     void release() noexcept {
-        if (tag() == ownedTag) {
+        if (tag() == kOwnedTag) {
             delete[] pointer();
         }
         std::memset(m_bytes, 0, sizeof m_bytes);

@@ -118,7 +118,7 @@ MenuItem& MenuTree::insertItem(MenuItem& parent, int position, ItemText caption)
         // A first child usually brings siblings: starting with room for a few saves the list
         // several reallocations while a large menu loads.
         if (parent.m_children.capacity() == 0) {
-            parent.m_children.reserve(FirstChildrenCapacity);
+            parent.m_children.reserve(kFirstChildrenCapacity);
         }
         parent.m_children.insert(parent.m_children.begin() + position, item);
     } catch (...) {

@@ -154,7 +154,7 @@ public:
     void SetRemovalHook(RemovalHook hook) { m_removalHook = std::move(hook); }
     // A first child usually brings siblings: starting with room for a few saves the list several
     // reallocations while a large menu loads.
-    static constexpr std::size_t FirstChildrenCapacity = 8;
+    static constexpr std::size_t kFirstChildrenCapacity = 8;
     void AddObserver(MenuTreeObserver* observer);
     void RemoveObserver(MenuTreeObserver* observer);
 
@@ -171,7 +171,7 @@ private:
     // otherwise its copy in the store.
     std::string_view keptOrStored(std::string_view text) {
         const std::less<const char*> before;
-        if (text.size() <= ItemText::InlineCapacity ||
+        if (text.size() <= ItemText::kInlineCapacity ||
             (!before(text.data(), m_keptBegin) && !before(m_keptEnd, text.data() + text.size()))) {
             return text;
         }
@@ -201,7 +201,7 @@ inline MenuItem& MenuTree::AddLoadedChild(MenuItem& parent, std::string_view cap
     const std::string_view storedTarget = keptOrStored(target);
     std::vector<MenuItem*>& siblings = parent.m_children;
     if (siblings.size() == siblings.capacity()) {
-        siblings.reserve(std::max(FirstChildrenCapacity, 2 * siblings.size()));
+        siblings.reserve(std::max(kFirstChildrenCapacity, 2 * siblings.size()));
     }
     void* storage = m_pool.Allocate();
 

@@ -6,7 +6,7 @@
 namespace {
 
 // Below the allocator's threshold for mapping memory of its own, so chunks given back are reused.
-constexpr std::size_t chunkSize = 64 * 1024;
+constexpr std::size_t kChunkSize = 64 * 1024;
 
 } // namespace
 
@@ -17,7 +17,7 @@ std::string_view TextStore::storeInNextChunk(std::string_view text) {
         ++next;
     }
     if (next == m_chunks.size()) {
-        const std::size_t size = std::max(chunkSize, text.size());
+        const std::size_t size = std::max(kChunkSize, text.size());
         m_chunks.push_back({std::make_unique_for_overwrite<char[]>(size), size});
     }
     m_current = next;

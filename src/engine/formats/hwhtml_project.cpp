@@ -20,8 +20,8 @@ std::size_t slot(int index) {
     return static_cast<std::size_t>(index - 1);
 }
 
-constexpr const char* unknownFailure = "Unbekannter Fehler";
-constexpr const char* incompleteProject =
+constexpr const char* kUnknownFailure = "Unbekannter Fehler";
+constexpr const char* kIncompleteProject =
     "Die Projektdatei ist unvollst\xE4ndig: sie endet vor ihrem letzten "
     "Abschnitt. Geladen wurde, was sie bis dahin enth\xE4lt.";
 
@@ -61,24 +61,27 @@ void ThwHTML::LoadProject(const std::filesystem::path& path, int& format) {
     const std::string name = Cp1252FileName(path);
     NewDocument();
     try {
-        FileBytes bytes = ReadFileBlock(path);
-        // The texts of a binary project's items are read in place: the tree keeps the file's bytes.
-        const std::string_view kept =
-            IsBinaryProject(bytes.view()) ? m_tree.KeepTexts(std::move(bytes)) : bytes.view();
-        if (!ReadProjectBytes(kept, format, companionsBeside(path))) {
+        if (!ReadProjectFile(ReadFileBlock(path), format, companionsBeside(path))) {
             // Loaded as far as it goes; said at once, so that nobody saves the damaged menu over a
             // good copy without knowing.
-            m_host.ShowMessage(name + ": " + incompleteProject);
+            m_host.ShowMessage(name + ": " + kIncompleteProject);
         }
     } catch (const std::exception& failure) {
         m_host.ShowMessage(name + ": " + failure.what());
         return;
     } catch (...) {
-        m_host.ShowMessage(name + ": " + unknownFailure);
+        m_host.ShowMessage(name + ": " + kUnknownFailure);
         return;
     }
     SetModified(false);
     m_tree.SetCaption(m_tree.Root(), name);
+}
+
+bool ThwHTML::ReadProjectFile(FileBytes bytes, int& format, const CompanionReader& companions) {
+    // The texts of a binary project's items are read in place: the tree keeps the file's bytes.
+    const std::string_view kept =
+        IsBinaryProject(bytes.view()) ? m_tree.KeepTexts(std::move(bytes)) : bytes.view();
+    return ReadProjectBytes(kept, format, companions);
 }
 
 bool ThwHTML::ReadProjectBytes(std::string_view bytes, int& format, const CompanionReader& companions) {
@@ -131,7 +134,7 @@ bool ThwHTML::SaveProject(const std::filesystem::path& path, int format) {
         m_host.ShowMessage(name + ": " + failure.what());
         return false;
     } catch (...) {
-        m_host.ShowMessage(name + ": " + unknownFailure);
+        m_host.ShowMessage(name + ": " + kUnknownFailure);
         return false;
     }
     SetModified(false);
@@ -140,7 +143,7 @@ bool ThwHTML::SaveProject(const std::filesystem::path& path, int format) {
 }
 
 void ThwHTML::LoadSettings(const SettingReader& reader) {
-    for (const SettingKey& row : SettingsTable) {
+    for (const SettingKey& row : kSettingsTable) {
         std::string text = reader(row.key, defaultText(row));
         switch (row.kind) {
         case SettingKey::Kind::Colour:
@@ -157,7 +160,7 @@ void ThwHTML::LoadSettings(const SettingReader& reader) {
 }
 
 void ThwHTML::StoreSettings(const SettingWriter& writer) const {
-    for (const SettingKey& row : SettingsTable) {
+    for (const SettingKey& row : kSettingsTable) {
         switch (row.kind) {
         case SettingKey::Kind::Colour:
             writer(row.key, ColorToText(m_colorSet[slot(row.index)].Color));

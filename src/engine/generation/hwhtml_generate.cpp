@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string MenuPointKind = "MenuPoint";
-const std::string OpenKind = "MPOpen";
-const std::string ParentKind = "MPParent";
+const std::string kMenuPointKind = "MenuPoint";
+const std::string kOpenKind = "MPOpen";
+const std::string kParentKind = "MPParent";
 
 // The extension of the sub-menu files: "fileext" when set, else the main file's, always with a
 // leading ".". When neither gives one the files get no extension at all (a bare "." would make
@@ -75,18 +75,18 @@ private:
 };
 
 // Where "$CurrentFilename$" stands among the file-wide steps.
-constexpr std::size_t currentFileStep = ThwHTML::ColorCount + ThwHTML::StringCount + 1;
+constexpr std::size_t kCurrentFileStep = ThwHTML::kColorCount + ThwHTML::kStringCount + 1;
 
 // The file-wide substitution steps, in order: colours, texts, "$FileName$", "$CurrentFilename$",
 // the collapse of line breaks, the variables.
 std::vector<Substitution> globalSteps(const ThwHTML& document, const std::string& mainFileName,
                                       const std::string& current) {
     std::vector<Substitution> steps;
-    steps.reserve(currentFileStep + 2 + static_cast<std::size_t>(document.Variables().Count()));
-    for (int index = 1; index <= ThwHTML::ColorCount; ++index) {
+    steps.reserve(kCurrentFileStep + 2 + static_cast<std::size_t>(document.Variables().Count()));
+    for (int index = 1; index <= ThwHTML::kColorCount; ++index) {
         steps.push_back({document.GetColorPlaceholder(index), ColorToHtml(document.GetColor(index), true)});
     }
-    for (int index = 1; index <= ThwHTML::StringCount; ++index) {
+    for (int index = 1; index <= ThwHTML::kStringCount; ++index) {
         steps.push_back({document.GetStringPlaceholder(index), document.GetStringValue(index)});
     }
     steps.push_back({"$FileName$", mainFileName});
@@ -103,21 +103,21 @@ std::vector<Substitution> globalSteps(const ThwHTML& document, const std::string
 }
 
 GenerationMemo::Kind kindOf(const std::string& kind) {
-    if (kind == OpenKind) {
+    if (kind == kOpenKind) {
         return GenerationMemo::Open;
     }
-    return kind == ParentKind ? GenerationMemo::Parent : GenerationMemo::MenuPoint;
+    return kind == kParentKind ? GenerationMemo::Parent : GenerationMemo::MenuPoint;
 }
 
 const TMTItem& recordOf(const MenuItem& item) {
-    static const TMTItem none;
-    return item.Data() != nullptr ? *item.Data() : none;
+    static const TMTItem kNone;
+    return item.Data() != nullptr ? *item.Data() : kNone;
 }
 
 } // namespace
 
 void ThwHTML::Generate() {
-    const std::string filename = GetSetting(SettingFilename);
+    const std::string filename = GetSetting(kSettingFilename);
     if (filename.empty()) {
         m_host.ShowMessage("Kein Dateiname zum Speichern angegeben");
         return;
@@ -132,7 +132,7 @@ void ThwHTML::Generate() {
     const bool hasExtension = dot != std::string::npos && dot != 0;
     m_subMenuFileBase = (hasExtension ? m_mainFileName.substr(0, dot) : m_mainFileName) + "_";
     if (!m_allInOne) {
-        const std::string fileExt = GetSetting(SettingFileExt);
+        const std::string fileExt = GetSetting(kSettingFileExt);
         if (!isPlainFileExtension(fileExt)) {
             m_host.ShowMessage(unplainFileExtensionMessage(fileExt));
             return;
@@ -177,7 +177,7 @@ void ThwHTML::Generate() {
 }
 
 void ThwHTML::ShowMenu() {
-    const std::string filename = GetSetting(SettingFilename);
+    const std::string filename = GetSetting(kSettingFilename);
     if (filename.empty()) {
         m_host.ShowMessage("Kein Dateiname zum Speichern angegeben");
         return;
@@ -245,8 +245,8 @@ std::string ThwHTML::BuildAllInOneFile(const fs::path& path) {
         }
     };
     // Threads only for menus whose items outweigh starting them.
-    constexpr std::size_t itemsPerThread = 4096;
-    const unsigned threads = std::min(ThreadsFor(static_cast<std::size_t>(m_tree.Count()), itemsPerThread),
+    constexpr std::size_t kItemsPerThread = 4096;
+    const unsigned threads = std::min(ThreadsFor(static_cast<std::size_t>(m_tree.Count()), kItemsPerThread),
                                       ThreadsFor(partCount, 1));
     RunPhasesInParallel(partCount, threads, std::span(&buildParts, 1));
     std::size_t size = 0;
@@ -289,20 +289,20 @@ void ThwHTML::EmitChild(const MenuItem* open, const MenuItem& parent, int depth,
                         LineBuffer& buffer, const TLevelItem& entry) {
     const MenuItem& child = *parent.Child(position);
     if (!child.HasChildren() || depth >= m_maxLevel) {
-        EmitItem(child, entry, MenuPointKind, false, {}, buffer);
+        EmitItem(child, entry, kMenuPointKind, false, {}, buffer);
     } else if (allInOne) {
-        EmitItem(child, entry, OpenKind, false, {}, buffer);
+        EmitItem(child, entry, kOpenKind, false, {}, buffer);
         EmitItems(open, child, true, buffer, LevelFor(depth + 1));
         AppendSnippet(entry.Prefix + "_SubMenuEnd.txt", buffer);
     } else if (open != nullptr && (open == &child || child.IsAncestorOf(open))) {
         // The open entry leads to the file in which it is closed again: its parent's.
         const std::string href =
             parent.IsRoot() ? m_mainFileName : m_subMenuFileBase + recordOf(parent).LinkID + m_subMenuExt;
-        EmitItem(child, entry, OpenKind, true, href, buffer);
+        EmitItem(child, entry, kOpenKind, true, href, buffer);
         EmitItems(open, child, false, buffer, LevelFor(depth + 1));
         AppendSnippet(entry.Prefix + "_SubMenuEnd.txt", buffer);
     } else {
-        EmitItem(child, entry, ParentKind, true, m_subMenuFileBase + recordOf(child).LinkID + m_subMenuExt,
+        EmitItem(child, entry, kParentKind, true, m_subMenuFileBase + recordOf(child).LinkID + m_subMenuExt,
                  buffer);
     }
 }
@@ -386,21 +386,22 @@ void ThwHTML::RememberSubstitutions(bool allInOne, const std::vector<std::string
         }
         const TLevelItem& entry = LevelFor(depth);
         if (!item.HasChildren() || depth >= m_maxLevel) {
-            remember(item, entry, MenuPointKind, false, {});
+            remember(item, entry, kMenuPointKind, false, {});
         } else if (allInOne) {
-            remember(item, entry, OpenKind, false, {});
+            remember(item, entry, kOpenKind, false, {});
         } else {
-            remember(item, entry, OpenKind, true,
+            remember(item, entry, kOpenKind, true,
                      parent.IsRoot() ? m_mainFileName
                                      : m_subMenuFileBase + recordOf(parent).LinkID + m_subMenuExt);
-            remember(item, entry, ParentKind, true, m_subMenuFileBase + recordOf(item).LinkID + m_subMenuExt);
+            remember(item, entry, kParentKind, true,
+                     m_subMenuFileBase + recordOf(item).LinkID + m_subMenuExt);
         }
     });
 
     // A line's file-wide substitution is the same in every file unless "$CurrentFilename$" stands
     // in it after the steps before that one: the steps after it do not depend on the file.
     const std::vector<Substitution> steps = globalSteps(*this, m_mainFileName, {});
-    const auto fileStep = static_cast<std::ptrdiff_t>(currentFileStep);
+    const auto fileStep = static_cast<std::ptrdiff_t>(kCurrentFileStep);
     const std::vector<Substitution> before(steps.begin(), steps.begin() + fileStep);
     const std::vector<Substitution> after(steps.begin() + fileStep + 1, steps.end());
     const auto rememberGlobal = [&](const std::string& line) {

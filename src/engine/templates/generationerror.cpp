@@ -10,5 +10,5 @@ std::string FileFailureMessage(const std::filesystem::path& file, bool writing, 
     const Cp1252Encoding reasonText = Utf8ToCp1252(reason);
     return "Die Datei " + (name ? *name : Cp1252FileName(file)) + " konnte nicht " +
            (writing ? "geschrieben" : "gelesen") +
-           " werden: " + (reasonText.ok() ? reasonText.bytes : reason);
+           " werden: " + (reasonText.Ok() ? reasonText.bytes : reason);
 }

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::int32_t HighestLevel = 255;
+constexpr std::int32_t kHighestLevel = 255;
 
 // The set's "template.ini"; a missing file gives an empty one (every key takes its default).
 // Throws FileError when the file exists but cannot be read.
@@ -27,8 +27,8 @@ IniFile loadTemplateIni(const fs::path& setFolder) {
 
 std::int32_t clampMaxLevel(std::int32_t value) {
     // The absolute value of a negative number; INT32_MIN has none in 32 bits but lies above 255.
-    if (value < -HighestLevel || value > HighestLevel) {
-        return HighestLevel;
+    if (value < -kHighestLevel || value > kHighestLevel) {
+        return kHighestLevel;
     }
     return value < 0 ? -value : value;
 }
@@ -36,7 +36,7 @@ std::int32_t clampMaxLevel(std::int32_t value) {
 } // namespace
 
 bool ThwHTML::LoadTemplateSet() {
-    const std::string name = GetSetting(SettingTemplate);
+    const std::string name = GetSetting(kSettingTemplate);
     if (name.empty()) {
         m_host.ShowMessage("Sie haben keine Men\xFC"
                            "template ausgew\xE4hlt.");
@@ -58,7 +58,7 @@ bool ThwHTML::LoadTemplateSet() {
         return false;
     }
     m_allInOne = ini.ReadBool("Main", "all_in_one", false);
-    m_maxLevel = clampMaxLevel(ini.ReadInteger("Main", "MaxLevel", HighestLevel));
+    m_maxLevel = clampMaxLevel(ini.ReadInteger("Main", "MaxLevel", kHighestLevel));
     m_defaultLevel = ini.ReadInteger("Main", "DefaultLevel", -1);
 
     m_levels.clear();
@@ -88,9 +88,9 @@ bool ThwHTML::LoadTemplateSet() {
 }
 
 const TLevelItem& ThwHTML::LevelFor(std::int32_t depth) const {
-    static const TLevelItem none;
+    static const TLevelItem kNone;
     if (m_levels.empty()) {
-        return none; // no set loaded: no prefix, so every snippet is missing
+        return kNone; // no set loaded: no prefix, so every snippet is missing
     }
     for (const TLevelItem& entry : m_levels) {
         if (entry.Level >= depth) {

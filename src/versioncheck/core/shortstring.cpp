@@ -1,7 +1,7 @@
 // Short strings: the texts that callers hand to the plug-in's entry points.
 #include "shortstring.h"
 
-std::string ShortStringToString(const unsigned char* shortString) {
+std::string shortStringToString(const unsigned char* shortString) {
     if (shortString == nullptr) {
         return {};
     }

@@ -5,4 +5,4 @@
 
 // A short string is a length byte followed by that many single-byte characters, without a
 // terminating zero. A null pointer counts as the empty text.
-std::string ShortStringToString(const unsigned char* shortString);
+std::string shortStringToString(const unsigned char* shortString);

@@ -12,27 +12,27 @@
 #include <cstring>
 #include <memory>
 
-std::string ReadVersionFileValue(const IniFile& file, std::string_view section, std::string_view key,
+std::string readVersionFileValue(const IniFile& file, std::string_view section, std::string_view key,
                                  std::string_view fallback) {
     std::string value = file.ReadString(section, key, fallback);
-    if (value.size() > MaximumVersionFileValueLength) {
-        value.resize(MaximumVersionFileValueLength);
+    if (value.size() > kMaximumVersionFileValueLength) {
+        value.resize(kMaximumVersionFileValueLength);
     }
     return value;
 }
 
-VersionCheckResult EvaluateVersionFile(const IniFile& file, std::string_view applicationId,
+VersionCheckResult evaluateVersionFile(const IniFile& file, std::string_view applicationId,
                                        std::string_view currentVersion) {
     VersionCheckResult result;
-    const std::string offered = ReadVersionFileValue(file, applicationId, "Version", "0.0.0.0");
+    const std::string offered = readVersionFileValue(file, applicationId, "Version", "0.0.0.0");
     if (!IsNewerVersion(offered, currentVersion)) {
         return result;
     }
     result.newer = true;
     result.newVersion = offered;
-    result.name = ReadVersionFileValue(file, applicationId, "Name", "");
-    result.downloadAddress = ReadVersionFileValue(file, applicationId, "Download", "");
-    result.homepageAddress = ReadVersionFileValue(file, applicationId, "Homepage", "");
+    result.name = readVersionFileValue(file, applicationId, "Name", "");
+    result.downloadAddress = readVersionFileValue(file, applicationId, "Download", "");
+    result.homepageAddress = readVersionFileValue(file, applicationId, "Homepage", "");
     return result;
 }
 
@@ -53,7 +53,7 @@ std::string displayName(const std::filesystem::path& file) {
 
 } // namespace
 
-IniFile StoreAndReadVersionFile(const std::filesystem::path& file, std::string_view body) {
+IniFile storeAndReadVersionFile(const std::filesystem::path& file, std::string_view body) {
     {
         std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
         if (!out) {

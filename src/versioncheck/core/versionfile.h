@@ -11,11 +11,11 @@
 
 // A value is read into a buffer of 2048 characters with its terminating zero, so at most 2047
 // characters of it are used.
-inline constexpr std::size_t MaximumVersionFileValueLength = 2047;
+inline constexpr std::size_t kMaximumVersionFileValueLength = 2047;
 
 // The value of key in section (names compared without regard to case), or fallback when either
-// is missing; cut to MaximumVersionFileValueLength characters.
-std::string ReadVersionFileValue(const IniFile& file, std::string_view section, std::string_view key,
+// is missing; cut to kMaximumVersionFileValueLength characters.
+std::string readVersionFileValue(const IniFile& file, std::string_view section, std::string_view key,
                                  std::string_view fallback);
 
 // What the version file says about the calling program.
@@ -32,10 +32,10 @@ struct VersionCheckResult {
 // Compares the "Version" of the program's section (missing: "0.0.0.0") with currentVersion by
 // IsNewerVersion and, when it is newer, collects the section's values. Throws ConversionError for
 // a version field that is empty or not a number. A missing section is no error: nothing is newer.
-VersionCheckResult EvaluateVersionFile(const IniFile& file, std::string_view applicationId,
+VersionCheckResult evaluateVersionFile(const IniFile& file, std::string_view applicationId,
                                        std::string_view currentVersion);
 
 // Replaces the content of the (already created) file with body and reads it back as an INI file.
 // Throws FileError "<file>: <the system's message>", Windows-1252 text, when the file cannot be
 // written or read.
-IniFile StoreAndReadVersionFile(const std::filesystem::path& file, std::string_view body);
+IniFile storeAndReadVersionFile(const std::filesystem::path& file, std::string_view body);

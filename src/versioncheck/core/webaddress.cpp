@@ -63,7 +63,7 @@ bool isPort(std::string_view port) {
 
 } // namespace
 
-std::optional<std::string> BuiltInVersionFileAddress(std::string_view host) {
+std::optional<std::string> builtInVersionFileAddress(std::string_view host) {
     std::string_view name = host;
     std::string_view port;
     const std::size_t closingBracket = host.rfind(']');
@@ -79,10 +79,10 @@ std::optional<std::string> BuiltInVersionFileAddress(std::string_view host) {
     if (!isHostName(name) && !isBracketedIpv6(name)) {
         return std::nullopt;
     }
-    return "http://" + std::string(host) + std::string(VersionFilePath);
+    return "http://" + std::string(host) + std::string(kVersionFilePath);
 }
 
-bool IsWebAddress(std::string_view address) {
+bool isWebAddress(std::string_view address) {
     for (const std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
         if (address.size() > scheme.size() && SameTextAscii(address.substr(0, scheme.size()), scheme)) {
             const char first = address[scheme.size()];

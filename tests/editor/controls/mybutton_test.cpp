@@ -15,8 +15,8 @@ protected:
         window.resize(200, 100);
         button = new TMyButton(&window);
         button->setGeometry(10, 10, 75, 25);
-        button->SetCaption(QStringLiteral("···"));
-        button->SetOnClick([this] { ++clicks; });
+        button->setCaption(QStringLiteral("···"));
+        button->setOnClick([this] { ++clicks; });
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
@@ -103,7 +103,7 @@ TEST_F(MyButtonTest, TheThreeLooksDifferAndThePressedOneIsAFlatShadowFrame) {
 }
 
 TEST_F(MyButtonTest, DisabledButtonShowsTheInactiveLookAndNeverClicks) {
-    button->SetCaption(QStringLiteral("&Farbe"));
+    button->setCaption(QStringLiteral("&Farbe"));
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     button->setEnabled(false);
@@ -119,7 +119,7 @@ TEST_F(MyButtonTest, DisabledButtonShowsTheInactiveLookAndNeverClicks) {
 }
 
 TEST_F(MyButtonTest, AcceleratorLetterClicksButSpaceAndEnterDoNot) {
-    button->SetCaption(QStringLiteral("&Farbe"));
+    button->setCaption(QStringLiteral("&Farbe"));
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
@@ -149,7 +149,7 @@ TEST_F(MyButtonTest, CaptionFontAndColourChangesRepaint) {
     PaintCounter counter;
     button->installEventFilter(&counter);
     const std::function<void()> changes[] = {
-        [this] { button->SetCaption(QStringLiteral("Neu")); },
+        [this] { button->setCaption(QStringLiteral("Neu")); },
         [this] {
             QFont bigger = button->font();
             bigger.setPointSize(bigger.pointSize() + 4);
@@ -171,9 +171,9 @@ TEST_F(MyButtonTest, CaptionFontAndColourChangesRepaint) {
 
 TEST_F(MyButtonTest, MouseEventsReachTheirHandlers) {
     std::vector<std::pair<char, Qt::MouseButton>> seen;
-    button->SetOnMouseDown(
+    button->setOnMouseDown(
         [&](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) { seen.emplace_back('d', b); });
-    button->SetOnMouseUp(
+    button->setOnMouseUp(
         [&](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) { seen.emplace_back('u', b); });
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(seen.size(), 2u);

@@ -40,16 +40,16 @@ TEST(MyPanelTest, OrdinaryPanelPaintsItsFaceAndFrame) {
 TEST(MyPanelTest, OwnerDrawWithoutHandlerPaintsNothing) {
     TMyPanel panel;
     panel.resize(20, 41);
-    panel.SetOwnerDraw(true);
+    panel.setOwnerDraw(true);
     EXPECT_TRUE(allUntouched(paintedBy(panel)));
 }
 
 TEST(MyPanelTest, OwnerDrawHandsTheCanvasToOnPaint) {
     TMyPanel panel;
     panel.resize(20, 41);
-    panel.SetOwnerDraw(true);
+    panel.setOwnerDraw(true);
     TMyPanel* sender = nullptr;
-    panel.SetOnPaint([&](TMyPanel& from) {
+    panel.setOnPaint([&](TMyPanel& from) {
         sender = &from;
         ASSERT_NE(from.Canvas(), nullptr);
         from.Canvas()->fillRect(QRect(0, 0, 2, 41), Qt::red);
@@ -62,7 +62,7 @@ TEST(MyPanelTest, OwnerDrawHandsTheCanvasToOnPaint) {
 
     // Without OwnerDraw the handler is not asked.
     sender = nullptr;
-    panel.SetOwnerDraw(false);
+    panel.setOwnerDraw(false);
     paintedBy(panel);
     EXPECT_EQ(sender, nullptr);
 }
@@ -75,8 +75,8 @@ TEST(MyPanelTest, SettingOwnerDrawOrOnPaintDoesNotRepaint) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QApplication::processEvents();
-    panel->SetOnPaint([&](TMyPanel&) { ++paints; });
-    panel->SetOwnerDraw(true);
+    panel->setOnPaint([&](TMyPanel&) { ++paints; });
+    panel->setOwnerDraw(true);
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_EQ(paints, 0);

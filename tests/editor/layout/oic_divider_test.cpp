@@ -59,16 +59,16 @@ TEST_F(OicDividerTest, DragKeepsWhatWasTypedInTheEdit) {
 
 TEST_F(OicDividerTest, StoredWidthsOutsideTheLimitsAreAppliedAsStored) {
     for (const int width : {5, 1000, 150}) {
-        page->SetLayoutWidth(width);
+        page->setLayoutWidth(width);
         EXPECT_EQ(inspector().Split(), width);
-        EXPECT_EQ(page->LayoutWidth(), width);
+        EXPECT_EQ(page->layoutWidth(), width);
         EXPECT_EQ(divider->x(), width + 1);
     }
 }
 
 TEST_F(OicDividerTest, RowsDrawTheirDividerLinesWhereTheDividerIs) {
     selectRow(TitleRow);
-    page->SetLayoutWidth(180);
+    page->setLayoutWidth(180);
     QApplication::processEvents();
     const QImage image = tree->grab().toImage();
     const QRect row = rowRect(SeparatorRow);

@@ -82,11 +82,11 @@ TEST_F(OicGroupsTest, KeysNeverOpenOrCloseAGroup) {
         EXPECT_EQ(visibleCaptions(), collapsedRows) << key;
     }
     doubleClickRow(ColoursRow);
-    ASSERT_TRUE(tree->isExpanded(inspector().IndexOfRow(ColoursRow)));
+    ASSERT_TRUE(tree->isExpanded(inspector().indexOfRow(ColoursRow)));
     for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Minus, Qt::Key_Return}) {
         tree->setFocus();
         QTest::keyClick(tree, key);
-        EXPECT_TRUE(tree->isExpanded(inspector().IndexOfRow(ColoursRow))) << key;
+        EXPECT_TRUE(tree->isExpanded(inspector().indexOfRow(ColoursRow))) << key;
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(OicGroupsTest, DoubleClickOnAnyOtherRowDoesNothing) {
     doubleClickRow(TitleRow);
     doubleClickRow(ImageRow);
     EXPECT_EQ(visibleCaptions(), collapsedRows);
-    EXPECT_EQ(inspector().SelectedRow(), ImageRow);
+    EXPECT_EQ(inspector().selectedRow(), ImageRow);
 }
 
 TEST_F(OicGroupsTest, HeadingShowsNoEditorAndNoPlaceholder) {

@@ -32,7 +32,7 @@ TEST_F(OicImageTest, ChosenFileBecomesALinkRelativeToTheOutputFile) {
     ASSERT_FALSE(button->isHidden());
     for (const LinkCase& c : cases) {
         SCOPED_TRACE(c.chosen);
-        document->SetSetting(ThwHTML::SettingFilename, c.output);
+        document->SetSetting(ThwHTML::kSettingFilename, c.output);
         chooseImage(QString::fromUtf8(c.chosen));
         EXPECT_EQ(edit->text(), QString::fromUtf8(c.link));
     }
@@ -43,7 +43,7 @@ TEST_F(OicImageTest, ChosenFileBecomesALinkRelativeToTheOutputFile) {
 }
 
 TEST_F(OicImageTest, DialogOffersImagesAndStartsInTheOutputFilesFolder) {
-    document->SetSetting(ThwHTML::SettingFilename, "/web/menu/index.htm");
+    document->SetSetting(ThwHTML::kSettingFilename, "/web/menu/index.htm");
     selectRow(ImageRow);
     chooseImage(QStringLiteral("/web/menu/bild.jpg"));
     ASSERT_EQ(dialogs.count(ScriptedDialogs::Kind::OpenFile), 1);
@@ -52,7 +52,7 @@ TEST_F(OicImageTest, DialogOffersImagesAndStartsInTheOutputFilesFolder) {
     // The file types as the user reads them; the dialog turns the patterns into its own form.
     EXPECT_EQ(call.filter, QStringLiteral("GIF (*.gif)|*.gif|JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|"
                                           "Alle Dateien (*.*)|*.*"));
-    const QStringList nameFilters = NameFiltersFromFilter(call.filter);
+    const QStringList nameFilters = nameFiltersFromFilter(call.filter);
     ASSERT_EQ(nameFilters.size(), 3);
     EXPECT_EQ(nameFilters[1], QStringLiteral("JPEG (*.jpg, *.jpeg) (*.jpg *.jpeg)"));
     EXPECT_EQ(info->text(), QStringLiteral("$BackgroundImage$"));

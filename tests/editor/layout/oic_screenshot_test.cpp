@@ -5,9 +5,9 @@
 
 #include "MyButton.h"
 #include "MyPanel.h"
-#include "oictreeview.h"
 #include "layoutpage.h"
 #include "oic.h"
+#include "oictreeview.h"
 
 #include <QTabWidget>
 #include <QTest>
@@ -50,9 +50,9 @@ TEST_F(MainFormTest, LayoutPageWithTheColoursOpenIsReadable) {
     auto* button = page->findChild<TMyButton*>(QStringLiteral("MYButton1"));
     auto* info = page->findChild<QLineEdit*>(QStringLiteral("Edit2"));
     ASSERT_TRUE(tree && edit && button && info);
-    tOIC& inspector = page->Inspector();
+    tOIC& inspector = page->inspector();
     const auto inWindow = [&](int row) {
-        const QRect rect = tree->rowRect(inspector.IndexOfRow(row));
+        const QRect rect = tree->rowRect(inspector.indexOfRow(row));
         return tree->viewport()->mapTo(&form, QPoint(40, rect.center().y()));
     };
     QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, inWindow(ColoursRow));
@@ -72,14 +72,14 @@ TEST_F(MainFormTest, LayoutPageWithTheColoursOpenIsReadable) {
         SCOPED_TRACE(row.Caption.toString().toStdString());
         EXPECT_LE(15 * row.Depth + 2 + 15 + metrics.horizontalAdvance(row.Caption.toString()),
                   inspector.Split());
-        EXPECT_LE(inspector.Split() + 30 + metrics.horizontalAdvance(inspector.ValueText(absolute, false)),
+        EXPECT_LE(inspector.Split() + 30 + metrics.horizontalAdvance(inspector.valueText(absolute, false)),
                   rect.right());
         EXPECT_GE(rect.height(), metrics.height() + 3);
         EXPECT_LT(rect.bottom(), tree->viewport()->height());
     }
     EXPECT_EQ(visibleRows, 13);
     // The editor sits on the selected row and ends at its right end; the divider on the column.
-    const QRect selected = tree->rowRect(inspector.IndexOfRow(LinkColourRow));
+    const QRect selected = tree->rowRect(inspector.indexOfRow(LinkColourRow));
     EXPECT_EQ(edit->y(), selected.top() + 3);
     EXPECT_EQ(button->geometry().right(), selected.right());
     EXPECT_GE(edit->width(), metrics.horizontalAdvance(QStringLiteral("DDDDDD")) + 4);

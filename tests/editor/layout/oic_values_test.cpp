@@ -24,11 +24,11 @@ protected:
 
 TEST_F(OicValuesTest, TextColourRowShowsAnEmptyEditAndHashWhileSelectedAndNAOtherwise) {
     ASSERT_EQ(document->GetColor(1), clNone);
-    EXPECT_EQ(inspector().ValueText(TextColourRow, false), QStringLiteral("(N/A)"));
+    EXPECT_EQ(inspector().valueText(TextColourRow, false), QStringLiteral("(N/A)"));
     selectRow(TextColourRow);
     EXPECT_FALSE(edit->isHidden());
     EXPECT_EQ(edit->text(), QString());
-    EXPECT_EQ(inspector().ValueText(TextColourRow, true), QStringLiteral("#"));
+    EXPECT_EQ(inspector().valueText(TextColourRow, true), QStringLiteral("#"));
     EXPECT_EQ(info->text(), QStringLiteral("$TextColor$"));
     EXPECT_EQ(edit->maxLength(), 6);
     EXPECT_EQ(button->Caption(), QStringLiteral("···"));
@@ -49,7 +49,7 @@ TEST_F(OicValuesTest, SixDigitsAndEnterSetTheColourAndMarkTheDocument) {
     EXPECT_EQ(messages(), 0);
 
     selectRow(BackgroundColourRow);
-    EXPECT_EQ(inspector().ValueText(TextColourRow, false), QStringLiteral("#FF0000"));
+    EXPECT_EQ(inspector().valueText(TextColourRow, false), QStringLiteral("#FF0000"));
     EXPECT_EQ(screen().pixel(swatchCentre(TextColourRow)), qRgb(255, 0, 0));
 }
 
@@ -64,17 +64,17 @@ TEST_F(OicValuesTest, InvalidColourShowsTheMessageKeepsTheTextSelectedAndKeepsTh
 
     clickRow(TitleRow);
     EXPECT_EQ(messages(), 2);
-    EXPECT_EQ(inspector().SelectedRow(), TextColourRow);
+    EXPECT_EQ(inspector().selectedRow(), TextColourRow);
     EXPECT_EQ(edit->text(), QStringLiteral("FF00"));
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_Down);
     EXPECT_EQ(messages(), 3);
-    EXPECT_EQ(inspector().SelectedRow(), TextColourRow);
+    EXPECT_EQ(inspector().selectedRow(), TextColourRow);
 
     // Once the text is valid, leaving the row stores it.
     edit->setText(QStringLiteral("00ff00"));
     clickRow(TitleRow);
-    EXPECT_EQ(inspector().SelectedRow(), TitleRow);
+    EXPECT_EQ(inspector().selectedRow(), TitleRow);
     EXPECT_EQ(document->GetColor(1), 0x00FF00);
     EXPECT_EQ(messages(), 3);
 }
@@ -88,7 +88,7 @@ TEST_F(OicValuesTest, RowsPassedBeforeTheEditorMovedKeepTheirValues) {
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_Down);
     QTest::keyClick(tree, Qt::Key_Down);
-    EXPECT_EQ(inspector().SelectedRow(), ImageRow);
+    EXPECT_EQ(inspector().selectedRow(), ImageRow);
     EXPECT_EQ(document->GetStringValue(1), "Neu");
     EXPECT_EQ(document->GetStringValue(8), "<hr>");
     EXPECT_EQ(document->GetStringValue(7), "");
@@ -99,7 +99,7 @@ TEST_F(OicValuesTest, RowsPassedBeforeTheEditorMovedKeepTheirValues) {
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_Down);
     QTest::keyClick(tree, Qt::Key_Down);
-    EXPECT_EQ(inspector().SelectedRow(), TextColourRow + 2);
+    EXPECT_EQ(inspector().selectedRow(), TextColourRow + 2);
     EXPECT_EQ(document->GetColor(1), 0x0000FF);
     EXPECT_EQ(document->GetColor(2), 0x00FF00);
     EXPECT_EQ(document->GetColor(3), clNone);
@@ -197,7 +197,7 @@ TEST_F(OicValuesTest, TextRowsTakeAnyTextAndLeavingTheRowStoresIt) {
     EXPECT_EQ(document->GetStringValue(1), "\xDC"
                                            "bersicht \x96 Start");
     EXPECT_TRUE(document->Modified());
-    EXPECT_EQ(inspector().ValueText(TitleRow, false), QStringLiteral("Übersicht – Start"));
+    EXPECT_EQ(inspector().valueText(TitleRow, false), QStringLiteral("Übersicht – Start"));
 
     // The empty text is a valid text.
     selectRow(TitleRow);
@@ -220,7 +220,7 @@ TEST_F(OicValuesTest, RefreshFillsTheEditFromTheNewDocument) {
     document->SetStringValue(1, "Neu geladen");
     page->Refresh();
     EXPECT_EQ(edit->text(), QStringLiteral("Neu geladen"));
-    EXPECT_EQ(inspector().SelectedRow(), TitleRow);
+    EXPECT_EQ(inspector().selectedRow(), TitleRow);
     EXPECT_EQ(info->text(), QStringLiteral("$Title$"));
 }
 

@@ -6,9 +6,9 @@
 #include "MyPanel.h"
 #include "editorcontext.h"
 #include "hwhtml.h"
-#include "oictreeview.h"
 #include "layoutpage.h"
 #include "oic.h"
+#include "oictreeview.h"
 #include "recordinghost.h"
 #include "scripteddialogs.h"
 
@@ -57,9 +57,9 @@ protected:
 
     void TearDown() override { page.reset(); }
 
-    tOIC& inspector() { return page->Inspector(); }
+    tOIC& inspector() { return page->inspector(); }
 
-    QRect rowRect(int row) { return tree->rowRect(inspector().IndexOfRow(row)); }
+    QRect rowRect(int row) { return tree->rowRect(inspector().indexOfRow(row)); }
 
     // A click into the row's name column, where neither the value edit nor the button lies. It
     // goes through the window system, as a real click does, so that a double click is a press,

@@ -63,7 +63,7 @@ void whenModalShows(std::function<void(QWidget*)> answer) {
 }
 
 TEST_F(MainFormTest, RealSaveDialogRewritesTheFileNameOnATypeChange) {
-    InstallQtGermanTranslation();
+    installQtGermanTranslation();
     QtUserDialogs real;
     UserDialogs::SaveRequest request;
     request.title = QStringLiteral("Speichern unter");
@@ -111,7 +111,7 @@ TEST_F(MainFormTest, RealSaveDialogRewritesTheFileNameOnATypeChange) {
         seen << field->text();
         QTest::keyClick(field, Qt::Key_Return);
     });
-    const std::optional<UserDialogs::SaveChoice> choice = real.ChooseSaveFile(nullptr, request);
+    const std::optional<UserDialogs::SaveChoice> choice = real.chooseSaveFile(nullptr, request);
     EXPECT_EQ(typeTexts, (QStringList{QStringLiteral("Pavonet Binary File V1.1(*.pvb)"),
                                       QStringLiteral("Pavonet Binary File (*.pvb)"),
                                       QStringLiteral("Pavonet File (*.pvf)")}));
@@ -156,7 +156,7 @@ TEST_F(MainFormTest, RealOpenDialogShowsEveryFileUnderAllFiles) {
         field->setText(QStringLiteral("ohne-endung"));
         QTest::keyClick(field, Qt::Key_Return);
     });
-    const QString chosen = real.ChooseOpenFile(
+    const QString chosen = real.chooseOpenFile(
         nullptr, QStringLiteral("Öffnen"), qtPath(folder / "projekte"),
         QStringLiteral(
             "Alle unterstützten Formate (*.pvb;*.pvf)|*.pvb;*.pvf|Pavonet Binary File (*.pvb)|*.pvb|"
@@ -165,7 +165,7 @@ TEST_F(MainFormTest, RealOpenDialogShowsEveryFileUnderAllFiles) {
 }
 
 TEST_F(MainFormTest, RealQuestionsHaveGermanButtons) {
-    InstallQtGermanTranslation();
+    installQtGermanTranslation();
     QtUserDialogs real;
     QStringList buttons;
     whenModalShows([&](QWidget* modal) {
@@ -176,7 +176,7 @@ TEST_F(MainFormTest, RealQuestionsHaveGermanButtons) {
         }
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_EQ(real.AskYesNoCancel(nullptr, QStringLiteral("Möchten Sie die Änderungen speichern?")),
+    EXPECT_EQ(real.askYesNoCancel(nullptr, QStringLiteral("Möchten Sie die Änderungen speichern?")),
               UserDialogs::Answer::No);
     buttons.sort();
     EXPECT_EQ(buttons,
@@ -200,7 +200,7 @@ TEST_F(MainFormTest, SaveOfANeverSavedDocumentRunsSaveAsWithTheFirstType) {
     EXPECT_EQ(form.CurrentFile(), qtPath(target));
     EXPECT_EQ(form.CurrentFormat(), 1);
     EXPECT_EQ(form.RecentDir(), qtPath(folder.path()) + QLatin1Char('/'));
-    EXPECT_EQ(form.RecentFileList().Entries(), QStringList{qtPath(target)});
+    EXPECT_EQ(form.recentFileList().entries(), QStringList{qtPath(target)});
     EXPECT_EQ(form.windowTitle(), QStringLiteral("menu.pvb - Pavonet"));
     EXPECT_FALSE(form.Document().Modified());
     EXPECT_FALSE(action("BtnSave")->isEnabled());
@@ -209,14 +209,14 @@ TEST_F(MainFormTest, SaveOfANeverSavedDocumentRunsSaveAsWithTheFirstType) {
 TEST_F(MainFormTest, SaveWritesTheCurrentFileWithoutDialogAndLeavesRecentFilesAlone) {
     Tmainform& form = openWindow();
     const auto project = writeProject("text.pvf", {}, FormatText);
-    form.OpenProject(qtPath(project));
+    form.openProject(qtPath(project));
     ASSERT_EQ(form.CurrentFormat(), 3);
-    form.RecentFileList().SetEntries({});
+    form.recentFileList().setEntries({});
     addItems(2);
     form.BtnSaveClick();
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_FALSE(form.Document().Modified());
-    EXPECT_EQ(form.RecentFileList().Count(), 0);
+    EXPECT_EQ(form.recentFileList().count(), 0);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("text.pvf - Pavonet"));
 }
 
@@ -295,7 +295,7 @@ TEST_F(MainFormTest, SaveChangesQuestionNamesTheFile) {
     addItems(1);
     dialogs.answers = {UserDialogs::Answer::Cancel, UserDialogs::Answer::No};
     form.BtnNewClick();
-    form.OpenProject(qtPath(writeProject("benannt.pvb")));
+    form.openProject(qtPath(writeProject("benannt.pvb")));
     addItems(1);
     dialogs.answers.push_back(UserDialogs::Answer::Cancel);
     form.BtnNewClick();
@@ -348,7 +348,7 @@ TEST_F(MainFormTest, AnUnmodifiedDocumentIsReplacedWithoutQuestion) {
 
 TEST_F(MainFormTest, YesFollowedByNoSaveStopsTheCommand) {
     Tmainform& form = openWindow();
-    form.OpenProject(qtPath(writeProject("flach.pvf", {}, FormatText)));
+    form.openProject(qtPath(writeProject("flach.pvf", {}, FormatText)));
     addItems(3);
     // Yes to saving, then No to the level question: nothing is saved and the changes stay.
     dialogs.answers = {UserDialogs::Answer::Yes, UserDialogs::Answer::No};
@@ -362,14 +362,14 @@ TEST_F(MainFormTest, YesFollowedByNoSaveStopsTheCommand) {
 TEST_F(MainFormTest, YesSavesBeforeTheCommandGoesOn) {
     Tmainform& form = openWindow();
     const auto project = writeProject("erst.pvb");
-    form.OpenProject(qtPath(project));
+    form.openProject(qtPath(project));
     addItems(2);
     dialogs.answers = {UserDialogs::Answer::Yes};
     form.BtnNewClick();
     EXPECT_TRUE(form.CurrentFile().isEmpty());
     EXPECT_EQ(form.Document().Tree().Count(), 1);
     // The saved project holds the items added before "Neu".
-    form.OpenProject(qtPath(project));
+    form.openProject(qtPath(project));
     EXPECT_EQ(form.Document().Tree().Count(), 4);
 }
 
@@ -391,7 +391,7 @@ TEST_F(MainFormTest, OpenUsesItsFilterAndTheRecentFolder) {
     EXPECT_EQ(form.CurrentFile(), qtPath(project));
     EXPECT_EQ(form.CurrentFormat(), 3);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("offen.pvf - Pavonet"));
-    EXPECT_EQ(form.RecentFileList().Entries(), QStringList{qtPath(project)});
+    EXPECT_EQ(form.recentFileList().entries(), QStringList{qtPath(project)});
 
     // "Neu" returns to the program's title and the first format.
     form.BtnNewClick();
@@ -409,7 +409,7 @@ TEST_F(MainFormTest, CaptionAndApplicationTitleFollowTheProject) {
         EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), title.toStdString());
     };
     expectTitle(QStringLiteral("Pavonet"));
-    form.OpenProject(qtPath(writeProject("menu.pvb")));
+    form.openProject(qtPath(writeProject("menu.pvb")));
     expectTitle(QStringLiteral("menu.pvb - Pavonet"));
     addItems(1);
     dialogs.saveChoices.push_back(saveAs(folder / "anders.pvf", 3));
@@ -417,7 +417,7 @@ TEST_F(MainFormTest, CaptionAndApplicationTitleFollowTheProject) {
     expectTitle(QStringLiteral("anders.pvf - Pavonet"));
     form.BtnNewClick();
     expectTitle(QStringLiteral("Pavonet"));
-    form.OpenProject(qtPath(folder / "anders.pvf"));
+    form.openProject(qtPath(folder / "anders.pvf"));
     expectTitle(QStringLiteral("anders.pvf - Pavonet"));
     // The about box keeps the program's own title.
     EXPECT_EQ(form.ProgramTitle(), QStringLiteral("Pavonet"));
@@ -428,19 +428,19 @@ TEST_F(MainFormTest, CaptionAndApplicationTitleFollowTheProject) {
 TEST_F(MainFormTest, AFailedLoadStillNamesTheFile) {
     const auto broken = folder.write("kaputt.pvb", "keine Projektdatei");
     Tmainform& form = openWindow();
-    form.OpenProject(qtPath(broken));
+    form.openProject(qtPath(broken));
     EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::Message), 1);
     EXPECT_TRUE(
         dialogs.texts(ScriptedDialogs::Kind::Message).value(0).startsWith(QStringLiteral("kaputt.pvb: ")));
     EXPECT_EQ(form.CurrentFile(), qtPath(broken));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("kaputt.pvb - Pavonet"));
-    EXPECT_EQ(form.RecentFileList().Entries(), QStringList{qtPath(broken)});
+    EXPECT_EQ(form.recentFileList().entries(), QStringList{qtPath(broken)});
 }
 
 TEST_F(MainFormTest, RecentEntryOfTheOpenDocumentDoesNothing) {
     const auto project = writeProject("offen.pvb");
     Tmainform& form = openWindow();
-    form.OpenProject(qtPath(project));
+    form.openProject(qtPath(project));
     addItems(1);
     form.TBMRUList1Click(qtPath(project));
     EXPECT_TRUE(dialogs.calls.empty());
@@ -453,9 +453,9 @@ TEST_F(MainFormTest, AFifthProjectPushesTheOldestOut) {
     std::vector<QString> projects;
     for (int number = 1; number <= 5; ++number) {
         projects.push_back(qtPath(writeProject("p" + std::to_string(number) + ".pvb")));
-        form.OpenProject(projects.back());
+        form.openProject(projects.back());
     }
-    EXPECT_EQ(form.RecentFileList().Entries(),
+    EXPECT_EQ(form.recentFileList().entries(),
               (QStringList{projects[4], projects[3], projects[2], projects[1]}));
     // Chosen from the menu, a listed project moves to the top.
     QAction* third = nullptr;
@@ -468,7 +468,7 @@ TEST_F(MainFormTest, AFifthProjectPushesTheOldestOut) {
     EXPECT_EQ(third->text(), QStringLiteral("&3 ") + projects[2]);
     third->trigger();
     EXPECT_EQ(form.CurrentFile(), projects[2]);
-    EXPECT_EQ(form.RecentFileList().Entries(),
+    EXPECT_EQ(form.recentFileList().entries(),
               (QStringList{projects[2], projects[4], projects[3], projects[1]}));
     EXPECT_EQ(recentMenuTexts().value(0), QStringLiteral("&1 ") + projects[2]);
 }
@@ -484,7 +484,7 @@ TEST_F(MainFormTest, AMissingRecentFileIsRemovedWithItsMessage) {
     child<QMenu>("TBMRUList1")->actions().front()->trigger();
     EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Message),
               QStringList{QStringLiteral("Datei wurde nicht gefunden!")});
-    EXPECT_EQ(form.RecentFileList().Count(), 0);
+    EXPECT_EQ(form.recentFileList().count(), 0);
     EXPECT_EQ(recentMenuTexts(), QStringList{QStringLiteral("(Leer)")});
     EXPECT_TRUE(form.CurrentFile().isEmpty());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Pavonet"));
@@ -492,9 +492,9 @@ TEST_F(MainFormTest, AMissingRecentFileIsRemovedWithItsMessage) {
 
 TEST(RecentFiles, DuplicatesWithoutRegardToCaseMoveToTheTop) {
     RecentFiles list;
-    list.Add(QStringLiteral("/p/a.pvb"));
-    list.Add(QStringLiteral("/p/b.pvb"));
-    list.Add(QStringLiteral("/p/A.PVB"));
-    EXPECT_EQ(list.Entries(), (QStringList{QStringLiteral("/p/A.PVB"), QStringLiteral("/p/b.pvb")}));
-    EXPECT_EQ(RecentFiles::Caption(2, QStringLiteral("/p/R&D.pvb")), QStringLiteral("&2 /p/R&&D.pvb"));
+    list.add(QStringLiteral("/p/a.pvb"));
+    list.add(QStringLiteral("/p/b.pvb"));
+    list.add(QStringLiteral("/p/A.PVB"));
+    EXPECT_EQ(list.entries(), (QStringList{QStringLiteral("/p/A.PVB"), QStringLiteral("/p/b.pvb")}));
+    EXPECT_EQ(RecentFiles::caption(2, QStringLiteral("/p/R&D.pvb")), QStringLiteral("&2 /p/R&&D.pvb"));
 }

@@ -41,8 +41,8 @@ TEST_F(MainFormTest, FirstStartWithoutSettings) {
     EXPECT_FALSE(action("TBMRUListEmpty")->isEnabled());
     auto* variables = child<VariablesPage>("VariablesPage");
     ASSERT_NE(variables, nullptr);
-    EXPECT_EQ(variables->ColumnWidth(0), 100);
-    EXPECT_EQ(variables->ColumnWidth(1), 320);
+    EXPECT_EQ(variables->columnWidth(0), 100);
+    EXPECT_EQ(variables->columnWidth(1), 320);
     EXPECT_EQ(child<QTabWidget>("PageControl1")->currentIndex(), 0);
     EXPECT_FALSE(form.Document().Modified());
     EXPECT_TRUE(dialogs.calls.empty());
@@ -171,14 +171,14 @@ TEST_F(MainFormTest, TypingInFileNameEnablesSaveAtFirstKeystroke) {
     child<QTabWidget>("PageControl1")->setCurrentIndex(1);
     QTest::keyClick(fileNameEdit(), Qt::Key_M);
     EXPECT_TRUE(action("BtnSave")->isEnabled());
-    EXPECT_EQ(form.Document().GetSetting(ThwHTML::SettingFilename), "m");
+    EXPECT_EQ(form.Document().GetSetting(ThwHTML::kSettingFilename), "m");
     QTest::keyClicks(fileNameEdit(), QStringLiteral("en"));
     QTest::sendKeyEvent(QTest::Click, fileNameEdit(), Qt::Key_Udiaeresis, QStringLiteral("ü"),
                         Qt::NoModifier);
     QTest::keyClicks(fileNameEdit(), QStringLiteral(".htm"));
-    EXPECT_EQ(form.Document().GetSetting(ThwHTML::SettingFilename), "men\xFC.htm");
+    EXPECT_EQ(form.Document().GetSetting(ThwHTML::kSettingFilename), "men\xFC.htm");
     QTest::keyClicks(extensionEdit(), QStringLiteral(".html"));
-    EXPECT_EQ(form.Document().GetSetting(ThwHTML::SettingFileExt), ".html");
+    EXPECT_EQ(form.Document().GetSetting(ThwHTML::kSettingFileExt), ".html");
 }
 
 TEST_F(MainFormTest, FieldsRefuseCharactersAProjectCannotHold) {
@@ -189,7 +189,7 @@ TEST_F(MainFormTest, FieldsRefuseCharactersAProjectCannotHold) {
                         Qt::NoModifier);
     QTest::keyClicks(fileNameEdit(), QStringLiteral("b"));
     EXPECT_EQ(fileNameEdit()->text(), QStringLiteral("ab"));
-    EXPECT_EQ(form.Document().GetSetting(ThwHTML::SettingFilename), "ab");
+    EXPECT_EQ(form.Document().GetSetting(ThwHTML::kSettingFilename), "ab");
 }
 
 TEST_F(MainFormTest, ChoosingATemplateStoresItAndAppliesItsVariables) {
@@ -200,7 +200,7 @@ TEST_F(MainFormTest, ChoosingATemplateStoresItAndAppliesItsVariables) {
     ASSERT_NE(beta, nullptr);
     QTest::mouseClick(templateList()->viewport(), Qt::LeftButton, {},
                       templateList()->visualItemRect(beta).center());
-    EXPECT_EQ(form.Document().GetSetting(ThwHTML::SettingTemplate), "Beta");
+    EXPECT_EQ(form.Document().GetSetting(ThwHTML::kSettingTemplate), "Beta");
     EXPECT_TRUE(form.Document().Modified());
     const TParseList& variables = form.Document().Variables();
     ASSERT_EQ(variables.Count(), 2);
@@ -221,7 +221,7 @@ TEST_F(MainFormTest, NewAndLoadingRefillTheFieldsWithoutMarking) {
     EXPECT_FALSE(action("BtnSave")->isEnabled());
 
     const auto project = writeProject("geladen.pvb");
-    form.OpenProject(qtPath(project));
+    form.openProject(qtPath(project));
     EXPECT_EQ(fileNameEdit()->text(), QStringLiteral("/srv/site/menu.htm"));
     EXPECT_EQ(extensionEdit()->text(), QStringLiteral(".html"));
     ASSERT_EQ(templateList()->selectedItems().size(), 1);
@@ -236,9 +236,9 @@ TEST_F(MainFormTest, ProjectNamingATemplateSetNotInTheList) {
     Tmainform& form = openWindow();
     ProjectContent content;
     content.templateName = "Verschwunden";
-    form.OpenProject(qtPath(writeProject("fremd.pvb", content)));
+    form.openProject(qtPath(writeProject("fremd.pvb", content)));
     EXPECT_TRUE(templateList()->selectedItems().isEmpty());
-    EXPECT_EQ(form.Document().GetSetting(ThwHTML::SettingTemplate), "Verschwunden");
+    EXPECT_EQ(form.Document().GetSetting(ThwHTML::kSettingTemplate), "Verschwunden");
     EXPECT_FALSE(form.Document().Modified());
 }
 
@@ -246,7 +246,7 @@ TEST_F(MainFormTest, TemplateMatchedWithoutRegardToCaseAndItsDeclarationsMarkThe
     Tmainform& form = openWindow();
     ProjectContent content;
     content.templateName = "BETA";
-    form.OpenProject(qtPath(writeProject("beta.pvb", content)));
+    form.openProject(qtPath(writeProject("beta.pvb", content)));
     ASSERT_EQ(templateList()->selectedItems().size(), 1);
     EXPECT_EQ(templateList()->selectedItems().front()->text(), QStringLiteral("Beta"));
     // Adding the variables that the set declares is a change of the project.
@@ -254,7 +254,7 @@ TEST_F(MainFormTest, TemplateMatchedWithoutRegardToCaseAndItsDeclarationsMarkThe
     EXPECT_TRUE(form.Document().Modified());
     EXPECT_TRUE(action("BtnSave")->isEnabled());
     // The refill stored nothing: the document keeps the name as the project spells it.
-    EXPECT_EQ(form.Document().GetSetting(ThwHTML::SettingTemplate), "BETA");
+    EXPECT_EQ(form.Document().GetSetting(ThwHTML::kSettingTemplate), "BETA");
 }
 
 TEST_F(MainFormTest, CloseSequenceWritesEveryValueAndDeletesSurplusRecentFiles) {
@@ -272,11 +272,11 @@ TEST_F(MainFormTest, CloseSequenceWritesEveryValueAndDeletesSurplusRecentFiles) 
     form.move(123, 77);
     form.TBMRUList1Click(qtPath(folder / "weg1.pvb"));
     form.TBMRUList1Click(qtPath(folder / "weg2.pvb"));
-    ASSERT_EQ(form.RecentFileList().Count(), 2);
+    ASSERT_EQ(form.recentFileList().count(), 2);
     dialogs.openChoices.push_back(qtPath(kept2));
     form.BtnOpenClick();
     const QPoint position = form.pos();
-    const int layoutWidth = child<LayoutPage>("LayoutPage")->LayoutWidth();
+    const int layoutWidth = child<LayoutPage>("LayoutPage")->layoutWidth();
     closeWithoutQuestions();
 
     QSettings settings = programSettings();
@@ -311,9 +311,9 @@ TEST_F(MainFormTest, StoredValuesAreAppliedAtStart) {
     }
     Tmainform& form = openWindow();
     EXPECT_EQ(form.pos(), QPoint(41, 52));
-    EXPECT_EQ(child<LayoutPage>("LayoutPage")->LayoutWidth(), 140);
-    EXPECT_EQ(child<VariablesPage>("VariablesPage")->ColumnWidth(0), 150);
-    EXPECT_EQ(child<VariablesPage>("VariablesPage")->ColumnWidth(1), 250);
+    EXPECT_EQ(child<LayoutPage>("LayoutPage")->layoutWidth(), 140);
+    EXPECT_EQ(child<VariablesPage>("VariablesPage")->columnWidth(0), 150);
+    EXPECT_EQ(child<VariablesPage>("VariablesPage")->columnWidth(1), 250);
     EXPECT_EQ(form.RecentDir(), QStringLiteral("/srv/projekte/"));
     EXPECT_EQ(recentMenuTexts(), QStringList{QStringLiteral("&1 ") + qtPath(recent)});
 }
@@ -345,7 +345,7 @@ TEST_F(MainFormTest, ValuesOfTheWrongTypeCountAsMissing) {
         settings.setValue(QStringLiteral("RecentFiles/MRU1"), QByteArray("\x01\x02"));
     }
     openWindow();
-    EXPECT_EQ(child<VariablesPage>("VariablesPage")->ColumnWidth(0), 100);
+    EXPECT_EQ(child<VariablesPage>("VariablesPage")->columnWidth(0), 100);
     EXPECT_EQ(recentMenuTexts(), QStringList{QStringLiteral("(Leer)")});
 }
 
@@ -386,7 +386,7 @@ TEST_F(MainFormTest, VersionCheckOnlyWithALibraryThatExportsTheEntryPoint) {
         EXPECT_EQ(action("TBSeparatorItem3")->isVisible(), row.shown);
         EXPECT_TRUE(action("TBItem7")->isVisible());
         closeWithoutQuestions();
-        EXPECT_FALSE(VersionLibraryBound());
+        EXPECT_FALSE(versionLibraryBound());
     }
 }
 
@@ -407,7 +407,7 @@ TEST_F(MainFormTest, InfoCallsTheAboutLibraryWithTheProgramTitle) {
     ASSERT_NE(record, nullptr);
     const int before = record()->calls;
     // The caption names the document, the about box the program.
-    window->OpenProject(qtPath(writeProject("titel.pvb")));
+    window->openProject(qtPath(writeProject("titel.pvb")));
     action("TBItem7")->trigger();
     EXPECT_EQ(record()->calls, before + 1);
     EXPECT_EQ(record()->title, "Pavonet 2.5");
@@ -420,7 +420,7 @@ TEST_F(MainFormTest, InfoCallsTheAboutLibraryWithTheProgramTitle) {
 TEST_F(MainFormTest, InfoWithoutTheLibraryShowsTheBuiltInText) {
     openWindow();
     action("TBItem7")->trigger();
-    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Message), QStringList{BuiltInAboutText()});
+    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Message), QStringList{builtInAboutText()});
 }
 
 TEST_F(MainFormTest, CommandLineProjectOpensAsOpenWould) {
@@ -428,7 +428,7 @@ TEST_F(MainFormTest, CommandLineProjectOpensAsOpenWould) {
     Tmainform& form = openWindow();
     const QString before = QDir::currentPath();
     QDir::setCurrent(qtPath(folder.path()));
-    form.OpenProject(QStringLiteral("kommandozeile.pvb"));
+    form.openProject(QStringLiteral("kommandozeile.pvb"));
     QDir::setCurrent(before);
     EXPECT_EQ(form.CurrentFile(), qtPath(project));
     EXPECT_EQ(form.RecentDir(), qtPath(folder.path()) + QLatin1Char('/'));
@@ -439,7 +439,7 @@ TEST_F(MainFormTest, CommandLineProjectOpensAsOpenWould) {
 // Renders the window and checks that every text fits its control.
 TEST_F(MainFormTest, ScreenshotShowsEveryTextWhole) {
     Tmainform& form = openWindow({companions("with-entry")});
-    form.OpenProject(
+    form.openProject(
         qtPath(writeProject("site.pvb", ProjectContent{"Beta", "/srv/site/menu.htm", ".htm", 3})));
     // No item under the pointer is highlighted in the picture.
     QCursor::setPos(form.mapToGlobal(QPoint(form.width() + 200, form.height() + 200)));
@@ -489,14 +489,14 @@ TEST_F(MainFormTest, OpensTheExampleWithTheShippedPartsOfTheBuild) {
     templates = bin / "templates";
     Tmainform& form = openWindow({qtPath(bin)});
     EXPECT_TRUE(action("TBItem6")->isVisible());
-    form.OpenProject(qtPath(example));
+    form.openProject(qtPath(example));
     EXPECT_TRUE(dialogs.calls.empty())
         << dialogs.texts(ScriptedDialogs::Kind::Message).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("site.pvb - Pavonet"));
     EXPECT_GT(form.Document().Tree().Count(), 1);
     ASSERT_EQ(templateList()->selectedItems().size(), 1);
     EXPECT_EQ(templateList()->selectedItems().front()->text().toStdString(),
-              form.Document().GetSetting(ThwHTML::SettingTemplate));
+              form.Document().GetSetting(ThwHTML::kSettingTemplate));
     QTest::mouseMove(form.statusBar(), QPoint(form.statusBar()->width() - 2, 2));
     QApplication::processEvents();
     QDir().mkpath(QStringLiteral(PAVONET_SCREENSHOT_DIR));
@@ -518,13 +518,13 @@ TEST_F(MainFormTest, BrowseChoosesTheOutputFileName) {
     EXPECT_FALSE(dialogs.lastSaveRequest.onFileTypeChange);
     QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
     EXPECT_EQ(fileNameEdit()->text(), qtPath(chosen));
-    EXPECT_EQ(form.Document().GetSetting(ThwHTML::SettingFilename), chosen.string());
+    EXPECT_EQ(form.Document().GetSetting(ThwHTML::kSettingFilename), chosen.string());
 }
 
 TEST_F(MainFormTest, SaveShowsItsGreyPictureWhileDisabled) {
     openWindow();
     const QIcon icon = action("BtnSave")->icon();
     const QImage disabled = icon.pixmap(QSize(24, 24), QIcon::Disabled).toImage();
-    EXPECT_EQ(disabled, ToolbarIcon(ToolbarPicture::SaveDisabled).pixmap(QSize(24, 24)).toImage());
+    EXPECT_EQ(disabled, toolbarIcon(ToolbarPicture::SaveDisabled).pixmap(QSize(24, 24)).toImage());
     EXPECT_NE(disabled, icon.pixmap(QSize(24, 24), QIcon::Normal).toImage());
 }

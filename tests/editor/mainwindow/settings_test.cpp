@@ -40,23 +40,23 @@ protected:
 TEST_F(SettingsTest, ProgramKeyOpensWithoutCreatingOnlyWhenItExists) {
     ProgramRegistry registry;
     EXPECT_FALSE(OpenProgramKey(registry, program, QStringLiteral("FormSettings"), false));
-    EXPECT_FALSE(registry.IsOpen());
+    EXPECT_FALSE(registry.isOpen());
     EXPECT_FALSE(OpenProgramKey(registry, program, QString(), false));
     ASSERT_TRUE(OpenProgramKey(registry, program, QStringLiteral("FormSettings"), true));
-    registry.WriteInteger(QStringLiteral("Left"), 5);
-    ASSERT_TRUE(registry.Flush());
+    registry.writeInteger(QStringLiteral("Left"), 5);
+    ASSERT_TRUE(registry.flush());
     EXPECT_TRUE(OpenProgramKey(registry, program, QStringLiteral("FormSettings"), false));
-    EXPECT_EQ(registry.ReadInteger(QStringLiteral("Left")), 5);
+    EXPECT_EQ(registry.readInteger(QStringLiteral("Left")), 5);
     EXPECT_TRUE(OpenProgramKey(registry, program, QString(), false));
-    EXPECT_FALSE(registry.ValueExists(QStringLiteral("Left")));
+    EXPECT_FALSE(registry.valueExists(QStringLiteral("Left")));
     EXPECT_FALSE(OpenProgramKey(registry, program, QStringLiteral("RecentFiles"), false));
 }
 
 TEST_F(SettingsTest, TheStoreIsTheOrganisationsSettingsOfTheProgram) {
     ProgramRegistry registry;
     ASSERT_TRUE(OpenProgramKey(registry, program, QString(), true));
-    registry.WriteString(QStringLiteral("RecentDir"), QStringLiteral("/srv/"));
-    ASSERT_TRUE(registry.Flush());
+    registry.writeString(QStringLiteral("RecentDir"), QStringLiteral("/srv/"));
+    ASSERT_TRUE(registry.flush());
     const QFileInfo file(stored().fileName());
     EXPECT_EQ(file.fileName(), program + QStringLiteral(".conf"));
     EXPECT_EQ(file.dir().dirName(), QStringLiteral("Harlowe Software"));
@@ -67,16 +67,16 @@ TEST_F(SettingsTest, PositionOnlyWritesLeftAndTop) {
     showWindow();
     ProgramRegistry registry;
     SaveFormSettings(registry, window, program, false);
-    ASSERT_TRUE(registry.Flush());
+    ASSERT_TRUE(registry.flush());
     QSettings settings = stored();
     EXPECT_EQ(settings.value(QStringLiteral("FormSettings/Left")).toInt(), window.x());
     EXPECT_EQ(settings.value(QStringLiteral("FormSettings/Top")).toInt(), window.y());
     EXPECT_EQ(settings.allKeys(),
               (QStringList{QStringLiteral("FormSettings/Left"), QStringLiteral("FormSettings/Top")}));
     // The key stays current for the caller's own values.
-    EXPECT_TRUE(registry.IsOpen());
-    registry.WriteInteger(QStringLiteral("LayoutWidth"), 90);
-    ASSERT_TRUE(registry.Flush());
+    EXPECT_TRUE(registry.isOpen());
+    registry.writeInteger(QStringLiteral("LayoutWidth"), 90);
+    ASSERT_TRUE(registry.flush());
     EXPECT_EQ(stored().value(QStringLiteral("FormSettings/LayoutWidth")).toInt(), 90);
 }
 
@@ -87,7 +87,7 @@ TEST_F(SettingsTest, MaximizedWindowIsStoredWithItsNormalPlacementAndComesBackMa
     QTRY_VERIFY(window.isMaximized());
     ProgramRegistry registry;
     SaveFormSettings(registry, window, program, true);
-    ASSERT_TRUE(registry.Flush());
+    ASSERT_TRUE(registry.flush());
     EXPECT_FALSE(window.isMaximized());
     EXPECT_EQ(window.size(), normal.size());
     QSettings settings = stored();
@@ -157,7 +157,7 @@ TEST_F(SettingsTest, MissingKeyChangesNothing) {
     LoadFormSettings(registry, target, program, true);
     EXPECT_EQ(target.pos(), QPoint(12, 13));
     EXPECT_EQ(target.size(), QSize(100, 90));
-    EXPECT_FALSE(registry.IsOpen());
+    EXPECT_FALSE(registry.isOpen());
 }
 
 TEST_F(SettingsTest, ValuesOfTheWrongTypeCountAsMissing) {
@@ -179,10 +179,10 @@ TEST_F(SettingsTest, ValuesOfTheWrongTypeCountAsMissing) {
     EXPECT_EQ(target.pos(), QPoint(5, 21));
     EXPECT_EQ(target.size(), QSize(100, 90));
     ASSERT_TRUE(OpenProgramKey(registry, program, QString(), false));
-    EXPECT_TRUE(registry.ValueExists(QStringLiteral("Text")));
-    EXPECT_EQ(registry.ReadString(QStringLiteral("Text")), std::nullopt);
-    EXPECT_EQ(registry.ReadInteger(QStringLiteral("Text")), std::nullopt);
-    EXPECT_EQ(registry.ReadInteger(QStringLiteral("Number")), -7);
+    EXPECT_TRUE(registry.valueExists(QStringLiteral("Text")));
+    EXPECT_EQ(registry.readString(QStringLiteral("Text")), std::nullopt);
+    EXPECT_EQ(registry.readInteger(QStringLiteral("Text")), std::nullopt);
+    EXPECT_EQ(registry.readInteger(QStringLiteral("Number")), -7);
 }
 
 TEST_F(SettingsTest, DamagedSettingsFileDoesNotStopReading) {

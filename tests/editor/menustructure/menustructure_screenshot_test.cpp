@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(std::filesystem::is_regular_file(example)) << example;
         templates = bin / "templates";
         Tmainform& form = openWindow();
-        form.OpenProject(qtPath(example));
+        form.openProject(qtPath(example));
         EXPECT_TRUE(dialogs.calls.empty())
             << dialogs.texts(ScriptedDialogs::Kind::Message).join(QLatin1Char('\n')).toStdString();
     }

@@ -28,7 +28,7 @@ TEST_F(MenuStructureTest, AddAppendsAtTheEndOfTheSelectedItemsLevel) {
     EXPECT_EQ(children(tree.Root()), (std::vector<std::string>{"A", "B"}));
     // The new item is selected and its caption is being edited.
     ASSERT_NE(captionEditor(), nullptr);
-    EXPECT_EQ(captionEditor()->text(), QStringFromCp1252(newCaption));
+    EXPECT_EQ(captionEditor()->text(), qStringFromCp1252(newCaption));
     EXPECT_TRUE(document->Modified());
     EXPECT_NE(a.Child(3)->Data(), nullptr);
 }
@@ -44,7 +44,7 @@ TEST_F(MenuStructureTest, AddWithTheRootOrNothingSelectedAppendsToTheTopMenu) {
         if (rootSelected) {
             click(tree.Root());
         } else {
-            page->ClearSelection();
+            page->clearSelection();
         }
         press("buttonTiadd");
         EXPECT_EQ(children(tree.Root()), (std::vector<std::string>{"A", "B", newCaption}));
@@ -109,7 +109,7 @@ TEST_F(MenuStructureTest, SubMenuWhileACaptionIsBeingEditedOpensTheParentAndEdit
     EXPECT_EQ(model->itemAt(view->currentIndex()), a.Child(1));
     QLineEdit* editor = captionEditor();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->text(), QStringFromCp1252(newCaption));
+    EXPECT_EQ(editor->text(), qStringFromCp1252(newCaption));
     EXPECT_TRUE(editor->hasFocus());
 }
 
@@ -239,7 +239,7 @@ TEST_F(MenuStructureTest, ThePopupMenuSelectsTheItemUnderThePointerAndFollowsIt)
     popup->close();
 
     // With nothing selected, as with the root.
-    page->ClearSelection();
+    page->clearSelection();
     openPopupAt(emptySpace());
     EXPECT_TRUE(popupAction("popupTiadd")->isEnabled());
     EXPECT_FALSE(popupAction("popupTiDelete")->isEnabled());
@@ -290,7 +290,7 @@ TEST_F(MenuStructureTest, TheFieldsFollowTheSelectionAfterItSettles) {
     TRY_EXPECT_EQ(menulink->text(), QStringLiteral("b.htm#top"));
 
     // Nothing selected: the no-item state.
-    page->ClearSelection();
+    page->clearSelection();
     TRY_EXPECT_EQ(menulink->isEnabled(), false);
     EXPECT_TRUE(menulink->text().isEmpty());
     EXPECT_FALSE(enabled("buttonTiDelete"));
@@ -346,7 +346,7 @@ TEST_F(MenuStructureTest, ChoosingALinkFileGivesARelativeLinkInTheField) {
     TRY_EXPECT_EQ(menulink->text(), QStringLiteral("kept.htm"));
     for (const LinkCase& link : cases) {
         SCOPED_TRACE(link.outputFile + " / " + link.chosen.toStdString());
-        document->SetSetting(ThwHTML::SettingFilename, link.outputFile);
+        document->SetSetting(ThwHTML::kSettingFilename, link.outputFile);
         document->SetModified(false);
         menulink->setText(QStringLiteral("kept.htm"));
         dialogs.calls.clear();
@@ -376,14 +376,14 @@ TEST_F(MenuStructureTest, TheTreeCanBePaintedWhileTheDocumentChangesWholesale) {
     settle();
     click(item("A1"));
     TRY_EXPECT_TRUE(enabled("buttonTiDelete"));
-    page->BeginWholesaleChange();
+    page->beginWholesaleChange();
     document->NewDocument();
     add(tree.Root(), "B");
     // As under a message box shown by a load that fails half way.
     view->viewport()->repaint();
     QApplication::processEvents();
-    page->EndWholesaleChange();
-    page->ExpandRoot();
+    page->endWholesaleChange();
+    page->expandRoot();
     view->viewport()->repaint();
     EXPECT_EQ(model->rowCount(model->index(0, 0)), 1);
     EXPECT_EQ(model->index(0, 0, model->index(0, 0)).data().toString(), QStringLiteral("B"));

@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(showPage(760, 520));
         view = page->TreeView1();
-        model = page->Model();
+        model = page->model();
         tester = std::make_unique<CheckedModelTester>(model);
     }
 

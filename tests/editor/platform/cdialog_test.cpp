@@ -40,31 +40,31 @@ protected:
 } // namespace
 
 TEST_F(CompanionLibraryTest, FileNamesCarryThePlatformSuffix) {
-    EXPECT_EQ(AboutLibraryFileName(), QStringLiteral("about.so"));
-    EXPECT_EQ(VersionLibraryFileName(), QStringLiteral("quorvin.so"));
+    EXPECT_EQ(aboutLibraryFileName(), QStringLiteral("about.so"));
+    EXPECT_EQ(versionLibraryFileName(), QStringLiteral("quorvin.so"));
 }
 
 TEST_F(CompanionLibraryTest, TheFirstFolderThatHoldsTheLibraryWins) {
     ASSERT_TRUE(LoadAboutLibrary({companions("with-entry"), companions("second")}));
-    EXPECT_EQ(BoundAboutLibraryPath(), companions("with-entry") + QStringLiteral("/about.so"));
+    EXPECT_EQ(boundAboutLibraryPath(), companions("with-entry") + QStringLiteral("/about.so"));
     UnloadAboutLibrary();
-    EXPECT_FALSE(AboutLibraryBound());
-    EXPECT_TRUE(BoundAboutLibraryPath().isEmpty());
+    EXPECT_FALSE(aboutLibraryBound());
+    EXPECT_TRUE(boundAboutLibraryPath().isEmpty());
     ASSERT_TRUE(LoadAboutLibrary({QStringLiteral("/nonexistent/folder"), companions("second")}));
-    EXPECT_EQ(BoundAboutLibraryPath(), companions("second") + QStringLiteral("/about.so"));
+    EXPECT_EQ(boundAboutLibraryPath(), companions("second") + QStringLiteral("/about.so"));
 }
 
 TEST_F(CompanionLibraryTest, ALibraryWithoutTheEntryPointIsUnloadedAgain) {
     EXPECT_FALSE(LoadAboutLibrary({companions("without-entry"), companions("with-entry")}));
-    EXPECT_FALSE(AboutLibraryBound());
-    EXPECT_TRUE(BoundAboutLibraryPath().isEmpty());
+    EXPECT_FALSE(aboutLibraryBound());
+    EXPECT_TRUE(boundAboutLibraryPath().isEmpty());
     EXPECT_FALSE(LoadVersionLibrary({companions("without-entry")}));
-    EXPECT_FALSE(VersionLibraryBound());
+    EXPECT_FALSE(versionLibraryBound());
     // Shutting down then unloads nothing, and twice is harmless.
     UnloadVersionLibrary();
     UnloadVersionLibrary();
     ASSERT_TRUE(LoadVersionLibrary({companions("with-entry")}));
-    EXPECT_TRUE(VersionLibraryBound());
+    EXPECT_TRUE(versionLibraryBound());
 }
 
 TEST_F(CompanionLibraryTest, TheCurrentFolderIsNeverSearched) {
@@ -76,7 +76,7 @@ TEST_F(CompanionLibraryTest, TheCurrentFolderIsNeverSearched) {
     const bool bound = LoadAboutLibrary({QString(), QStringLiteral("."), QStringLiteral("Harlowe Software")});
     QDir::setCurrent(before);
     EXPECT_FALSE(bound);
-    for (const QString& searched : CompanionLibraryFolders()) {
+    for (const QString& searched : companionLibraryFolders()) {
         EXPECT_TRUE(QDir::isAbsolutePath(searched)) << searched.toStdString();
     }
 }
@@ -102,24 +102,24 @@ TEST_F(CompanionLibraryTest, ShowAboutPassesShortStringsCutTo255) {
 TEST_F(CompanionLibraryTest, WithoutTheAboutLibraryTheBuiltInTextIsShown) {
     ScriptedDialogs dialogs;
     ShowAbout(0, "Pavonet 2.5", "", "", "", 0, dialogs, nullptr);
-    ASSERT_EQ(dialogs.texts(ScriptedDialogs::Kind::Message), QStringList{BuiltInAboutText()});
-    const QStringList lines = BuiltInAboutText().split(QLatin1Char('\n'));
+    ASSERT_EQ(dialogs.texts(ScriptedDialogs::Kind::Message), QStringList{builtInAboutText()});
+    const QStringList lines = builtInAboutText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].contains(QStringLiteral("Harlowe Software")));
     EXPECT_TRUE(lines[1].isEmpty());
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Homepage")));
-    EXPECT_TRUE(lines[2].endsWith(MakerHomepage()));
-    EXPECT_TRUE(MakerHomepage().startsWith(QStringLiteral("http")));
+    EXPECT_TRUE(lines[2].endsWith(makerHomepage()));
+    EXPECT_TRUE(makerHomepage().startsWith(QStringLiteral("http")));
 }
 
 TEST_F(CompanionLibraryTest, VersionCheckNeedsTheBoundEntryPoint) {
-    EXPECT_FALSE(ShowVersionCheck(0, "", "pavonet", ""));
+    EXPECT_FALSE(showVersionCheck(0, "", "pavonet", ""));
     ASSERT_TRUE(LoadVersionLibrary({companions("with-entry")}));
     QLibrary standIn(companions("with-entry") + QStringLiteral("/quorvin.so"));
     const auto calls = reinterpret_cast<int (*)()>(standIn.resolve("quorvin_standin_calls"));
     ASSERT_NE(calls, nullptr);
     const int before = calls();
-    EXPECT_TRUE(ShowVersionCheck(0, "", "pavonet", ""));
+    EXPECT_TRUE(showVersionCheck(0, "", "pavonet", ""));
     EXPECT_EQ(calls(), before + 1);
 }
 
@@ -130,7 +130,7 @@ TEST(ShortString, LengthByteThenAtMost255Characters) {
     };
     const Row rows[] = {{"", 0}, {"pavonet", 7}, {std::string(255, 'x'), 255}, {std::string(256, 'y'), 255}};
     for (const Row& row : rows) {
-        const ShortString result = MakeShortString(row.text);
+        const ShortString result = makeShortString(row.text);
         EXPECT_EQ(result[0], row.length);
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(result.data() + 1), result[0]),
                   row.text.substr(0, 255));
@@ -159,6 +159,6 @@ TEST(LaunchDocument, LocalFilesAsFileUrlsAddressesOnlyOverHttp) {
         {QString(), QString()},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(LaunchTarget(row.text).toString(), row.expected) << row.text.toStdString();
+        EXPECT_EQ(launchTarget(row.text).toString(), row.expected) << row.text.toStdString();
     }
 }

@@ -230,7 +230,7 @@ TEST_F(VariablesTest, DeleteOfTheToolbarSkipsDeclaredEntriesThePopupsDoesNot) {
 
 TEST_F(VariablesTest, ThePopupWithoutASelectionOnlyAdds) {
     variables().Add("Own", "", false);
-    page->ReselectEntry();
+    page->reselectEntry();
     page->PopupMenu2Popup();
     EXPECT_TRUE(action("popupLiadd")->isEnabled());
     EXPECT_FALSE(action("popupLichange")->isEnabled());
@@ -244,22 +244,22 @@ TEST_F(VariablesTest, ReselectingRefreshesTheCommandsAfterDeclarationsChange) {
     click(0);
     EXPECT_TRUE(action("buttonLidelete")->isEnabled());
     variables().ApplyVarList("Logo");
-    page->ReselectEntry();
+    page->reselectEntry();
     EXPECT_EQ(view->selectionModel()->selectedRows().size(), 1);
     EXPECT_FALSE(action("buttonLidelete")->isEnabled());
-    page->DisableEntryCommands();
+    page->disableEntryCommands();
     EXPECT_FALSE(action("buttonLichange")->isEnabled());
 }
 
 TEST_F(VariablesTest, ColumnsAndTheirWidths) {
     EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Variable"));
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Wert"));
-    EXPECT_EQ(page->ColumnWidth(0), 100);
-    EXPECT_EQ(page->ColumnWidth(1), 320);
-    page->SetColumnWidth(0, 140);
-    page->SetColumnWidth(1, 200);
-    EXPECT_EQ(page->ColumnWidth(0), 140);
-    EXPECT_EQ(page->ColumnWidth(1), 200);
+    EXPECT_EQ(page->columnWidth(0), 100);
+    EXPECT_EQ(page->columnWidth(1), 320);
+    page->setColumnWidth(0, 140);
+    page->setColumnWidth(1, 200);
+    EXPECT_EQ(page->columnWidth(0), 140);
+    EXPECT_EQ(page->columnWidth(1), 200);
     // A click on a heading does nothing: no sorting.
     variables().Add("b", "", false);
     variables().Add("a", "", false);

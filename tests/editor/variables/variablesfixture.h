@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(showPage(560, 420));
         view = page->ListView1();
-        model = page->Model();
+        model = page->model();
         tester = std::make_unique<CheckedModelTester>(model);
     }
 

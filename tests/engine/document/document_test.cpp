@@ -46,8 +46,8 @@ TEST_F(DocumentFixture, PlaceholdersFollowTheSettingsTable) {
     EXPECT_EQ(document.GetStringPlaceholder(4), "$SubMenuFont$");
     EXPECT_EQ(document.GetStringPlaceholder(6), "$SubMenuLeftMargin$");
     EXPECT_EQ(document.GetStringPlaceholder(8), "$hr$");
-    EXPECT_EQ(std::string(SettingsTable[10].key), "SubmenuFont"); // keys keep the lower-case m
-    EXPECT_EQ(std::string(SettingsTable[17].key), "fileext");
+    EXPECT_EQ(std::string(kSettingsTable[10].key), "SubmenuFont"); // keys keep the lower-case m
+    EXPECT_EQ(std::string(kSettingsTable[17].key), "fileext");
 }
 
 TEST_F(DocumentFixture, IndicesOutsideTheRangeGiveDefaultsAndNotifyNobody) {

@@ -51,8 +51,8 @@ void fillExampleSite(ProjectDocument& site) {
     document.SetStringValue(4, "Verdana, sans-serif");
     document.SetStringValue(5, "13px");
     document.SetStringValue(6, "1rem");
-    document.SetSetting(ThwHTML::SettingTemplate, "Baum");
-    document.SetSetting(ThwHTML::SettingFileExt, ".htm");
+    document.SetSetting(ThwHTML::kSettingTemplate, "Baum");
+    document.SetSetting(ThwHTML::kSettingFileExt, ".htm");
     document.Variables().Add("LineColor", "#8A8A8A", true);
     document.Variables().Add("TreeWidth", "18rem", true);
 }
@@ -86,7 +86,7 @@ TEST(ProjectExample, NamesAShippedTemplateSetAndLoadsWholly) {
     loaded.document.LoadProject(examples / "site.pvb", format);
     ASSERT_TRUE(loaded.host.messages.empty()) << loaded.host.messages.front();
     EXPECT_EQ(format, FormatBinaryV11);
-    const std::string templateName = loaded.document.GetSetting(ThwHTML::SettingTemplate);
+    const std::string templateName = loaded.document.GetSetting(ThwHTML::kSettingTemplate);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(PAVONET_SOURCE_DIR) / "templates" /
                                         templateName / "template.ini"))
         << templateName;
@@ -98,7 +98,7 @@ TEST(ProjectExample, NamesAShippedTemplateSetAndLoadsWholly) {
     ASSERT_TRUE(text.host.messages.empty()) << text.host.messages.front();
     EXPECT_EQ(format, FormatText);
     EXPECT_FALSE(text.document.HasItemsBelowLevel2()) << "the text project keeps two levels";
-    EXPECT_EQ(text.document.GetSetting(ThwHTML::SettingTemplate), templateName);
+    EXPECT_EQ(text.document.GetSetting(ThwHTML::kSettingTemplate), templateName);
     EXPECT_EQ(text.variables(), loaded.variables());
 }
 

@@ -85,13 +85,13 @@ TEST_F(ProjectFiles, LoadSetsTheFormatFoundAndNamesTheRoot) {
 
 TEST_F(ProjectFiles, LoadStartsFromANewDocument) {
     fillDocument(project.document, project.tree);
-    project.document.SetSetting(ThwHTML::SettingTemplate, "Alt");
+    project.document.SetSetting(ThwHTML::kSettingTemplate, "Alt");
     int format = FormatText;
     project.document.LoadProject(ProjectFixture("home-v11.pvb"), format);
     EXPECT_EQ(project.outline(), "Home|index.htm|\n");
     EXPECT_EQ(project.document.GetStringValue(1), "");
     EXPECT_EQ(project.document.GetColor(1), clNone);
-    EXPECT_EQ(project.document.GetSetting(ThwHTML::SettingTemplate), "");
+    EXPECT_EQ(project.document.GetSetting(ThwHTML::kSettingTemplate), "");
     EXPECT_EQ(project.document.Variables().Count(), 0);
 }
 

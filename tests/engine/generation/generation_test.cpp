@@ -33,7 +33,7 @@ TEST_F(GenerationFixture, AnEmptyTreeWritesHeaderAndFooter) {
 TEST_F(GenerationFixture, WithoutAFileNameNothingHappens) {
     writeSet("set", markerSet("[Level]\nLevel0=t\n"));
     addItem(tree.Root(), "A");
-    document.SetSetting(ThwHTML::SettingTemplate, "set");
+    document.SetSetting(ThwHTML::kSettingTemplate, "set");
     document.Generate();
     EXPECT_EQ(host.messages, std::vector<std::string>{"Kein Dateiname zum Speichern angegeben"});
     EXPECT_EQ(tree.Root().Child(0)->Data()->LinkID, ""); // not even the link IDs
@@ -189,7 +189,7 @@ TEST_F(GenerationFixture, TheSubMenuExtensionComesFromTheSettingOrTheMainFile) {
         fs::remove_all(temp / "out");
         fs::create_directories(temp / "out");
         useSet("set", row.mainFile);
-        document.SetSetting(ThwHTML::SettingFileExt, row.fileExt);
+        document.SetSetting(ThwHTML::kSettingFileExt, row.fileExt);
         document.Generate();
         EXPECT_EQ(outputFiles(), (std::vector<std::string>{row.mainFile, row.subMenuFile}))
             << row.fileExt << " " << row.mainFile;
@@ -218,7 +218,7 @@ TEST_F(GenerationFixture, AFileExtensionThatWouldLeaveTheOutputFolderIsRefusedBe
     for (const char* fileExt : {"/../../x", "/x", "\\..\\x", "x\\y", "..", "..htm", "htm/.."}) {
         host.messages.clear();
         useSet("set", "deeper/menu.htm");
-        document.SetSetting(ThwHTML::SettingFileExt, fileExt);
+        document.SetSetting(ThwHTML::kSettingFileExt, fileExt);
         document.Generate();
         EXPECT_EQ(host.messages, (std::vector<std::string>{
                                      "Die Einstellung \"fileext\" (\"" + std::string(fileExt) +
@@ -235,7 +235,7 @@ TEST_F(GenerationFixture, AFileExtensionIsNotUsedByAnAllInOneSetAndIsNotChecked)
     writeSet("set", markerSet("[Main]\nall_in_one=1\n[Level]\nLevel0=t\n"));
     addItem(addItem(tree.Root(), "A"), "A1");
     useSet("set");
-    document.SetSetting(ThwHTML::SettingFileExt, "/../x");
+    document.SetSetting(ThwHTML::kSettingFileExt, "/../x");
     document.Generate();
     EXPECT_EQ(host.messages, std::vector<std::string>{});
     EXPECT_EQ(outputFiles(), std::vector<std::string>{"menu.htm"});
@@ -353,7 +353,7 @@ TEST_F(FailingGeneration, AFailedWriteLeavesThePreviousFileAsItWas) {
 }
 
 TEST_F(FailingGeneration, AMissingOutputFolderIsReported) {
-    document.SetSetting(ThwHTML::SettingFilename, (temp / "no-such-folder" / "menu.htm").string());
+    document.SetSetting(ThwHTML::kSettingFilename, (temp / "no-such-folder" / "menu.htm").string());
     document.Generate();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.messages[0].find("menu.htm konnte nicht geschrieben werden: "), std::string::npos);
@@ -418,9 +418,9 @@ TEST_F(GenerationFixture, AFileReachedThroughALinkIsReplacedWhereItLies) {
 TEST_F(GenerationFixture, TheFileNameSettingIsWindows1252Text) {
     writeSet("set", markerSet("[Level]\nLevel0=t\n"));
     addItem(addItem(tree.Root(), "A"), "A1");
-    document.SetSetting(ThwHTML::SettingTemplate, "set");
+    document.SetSetting(ThwHTML::kSettingTemplate, "set");
     // "men\xFC.htm" is "menü.htm": the file system sees UTF-8, the menu keeps Windows-1252.
-    document.SetSetting(ThwHTML::SettingFilename, (temp / "out").string() + "/men\xFC.htm");
+    document.SetSetting(ThwHTML::kSettingFilename, (temp / "out").string() + "/men\xFC.htm");
     document.Generate();
     EXPECT_EQ(host.messages, std::vector<std::string>{});
     EXPECT_EQ(outputFiles(), (std::vector<std::string>{"men\xC3\xBC.htm", "men\xC3\xBC_child1.htm"}));

@@ -35,7 +35,7 @@ TEST_P(LoadTemplateSetTable, ReadsTheDescription) {
         files["template.ini"] = row.ini;
     }
     writeSet("set", files);
-    document.SetSetting(ThwHTML::SettingTemplate, "set");
+    document.SetSetting(ThwHTML::kSettingTemplate, "set");
     const bool modified = document.Modified();
 
     ASSERT_EQ(document.LoadTemplateSet(), row.loads);
@@ -191,7 +191,7 @@ TEST_F(GenerationFixture, LevelForUsesADepthsOwnEntryElseTheDefault) {
     for (const LevelForCase& row : cases) {
         writeSet("set", {{"template.ini",
                           std::string("[Main]\n") + row.defaultLevel + "[Level]\nLevel0=a\nLevel2=c\n"}});
-        document.SetSetting(ThwHTML::SettingTemplate, "set");
+        document.SetSetting(ThwHTML::kSettingTemplate, "set");
         ASSERT_TRUE(document.LoadTemplateSet());
         for (int depth = 0; depth < 4; ++depth) {
             EXPECT_EQ(document.LevelFor(depth).Prefix, row.prefixByDepth[static_cast<std::size_t>(depth)])
@@ -226,7 +226,7 @@ TEST_F(GenerationFixture, NamesThatAreNoPlainSetNameFindNoSet) {
     };
     for (const auto& [name, message] : cases) {
         host.messages.clear();
-        document.SetSetting(ThwHTML::SettingTemplate, name);
+        document.SetSetting(ThwHTML::kSettingTemplate, name);
         EXPECT_FALSE(document.LoadTemplateSet()) << name;
         EXPECT_EQ(host.messages, std::vector<std::string>{message}) << name;
 

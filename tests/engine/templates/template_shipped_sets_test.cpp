@@ -85,11 +85,11 @@ TEST_P(ShippedSet, DescribesLevelsADefaultLevelAndVariables) {
     RecordingHost host;
     MenuTree tree;
     const ThwHTML document(tree, host, [](bool) {});
-    for (int index = 1; index <= ThwHTML::ColorCount; ++index) {
+    for (int index = 1; index <= ThwHTML::kColorCount; ++index) {
         const std::string placeholder = document.GetColorPlaceholder(index);
         EXPECT_NE(snippets.find(LowerAscii(placeholder)), std::string::npos) << placeholder;
     }
-    for (int index = 1; index <= ThwHTML::StringCount; ++index) {
+    for (int index = 1; index <= ThwHTML::kStringCount; ++index) {
         const std::string placeholder = document.GetStringPlaceholder(index);
         EXPECT_NE(snippets.find(LowerAscii(placeholder)), std::string::npos) << placeholder;
     }
@@ -122,16 +122,16 @@ TEST_P(ShippedSet, MakesValidHtmlWithAndWithoutLayoutValues) {
         MenuTree tree;
         ThwHTML document(tree, host, [](bool) {});
         demomenu::Build(document);
-        document.SetSetting(ThwHTML::SettingTemplate, GetParam());
-        document.SetSetting(ThwHTML::SettingFilename, (temp / "menu.htm").string());
+        document.SetSetting(ThwHTML::kSettingTemplate, GetParam());
+        document.SetSetting(ThwHTML::kSettingFilename, (temp / "menu.htm").string());
         document.ApplyTemplateVarList(GetParam());
         if (withValues) {
-            for (int index = 1; index <= ThwHTML::ColorCount; ++index) {
+            for (int index = 1; index <= ThwHTML::kColorCount; ++index) {
                 document.SetColor(index, 0x203040 + index);
             }
             const char* texts[] = {"Men\xFC", "Georgia, serif", "15px",   "Arial",
                                    "13px",    "1.5em",          "bg.png", "<hr>"};
-            for (int index = 1; index <= ThwHTML::StringCount; ++index) {
+            for (int index = 1; index <= ThwHTML::kStringCount; ++index) {
                 document.SetStringValue(index, texts[index - 1]);
             }
             for (int index = 0; index < document.Variables().Count(); ++index) {

@@ -13,7 +13,7 @@ namespace {
 
 VersionCheckResult evaluate(std::string_view body, std::string_view applicationId = "pavonet",
                             std::string_view currentVersion = "2.53.2003.906") {
-    return EvaluateVersionFile(IniFile::Parse(body), applicationId, currentVersion);
+    return evaluateVersionFile(IniFile::Parse(body), applicationId, currentVersion);
 }
 
 TEST(EvaluateVersionFile, ANewerVersionBringsTheSectionsValues) {
@@ -74,10 +74,10 @@ TEST(ReadVersionFileValue, KeepsAtMost2047Characters) {
     for (const auto& row : rows) {
         const std::string value(row.length, 'n');
         const IniFile file = IniFile::Parse("[pavonet]\nName=" + value + "\n");
-        EXPECT_EQ(ReadVersionFileValue(file, "pavonet", "Name", "-"), value.substr(0, row.kept))
+        EXPECT_EQ(readVersionFileValue(file, "pavonet", "Name", "-"), value.substr(0, row.kept))
             << row.length;
     }
-    EXPECT_EQ(ReadVersionFileValue(IniFile(), "pavonet", "Version", "0.0.0.0"), "0.0.0.0");
+    EXPECT_EQ(readVersionFileValue(IniFile(), "pavonet", "Version", "0.0.0.0"), "0.0.0.0");
 }
 
 TEST(ReadVersionFileValue, ANewerVersionOfFullLengthIsComparedCut) {
@@ -85,21 +85,21 @@ TEST(ReadVersionFileValue, ANewerVersionOfFullLengthIsComparedCut) {
     const std::string version = "3." + std::string(3000, '1');
     const VersionCheckResult result = evaluate("[pavonet]\nVersion=" + version + "\n");
     EXPECT_TRUE(result.newer);
-    EXPECT_EQ(result.newVersion.size(), MaximumVersionFileValueLength);
+    EXPECT_EQ(result.newVersion.size(), kMaximumVersionFileValueLength);
 }
 
 TEST(StoreAndReadVersionFile, ReplacesTheFilesContentAndReadsIt) {
     const TempDir folder;
     const auto file = folder.write("XYZ1234", "old content that is longer than the new one\n");
-    const IniFile read = StoreAndReadVersionFile(file, "[pavonet]\r\nVersion=3\r\n");
+    const IniFile read = storeAndReadVersionFile(file, "[pavonet]\r\nVersion=3\r\n");
     EXPECT_EQ(ReadFileBytes(file), "[pavonet]\r\nVersion=3\r\n");
     EXPECT_EQ(read.ReadString("pavonet", "version", ""), "3");
 }
 
 TEST(StoreAndReadVersionFile, AFileThatCannotBeWrittenIsAFileError) {
     const TempDir folder;
-    EXPECT_THROW(StoreAndReadVersionFile(folder / "missing-folder" / "XYZ1", "x"), FileError);
-    EXPECT_THROW(StoreAndReadVersionFile("", "x"), FileError);
+    EXPECT_THROW(storeAndReadVersionFile(folder / "missing-folder" / "XYZ1", "x"), FileError);
+    EXPECT_THROW(storeAndReadVersionFile("", "x"), FileError);
 }
 
 TEST(StoreAndReadVersionFile, ItsMessageIsWindows1252TextWithTheFileName) {
@@ -107,7 +107,7 @@ TEST(StoreAndReadVersionFile, ItsMessageIsWindows1252TextWithTheFileName) {
     // "Büro" in the file system's own encoding (UTF-8); the message holds it as Windows-1252.
     const std::filesystem::path file = folder / "B\xC3\xBCro" / "XYZ1";
     try {
-        StoreAndReadVersionFile(file, "x");
+        storeAndReadVersionFile(file, "x");
         ADD_FAILURE() << "no error";
     } catch (const FileError& error) {
         const std::string message = error.what();

@@ -18,7 +18,7 @@ TEST(BuiltInVersionFileAddress, JoinsAPlainHostWithTheFixedPath) {
         {"[::1]", "http://[::1]/software/version.txt"},
     };
     for (const auto& [host, address] : accepted) {
-        EXPECT_EQ(BuiltInVersionFileAddress(host), std::optional<std::string>(address)) << host;
+        EXPECT_EQ(builtInVersionFileAddress(host), std::optional<std::string>(address)) << host;
     }
 }
 
@@ -26,7 +26,7 @@ TEST(BuiltInVersionFileAddress, RefusesAnythingThatCouldChangeSchemeOrPath) {
     for (const char* host :
          {"", "evil.example/x?", "a@b", "host:", "host:0", "host:65536", "host:80x", "a..b", ".a", "a.",
           "ex ample", "http://a", "a#b", "[::1", "[zz]", "a\\b", "a%2f"}) {
-        EXPECT_EQ(BuiltInVersionFileAddress(host), std::nullopt) << host;
+        EXPECT_EQ(builtInVersionFileAddress(host), std::nullopt) << host;
     }
 }
 
@@ -47,23 +47,23 @@ TEST(IsWebAddress, OnlyHttpAndHttpsWithAHost) {
         {"", false},
     };
     for (const auto& [address, isWeb] : rows) {
-        EXPECT_EQ(IsWebAddress(address), isWeb) << address;
+        EXPECT_EQ(isWebAddress(address), isWeb) << address;
     }
 }
 
 TEST(ShortStringToString, TakesTheLengthByteAndNoTerminatingZero) {
     const unsigned char text[] = {3, 'a', 0, 'b', 'c', 'd'};
-    EXPECT_EQ(ShortStringToString(text), std::string("a\0b", 3));
+    EXPECT_EQ(shortStringToString(text), std::string("a\0b", 3));
     const unsigned char empty[] = {0, 'x'};
-    EXPECT_EQ(ShortStringToString(empty), "");
-    EXPECT_EQ(ShortStringToString(nullptr), "");
+    EXPECT_EQ(shortStringToString(empty), "");
+    EXPECT_EQ(shortStringToString(nullptr), "");
 
     unsigned char longest[256];
     longest[0] = 255;
     for (int index = 1; index < 256; ++index) {
         longest[index] = static_cast<unsigned char>(index);
     }
-    const std::string copied = ShortStringToString(longest);
+    const std::string copied = shortStringToString(longest);
     ASSERT_EQ(copied.size(), 255u);
     EXPECT_EQ(static_cast<unsigned char>(copied.back()), 255);
 }

@@ -15,7 +15,7 @@
 // Throws unless text fits a 16-bit length; describe() names the text, built only on failure.
 template <typename Describe>
 void RequireStringFits(std::string_view text, Describe&& describe) {
-    if (text.size() > MaxSectionStringLength) {
+    if (text.size() > kMaxSectionStringLength) {
         ThrowStringTooLong(text.size(), describe());
     }
 }

@@ -128,7 +128,7 @@ std::string ReadSectionData(ByteReader& file, std::uint32_t& count, bool& comple
 }
 
 void WriteSection(ByteWriter& file, std::string_view data, bool withLeadingFlag, std::uint64_t blockLimit) {
-    assert(blockLimit > 0 && blockLimit <= MaxBlockSize);
+    assert(blockLimit > 0 && blockLimit <= kMaxBlockSize);
     if (withLeadingFlag) {
         file.WriteByte(0);
     }
@@ -149,7 +149,7 @@ void WriteSection(ByteWriter& file, std::string_view data, bool withLeadingFlag,
 }
 
 void WriteSectionString(ByteWriter& out, std::string_view text) {
-    assert(text.size() <= MaxSectionStringLength);
+    assert(text.size() <= kMaxSectionStringLength);
     out.WriteUInt16(static_cast<std::uint16_t>(text.size()));
     out.WriteBytes(text);
 }

@@ -9,9 +9,9 @@
 #include <string_view>
 
 // The longest text a 16-bit length can announce.
-inline constexpr std::size_t MaxSectionStringLength = 0xFFFF;
+inline constexpr std::size_t kMaxSectionStringLength = 0xFFFF;
 // Writers cut a section into blocks of at most this many bytes.
-inline constexpr std::uint64_t MaxBlockSize = 0xFFFFFFFFu;
+inline constexpr std::uint64_t kMaxBlockSize = 0xFFFFFFFFu;
 
 // One byte unless the file is at its end; false at the end.
 inline bool ReadStreamByte(ByteReader& file, std::uint8_t& byte) {
@@ -101,9 +101,9 @@ std::string ReadSectionData(ByteReader& file, std::uint32_t& count, bool& comple
 // A whole section: an optional leading 0 (the end flag of the previous section), then blocks of
 // at most blockLimit bytes joined by a flag 1. An empty section is its count 0.
 void WriteSection(ByteWriter& file, std::string_view data, bool withLeadingFlag,
-                  std::uint64_t blockLimit = MaxBlockSize);
+                  std::uint64_t blockLimit = kMaxBlockSize);
 
-// A 16-bit length and the bytes; the caller has checked that text fits (MaxSectionStringLength).
+// A 16-bit length and the bytes; the caller has checked that text fits (kMaxSectionStringLength).
 void WriteSectionString(ByteWriter& out, std::string_view text);
 
 // A section written in place: Begin writes the optional leading flag and a count to be filled in,
@@ -111,7 +111,7 @@ void WriteSectionString(ByteWriter& out, std::string_view text);
 // block, rewrites it as a chain of blocks.
 class SectionWriter {
 public:
-    SectionWriter(ByteWriter& file, bool withLeadingFlag, std::uint64_t blockLimit = MaxBlockSize);
+    SectionWriter(ByteWriter& file, bool withLeadingFlag, std::uint64_t blockLimit = kMaxBlockSize);
     void End();
 
 private:

@@ -4,9 +4,9 @@
 
 #include "binarylimits.h"
 #include "binarysection.h"
-#include "projecttext.h"
 #include "errors.h"
 #include "parallelphases.h"
+#include "projecttext.h"
 #include "treewalk.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@
 namespace {
 
 // The level byte holds the depth minus 1.
-constexpr int maxV11Depth = 256;
+constexpr int kMaxV11Depth = 256;
 
 std::string describeItemField(const char* field, const MenuItem& item) {
     return std::string(field) +
@@ -34,9 +34,9 @@ std::string describeItemField(const char* field, const MenuItem& item) {
 
 // Items per thread below which a tree is written on fewer threads; units and pieces per thread
 // that the tree is cut into, so that a thread held up by other work leaves its share to others.
-constexpr std::size_t itemsPerThread = 8192;
-constexpr unsigned unitsPerThread = 16;
-constexpr unsigned piecesPerThread = 4;
+constexpr std::size_t kItemsPerThread = 8192;
+constexpr unsigned kUnitsPerThread = 16;
+constexpr unsigned kPiecesPerThread = 4;
 
 // A part of the tree section in menu order: one item's record alone, or the records of an item
 // and of everything below it.
@@ -93,8 +93,8 @@ std::string_view writtenLink(const TMTItem& data, bool version10) {
 }
 
 const TMTItem& recordOf(const MenuItem& item) {
-    static const TMTItem noData;
-    return item.Data() != nullptr ? *item.Data() : noData;
+    static const TMTItem kNoData;
+    return item.Data() != nullptr ? *item.Data() : kNoData;
 }
 
 // The size of one item's record, after the checks that refuse the save: a text that does not
@@ -106,7 +106,7 @@ std::size_t checkedRecordSize(const MenuItem& item, int depth, bool version10) {
     RequireStringFits(link, [&] { return describeItemField("der Link", item); });
     RequireStringFits(data.Target, [&] { return describeItemField("das Ziel", item); });
     RequireStringFits(data.LinkID, [&] { return describeItemField("die Link-ID", item); });
-    if (depth > maxV11Depth) {
+    if (depth > kMaxV11Depth) {
         throw FormatError("Im PVB-Format hat ein Men\xFC h\xF6"
                           "chstens 256 Ebenen; der Men\xFC"
                           "punkt " +
@@ -153,9 +153,9 @@ void visitUnit(const TreeUnit& unit, bool version10, Visit&& visit) {
 void WriteTreeSection(const MenuTree& tree, bool version10, ByteWriter& file) {
     // A large tree is written in pieces on several threads: first every record is checked and
     // measured, then written into room made once, each piece at its place.
-    const unsigned threads = ThreadsFor(static_cast<std::size_t>(tree.Count()), itemsPerThread);
-    const std::vector<TreeUnit> units = splitIntoUnits(tree.Root(), version10, threads * unitsPerThread);
-    const std::size_t pieceCount = std::min<std::size_t>(units.size(), threads * piecesPerThread);
+    const unsigned threads = ThreadsFor(static_cast<std::size_t>(tree.Count()), kItemsPerThread);
+    const std::vector<TreeUnit> units = splitIntoUnits(tree.Root(), version10, threads * kUnitsPerThread);
+    const std::size_t pieceCount = std::min<std::size_t>(units.size(), threads * kPiecesPerThread);
     const auto unitsOf = [&](std::size_t piece) {
         return std::span<const TreeUnit>(units).subspan(units.size() * piece / pieceCount,
                                                         units.size() * (piece + 1) / pieceCount -
@@ -220,7 +220,7 @@ void WriteTreeSection(const MenuTree& tree, bool version10, ByteWriter& file) {
     const std::string_view written(records.get(), size);
     // A section that fits one block, as every real one does, has its count before its records.
     // A larger one is cut into blocks.
-    if (size <= MaxBlockSize) {
+    if (size <= kMaxBlockSize) {
         file.WriteUInt32(static_cast<std::uint32_t>(size));
         file.WriteLarge(written);
         return;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::uint8_t magicLength = 3;
+constexpr std::uint8_t kMagicLength = 3;
 
 // A line "key=value|" of the settings section: the value without its last character, when the
 // line has a key part matching key and something after the "="; a line without "=" has no key.
@@ -85,8 +85,8 @@ private:
 } // namespace
 
 bool ThwHTML::IsBinaryProject(std::string_view bytes) {
-    return bytes.size() > magicLength && static_cast<std::uint8_t>(bytes[0]) == magicLength &&
-           bytes.substr(1, magicLength) == "PVB";
+    return bytes.size() > kMagicLength && static_cast<std::uint8_t>(bytes[0]) == kMagicLength &&
+           bytes.substr(1, kMagicLength) == "PVB";
 }
 
 void ThwHTML::ReadBinaryHeader(ByteReader& file, std::string& magic, std::uint8_t& major,
@@ -104,7 +104,7 @@ void ThwHTML::ReadBinaryHeader(ByteReader& file, std::string& magic, std::uint8_
 }
 
 void ThwHTML::WriteBinaryHeader(ByteWriter& file, std::uint8_t major, std::uint8_t minor) {
-    file.WriteByte(magicLength);
+    file.WriteByte(kMagicLength);
     file.WriteBytes("PVB");
     file.WriteByte(major);
     file.WriteByte(minor);

@@ -16,7 +16,7 @@ struct NamedColor {
 };
 
 // The order decides which name a value gets when several share it: the first one.
-constexpr std::array<NamedColor, 52> namedColors{{
+constexpr std::array<NamedColor, 52> kNamedColors{{
     {"clBlack", 0x00000000},
     {"clMaroon", 0x00000080},
     {"clGreen", 0x00008000},
@@ -75,21 +75,21 @@ constexpr std::array<NamedColor, 52> namedColors{{
 
 std::string ColorToText(TColor color) {
     const auto bits = static_cast<std::uint32_t>(color);
-    for (const NamedColor& named : namedColors) {
+    for (const NamedColor& named : kNamedColors) {
         if (named.value == bits) {
             return named.name;
         }
     }
-    static constexpr char digits[] = "0123456789ABCDEF";
+    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text = "$";
     for (int shift = 28; shift >= 0; shift -= 4) {
-        text.push_back(digits[(bits >> shift) & 0xFu]);
+        text.push_back(kDigits[(bits >> shift) & 0xFu]);
     }
     return text;
 }
 
 TColor TextToColor(std::string_view text) {
-    for (const NamedColor& named : namedColors) {
+    for (const NamedColor& named : kNamedColors) {
         if (SameTextAscii(text, named.name)) {
             return static_cast<TColor>(named.value);
         }

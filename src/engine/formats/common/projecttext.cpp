@@ -37,9 +37,9 @@ std::string FlattenLineBreaks(std::string_view text) {
 }
 
 std::string QuotedForMessage(std::string_view text) {
-    constexpr std::size_t shown = 40;
-    if (text.size() <= shown) {
+    constexpr std::size_t kShown = 40;
+    if (text.size() <= kShown) {
         return "\"" + std::string(text) + "\"";
     }
-    return "\"" + std::string(text.substr(0, shown)) + "...\"";
+    return "\"" + std::string(text.substr(0, kShown)) + "...\"";
 }

@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int currentVersion = 2;
-constexpr int olderFormVersion = -1;
-constexpr std::string_view settingsSection = "Main";
+constexpr int kCurrentVersion = 2;
+constexpr int kOlderFormVersion = -1;
+constexpr std::string_view kSettingsSection = "Main";
 
 // The older settings file's keys. "panel4" holds the visited-link colour and "panel5" the active
 // one, the reverse of the settings table's order.
@@ -30,7 +30,7 @@ struct OlderSettingKey {
     SettingKey::Kind kind;
     int index;
 };
-constexpr std::array<OlderSettingKey, 14> olderSettingKeys{{
+constexpr std::array<OlderSettingKey, 14> kOlderSettingKeys{{
     {"panel1", SettingKey::Kind::Colour, 1},
     {"panel2", SettingKey::Kind::Colour, 2},
     {"panel3", SettingKey::Kind::Colour, 3},
@@ -88,14 +88,14 @@ void ThwHTML::ReadTextProject(std::string_view projectBytes, const CompanionRead
     const std::vector<std::string> lines = TextLines(projectBytes);
     const int version = DetectTextVersion(lines);
     std::vector<std::string> linkLines;
-    if (version == olderFormVersion) {
+    if (version == kOlderFormVersion) {
         linkLines = TextLines(requiredCompanion(companions, ".mmf"));
     }
     ReadTextTree(lines, version, linkLines);
     // Only the two known versions have a settings file; for any other it is not opened.
     std::optional<std::string> settingsBytes;
-    if (version == currentVersion || version == olderFormVersion) {
-        settingsBytes = companions(version == olderFormVersion ? ".msf" : ".pvs", false);
+    if (version == kCurrentVersion || version == kOlderFormVersion) {
+        settingsBytes = companions(version == kOlderFormVersion ? ".msf" : ".pvs", false);
     }
     ReadTextSettings(settingsBytes, version);
     if (version >= 0) {
@@ -132,9 +132,9 @@ int ThwHTML::DetectTextVersion(const std::vector<std::string>& lines) {
     }
     const std::string header = TrimBlanks(lines.front());
     if (header.size() < 3 || !SameTextAscii(std::string_view(header).substr(0, 3), "PVF")) {
-        return olderFormVersion;
+        return kOlderFormVersion;
     }
-    return ParseWholeNumber(std::string_view(header).substr(3)).value_or(olderFormVersion);
+    return ParseWholeNumber(std::string_view(header).substr(3)).value_or(kOlderFormVersion);
 }
 
 void ThwHTML::ReadTextTree(const std::vector<std::string>& lines, int version,
@@ -154,17 +154,17 @@ void ThwHTML::ReadTextTree(const std::vector<std::string>& lines, int version,
         }
     };
 
-    if (version == currentVersion) {
+    if (version == kCurrentVersion) {
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const std::string& line = lines[i];
             if (line.empty()) {
                 continue;
             }
             // Only the first character of the raw fourth field counts: "1" and "10" are sub-menu items.
-            const bool subMenu = GetField(line, PilcrowSign, 4).starts_with('1');
+            const bool subMenu = GetField(line, kPilcrowSign, 4).starts_with('1');
             addItem(subMenu, PilcrowField(line, 1), PilcrowField(line, 2), PilcrowField(line, 3));
         }
-    } else if (version == olderFormVersion) {
+    } else if (version == kOlderFormVersion) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (i >= linkLines.size()) {
                 throw FormatError("Die Linkdatei hat keine Zeile " + std::to_string(i + 1) + ".");
@@ -178,11 +178,11 @@ void ThwHTML::ReadTextTree(const std::vector<std::string>& lines, int version,
 
 std::string ThwHTML::WriteTextTree() const {
     std::vector<std::string> lines{"PVF 2"};
-    const std::string separator(1, PilcrowSign);
-    static const TMTItem noData;
+    const std::string separator(1, kPilcrowSign);
+    static const TMTItem kNoData;
     // Two levels only: nothing below a depth-2 item is written.
     WalkItemsBelow(m_tree.Root(), 0, [&](const MenuItem& item, int depth) {
-        const TMTItem& data = item.Data() != nullptr ? *item.Data() : noData;
+        const TMTItem& data = item.Data() != nullptr ? *item.Data() : kNoData;
         // A line break would make two item lines of one item.
         RequireOneLine(item.Caption(), [&] { return describeItemField("die Beschriftung", item); });
         RequireOneLine(data.Link, [&] { return describeItemField("der Link", item); });
@@ -195,30 +195,30 @@ std::string ThwHTML::WriteTextTree() const {
 }
 
 void ThwHTML::ReadTextSettings(const std::optional<std::string>& settingsBytes, int version) {
-    if (version != currentVersion && version != olderFormVersion) {
+    if (version != kCurrentVersion && version != kOlderFormVersion) {
         m_host.ShowMessage("Das Format dieser PVF Version wird nicht unterst\xFC"
                            "tzt");
         return;
     }
     ExchangeIniScope scope(m_exchangeIni, settingsBytes);
     const IniFile& ini = *m_exchangeIni;
-    if (version == currentVersion) {
+    if (version == kCurrentVersion) {
         LoadSettings([&ini](std::string_view key, std::string_view fallback) {
-            return ini.ReadString(settingsSection, key, fallback);
+            return ini.ReadString(kSettingsSection, key, fallback);
         });
         return;
     }
-    for (const OlderSettingKey& row : olderSettingKeys) {
+    for (const OlderSettingKey& row : kOlderSettingKeys) {
         switch (row.kind) {
         case SettingKey::Kind::Colour:
             m_colorSet[slot(row.index)].Color =
-                TextToColor(ini.ReadString(settingsSection, row.key, "clNone"));
+                TextToColor(ini.ReadString(kSettingsSection, row.key, "clNone"));
             break;
         case SettingKey::Kind::Text:
-            m_stringSet[slot(row.index)].Value = ini.ReadString(settingsSection, row.key, "");
+            m_stringSet[slot(row.index)].Value = ini.ReadString(kSettingsSection, row.key, "");
             break;
         case SettingKey::Kind::Setting:
-            m_settings[slot(row.index)] = ini.ReadString(settingsSection, row.key, "");
+            m_settings[slot(row.index)] = ini.ReadString(kSettingsSection, row.key, "");
             break;
         }
     }
@@ -228,7 +228,7 @@ std::string ThwHTML::WriteTextSettings(const std::optional<std::string>& previou
     ExchangeIniScope scope(m_exchangeIni, previousBytes);
     IniFile& ini = *m_exchangeIni;
     StoreSettings([&ini](std::string_view key, const std::string& text) {
-        ini.WriteString(settingsSection, key, text);
+        ini.WriteString(kSettingsSection, key, text);
     });
     // The keys are set in the text before a NUL byte, where the reader finds them; the bytes from
     // the NUL on stay as they were.

@@ -7,7 +7,7 @@ std::string EscapePilcrow(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
     for (const char c : text) {
-        if (c == PilcrowSign) {
+        if (c == kPilcrowSign) {
             escaped += "&para;";
         } else {
             escaped.push_back(c);
@@ -17,7 +17,7 @@ std::string EscapePilcrow(std::string_view text) {
 }
 
 std::string PilcrowField(std::string_view line, std::uint8_t n) {
-    std::string field = GetField(line, PilcrowSign, n);
-    ReplaceAll(field, "&para;", std::string_view(&PilcrowSign, 1), false);
+    std::string field = GetField(line, kPilcrowSign, n);
+    ReplaceAll(field, "&para;", std::string_view(&kPilcrowSign, 1), false);
     return field;
 }

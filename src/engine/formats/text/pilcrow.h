@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-inline constexpr char PilcrowSign = '\xB6';
+inline constexpr char kPilcrowSign = '\xB6';
 
 // The text with every pilcrow sign replaced by "&para;", so that it can stand in a field.
 std::string EscapePilcrow(std::string_view text);

@@ -23,7 +23,7 @@ std::string TParseList::SaveText() const {
         RequireOneLine(entry.Name, name);
         const auto value = [&] { return "der Wert der Variablen " + QuotedFirstLine(entry.Name); };
         RequireOneLine(entry.Data.Value, value, true);
-        lines.push_back(EscapePilcrow(entry.Name) + PilcrowSign +
+        lines.push_back(EscapePilcrow(entry.Name) + kPilcrowSign +
                         EscapePilcrow(FlattenLineBreaks(entry.Data.Value)));
     }
     return JoinLinesCrLf(lines);

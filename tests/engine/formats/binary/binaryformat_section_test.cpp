@@ -10,7 +10,7 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string written(std::string_view data, bool leadingFlag, std::uint64_t blockLimit = MaxBlockSize) {
+std::string written(std::string_view data, bool leadingFlag, std::uint64_t blockLimit = kMaxBlockSize) {
     ByteWriter writer;
     WriteSection(writer, data, leadingFlag, blockLimit);
     return writer.TakeBytes();
@@ -24,9 +24,9 @@ TEST(BinarySection, WritesBlocksWithCountsAndFlags) {
         std::string bytes;
     };
     const Case cases[] = {
-        {"", false, MaxBlockSize, "\0\0\0\0"s},
-        {"", true, MaxBlockSize, "\0\0\0\0\0"s},
-        {"ab", true, MaxBlockSize, "\0\2\0\0\0ab"s},
+        {"", false, kMaxBlockSize, "\0\0\0\0"s},
+        {"", true, kMaxBlockSize, "\0\0\0\0\0"s},
+        {"ab", true, kMaxBlockSize, "\0\2\0\0\0ab"s},
         {"abcdefg", false, 3, "\3\0\0\0abc\1\3\0\0\0def\1\1\0\0\0g"s},
         {"abcdef", false, 3, "\3\0\0\0abc\1\3\0\0\0def"s},
     };
@@ -38,7 +38,7 @@ TEST(BinarySection, WritesBlocksWithCountsAndFlags) {
 TEST(BinarySection, SectionWrittenInPlaceEqualsTheWholeSection) {
     const std::string data = "abcdefghij";
     for (const bool leadingFlag : {false, true}) {
-        for (std::uint64_t limit : {std::uint64_t{3}, std::uint64_t{10}, MaxBlockSize}) {
+        for (std::uint64_t limit : {std::uint64_t{3}, std::uint64_t{10}, kMaxBlockSize}) {
             ByteWriter writer;
             writer.WriteBytes("head");
             SectionWriter section(writer, leadingFlag, limit);

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -55,12 +58,12 @@ TEST(BinaryFormat, ReadsTheOneItemExample) {
     project.document.SetStringValue(8, "");
     EXPECT_EQ(readInto(project, fixtureBytes("home-v11.pvb")), FormatBinaryV11);
     EXPECT_EQ(project.outline(), "Home|index.htm|\n");
-    for (int i = 1; i <= ThwHTML::ColorCount; ++i) {
+    for (int i = 1; i <= ThwHTML::kColorCount; ++i) {
         EXPECT_EQ(project.document.GetColor(i), clNone) << i;
     }
     EXPECT_EQ(project.document.GetStringValue(8), "<hr>");
     EXPECT_EQ(project.document.GetStringValue(1), "");
-    EXPECT_EQ(project.document.GetSetting(ThwHTML::SettingTemplate), "");
+    EXPECT_EQ(project.document.GetSetting(ThwHTML::kSettingTemplate), "");
     EXPECT_EQ(project.document.Variables().Count(), 0);
     EXPECT_TRUE(project.host.messages.empty());
 }
@@ -77,8 +80,8 @@ void fillRichDocument(ProjectDocument& project) {
     document.SetColor(7, static_cast<TColor>(0x8000001Fu));
     document.SetStringValue(1, "Men\xFC \xB6 Titel");
     document.SetStringValue(8, "");
-    document.SetSetting(ThwHTML::SettingTemplate, "Blau");
-    document.SetSetting(ThwHTML::SettingFileExt, ".htm");
+    document.SetSetting(ThwHTML::kSettingTemplate, "Blau");
+    document.SetSetting(ThwHTML::kSettingFileExt, ".htm");
     document.Variables().Add("Logo", "logo.gif", true);
     document.Variables().Add("Fuss", "Zeile 1\r\nZeile 2", false);
 }
@@ -112,8 +115,8 @@ TEST(BinaryFormat, EachVersionKeepsWhatItCanHold) {
         EXPECT_EQ(loaded.document.GetColor(7), static_cast<TColor>(0x8000001Fu));
         EXPECT_EQ(loaded.document.GetStringValue(1), "Men\xFC \xB6 Titel");
         EXPECT_EQ(loaded.document.GetStringValue(8), "") << "an empty value is not the default";
-        EXPECT_EQ(loaded.document.GetSetting(ThwHTML::SettingTemplate), "Blau");
-        EXPECT_EQ(loaded.document.GetSetting(ThwHTML::SettingFileExt), ".htm");
+        EXPECT_EQ(loaded.document.GetSetting(ThwHTML::kSettingTemplate), "Blau");
+        EXPECT_EQ(loaded.document.GetSetting(ThwHTML::kSettingFileExt), ".htm");
         // Link IDs are written but a load does not bring them back.
         loaded.tree.ForEachPreOrder([](MenuItem& item) {
             if (!item.IsRoot()) {
@@ -266,7 +269,7 @@ TEST(BinaryFormat, TreeRecordsReadTheSameInBlocksOfEverySize) {
         EXPECT_EQ(readInto(loaded, chunked.Bytes()), FormatBinaryV11) << blockSize;
         EXPECT_EQ(loaded.outline(), original.outline()) << blockSize;
         EXPECT_EQ(loaded.variables(), original.variables()) << blockSize;
-        EXPECT_EQ(loaded.document.GetSetting(ThwHTML::SettingTemplate), "Blau") << blockSize;
+        EXPECT_EQ(loaded.document.GetSetting(ThwHTML::kSettingTemplate), "Blau") << blockSize;
     }
 }
 
@@ -454,6 +457,33 @@ TEST(BinaryFormat, V11KeepsDepth256AndRefusesDeeperItems) {
     }
     // V1.0 keeps only two levels anyway.
     EXPECT_NO_THROW(project.document.WriteBinaryProject(FormatBinaryV10));
+}
+
+// A load reads a binary project's longer texts where they lie in the file's bytes, which the tree
+// keeps; the next load into the same document replaces them. Under ASan a text left pointing into
+// the bytes of the load before shows.
+TEST(BinaryFormat, ReadProjectFileLeavesLongTextsInTheBytesTheTreeKeeps) {
+    ProjectDocument project;
+    const std::string caption(40, 'c');
+    project.top(caption, "unterordner/eine-lange-seite.htm");
+    const std::string saved = project.document.WriteBinaryProject(FormatBinaryV11);
+    ProjectDocument loaded;
+    for (int load = 0; load < 2; ++load) {
+        FileBytes file{std::make_unique<char[]>(saved.size()), saved.size()};
+        std::copy(saved.begin(), saved.end(), file.data.get());
+        const char* const begin = file.data.get();
+        int format = 0;
+        loaded.document.NewDocument();
+        loaded.document.ReadProjectFile(std::move(file), format, noCompanions);
+        EXPECT_EQ(format, FormatBinaryV11);
+        ASSERT_EQ(loaded.tree.Count(), 2);
+        const MenuItem& item = *loaded.tree.Root().Child(0);
+        EXPECT_EQ(item.Caption(), caption);
+        EXPECT_EQ(item.Data()->Link, "unterordner/eine-lange-seite.htm");
+        const std::less<const char*> before;
+        const char* const text = item.Caption().view().data();
+        EXPECT_TRUE(!before(text, begin) && before(text, begin + saved.size())) << load;
+    }
 }
 
 TEST(BinaryFormat, TextsOf65535BytesFit) {

@@ -166,7 +166,7 @@ TEST(TextFormat, WritesTheSettingsFileWithAllEighteenKeys) {
     project.document.SetColor(4, 0x000000FF);
     project.document.SetStringValue(1, "");
     project.document.SetStringValue(2, "Verdana");
-    project.document.SetSetting(ThwHTML::SettingFilename, "/srv/www/menu.htm");
+    project.document.SetSetting(ThwHTML::kSettingFilename, "/srv/www/menu.htm");
     EXPECT_EQ(
         project.document.WriteTextSettings(std::nullopt),
         "[Main]\r\nTextColor=clNone\r\nBackgroundColor=$00123456\r\nLinkColor=clNone\r\nALinkColor=clRed\r\n"
@@ -341,7 +341,7 @@ TEST(TextFormat, OlderFormReadsLinksAndSwappedColourKeys) {
     EXPECT_EQ(document.GetStringValue(6), "10");
     EXPECT_EQ(document.GetStringValue(7), "bg.gif");
     EXPECT_EQ(document.GetStringValue(8), "<hr>");
-    EXPECT_EQ(document.GetSetting(ThwHTML::SettingFilename), "/srv/menu.htm");
+    EXPECT_EQ(document.GetSetting(ThwHTML::kSettingFilename), "/srv/menu.htm");
     EXPECT_EQ(document.Variables().Count(), 0);
 }
 
