@@ -11,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include <chrono>
 #include <filesystem>
 #include <memory>

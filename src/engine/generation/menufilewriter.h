@@ -22,11 +22,10 @@ struct MenuFileJob {
 // hook SetAtomicWriteFaultForTesting reaches these writes too.
 void WriteMenuFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
-// Builds the jobs' bytes, on up to threads threads at once (0: as many as this process may run on, at most 8), and
-// puts the files in place strictly in the order of jobs. When a job fails (its bytes cannot be
-// built or its file cannot be written), every job before it is in place, nothing of a later one
-// is left behind, and the failure is thrown as GenerationError. Build functions run concurrently
-// and must only read shared state. onPlaced, when given, is called on the calling thread with each
-// target right after that file is in place.
+// Builds the jobs' bytes, on up to threads threads at once (0: as many as this process may run on, at most
+// 8), and puts the files in place strictly in the order of jobs. When a job fails (its bytes cannot be built
+// or its file cannot be written), every job before it is in place, nothing of a later one is left behind, and
+// the failure is thrown as GenerationError. Build functions run concurrently and must only read shared state.
+// onPlaced, when given, is called on the calling thread with each target right after that file is in place.
 void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads = 0,
                     const std::function<void(const std::filesystem::path& target)>& onPlaced = {});

@@ -1,8 +1,8 @@
 // The one-line guard of text project fields and its German message.
 #include "textlimits.h"
 
-#include "projecttext.h"
 #include "errors.h"
+#include "projecttext.h"
 
 std::string QuotedFirstLine(std::string_view text) {
     const auto end = text.find_first_of(std::string_view("\r\n\0", 3));
