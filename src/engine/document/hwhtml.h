@@ -218,8 +218,14 @@ private:
     void EmitItem(const MenuItem& item, const TLevelItem& entry, const std::string& kind, bool useHref,
                   const std::string& href, LineBuffer& buffer);
     void AppendSnippet(const std::string& name, LineBuffer& buffer);
-    void ReplaceGlobals(LineBuffer& buffer, const std::string& current);
-    // EmitItem's work into a fresh list: the snippet with the item placeholders replaced.
+    // Substitutes the buffer's pending items and then the file-wide placeholders of every line
+    // (current is the name of the file being built), on several threads for a large file.
+    void FinishLines(LineBuffer& buffer, const std::string& current);
+    // The snippet's lines with the item placeholders replaced.
+    std::vector<std::string> SubstituteItemLines(const MenuItem& item,
+                                                 const std::vector<std::string>& snippet, bool useHref,
+                                                 const std::string& href) const;
+    // The same for the snippet of that kind at the entry's level.
     std::vector<std::string> SubstituteItem(const MenuItem& item, const TLevelItem& entry,
                                             const std::string& kind, bool useHref,
                                             const std::string& href) const;

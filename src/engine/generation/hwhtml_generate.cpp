@@ -240,7 +240,7 @@ std::string ThwHTML::BuildAllInOneFile(const fs::path& path) {
                     AppendSnippet(separator, buffer);
                 }
             }
-            ReplaceGlobals(buffer, current);
+            FinishLines(buffer, current);
             parts[part] = buffer.Join();
         }
     };
@@ -267,7 +267,7 @@ std::string ThwHTML::BuildMenuFile(const MenuItem* open, const fs::path& path, b
     AppendSnippet("Header.txt", buffer);
     EmitItems(open, m_tree.Root(), allInOne, buffer, LevelFor(0));
     AppendSnippet("Footer.txt", buffer);
-    ReplaceGlobals(buffer, Cp1252FileName(path));
+    FinishLines(buffer, Cp1252FileName(path));
     return buffer.Join();
 }
 
@@ -315,13 +315,22 @@ void ThwHTML::EmitItem(const MenuItem& item, const TLevelItem& entry, const std:
         buffer.AppendShared(*remembered);
         return;
     }
-    buffer.AppendOwned(SubstituteItem(item, entry, kind, useHref, href));
+    const std::vector<std::string>& snippet = m_snippets->Lines(entry.Prefix + "_" + kind + ".txt");
+    if (!snippet.empty()) {
+        buffer.AppendPending(item, snippet, useHref, href);
+    }
 }
 
 std::vector<std::string> ThwHTML::SubstituteItem(const MenuItem& item, const TLevelItem& entry,
                                                  const std::string& kind, bool useHref,
                                                  const std::string& href) const {
-    std::vector<std::string> lines = m_snippets->Lines(entry.Prefix + "_" + kind + ".txt");
+    return SubstituteItemLines(item, m_snippets->Lines(entry.Prefix + "_" + kind + ".txt"), useHref, href);
+}
+
+std::vector<std::string> ThwHTML::SubstituteItemLines(const MenuItem& item,
+                                                      const std::vector<std::string>& snippet, bool useHref,
+                                                      const std::string& href) const {
+    std::vector<std::string> lines = snippet;
     if (lines.empty()) {
         return lines;
     }
@@ -433,21 +442,42 @@ void ThwHTML::AppendSnippet(const std::string& name, LineBuffer& buffer) {
     buffer.AppendShared(m_snippets->Lines(name));
 }
 
-void ThwHTML::ReplaceGlobals(LineBuffer& buffer, const std::string& current) {
+void ThwHTML::FinishLines(LineBuffer& buffer, const std::string& current) {
+    // Worth threads only for the lines of a large file; a generation builds its smaller files on
+    // several threads already.
+    constexpr std::size_t kLinesPerThread = 16384;
+    const unsigned threads = ThreadsFor(buffer.Size(), kLinesPerThread);
+
+    const std::vector<PendingItem>& pending = buffer.Pending();
+    const RangeWork substituteItems = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t index = begin; index < end; ++index) {
+            const PendingItem& item = pending[index];
+            std::vector<std::string> lines =
+                SubstituteItemLines(*item.item, *item.snippet, item.useHref, item.href);
+            for (std::size_t line = 0; line < lines.size(); ++line) {
+                buffer.SetOwned(item.firstLine + line, std::move(lines[line]));
+            }
+        }
+    };
+    RunPhasesInParallel(pending.size(), threads, std::span(&substituteItems, 1));
+
     const std::vector<Substitution> steps = globalSteps(*this, m_mainFileName, current);
-    std::vector<std::string> one(1);
-    for (std::size_t index = 0; index < buffer.Size(); ++index) {
-        if (!MayChange(buffer.Text(index))) {
-            continue;
+    const RangeWork replaceGlobals = [&](std::size_t begin, std::size_t end) {
+        std::vector<std::string> one(1);
+        for (std::size_t index = begin; index < end; ++index) {
+            if (!MayChange(buffer.Text(index))) {
+                continue;
+            }
+            const std::string* shared = buffer.Shared(index);
+            if (const std::string* remembered =
+                    shared != nullptr && m_memo ? m_memo->FindGlobal(shared) : nullptr) {
+                buffer.SetShared(index, *remembered);
+                continue;
+            }
+            one.front() = buffer.Text(index);
+            ApplySubstitutions(one, steps);
+            buffer.SetOwned(index, std::move(one.front()));
         }
-        const std::string* shared = buffer.Shared(index);
-        if (const std::string* remembered =
-                shared != nullptr && m_memo ? m_memo->FindGlobal(shared) : nullptr) {
-            buffer.SetShared(index, *remembered);
-            continue;
-        }
-        one.front() = buffer.Text(index);
-        ApplySubstitutions(one, steps);
-        buffer.SetOwned(index, std::move(one.front()));
-    }
+    };
+    RunPhasesInParallel(buffer.Size(), threads, std::span(&replaceGlobals, 1));
 }

@@ -7,6 +7,18 @@
 #include <string>
 #include <vector>
 
+class MenuItem;
+
+// An item whose snippet is substituted only once the file's lines are all in place, so that the
+// items of a large file can be substituted on several threads.
+struct PendingItem {
+    const MenuItem* item;
+    const std::vector<std::string>* snippet; // the snippet's lines, with the item placeholders
+    bool useHref;
+    std::string href;
+    std::size_t firstLine; // where its lines stand in the buffer
+};
+
 class LineBuffer {
 public:
     // Refers to the lines; they must stay unchanged as long as the buffer is used.
@@ -21,12 +33,21 @@ public:
         }
     }
 
+    // Room for the item's lines, filled in by SetOwned once they are substituted.
+    void AppendPending(const MenuItem& item, const std::vector<std::string>& snippet, bool useHref,
+                       const std::string& href) {
+        m_pending.push_back({&item, &snippet, useHref, href, m_lines.size()});
+        m_lines.resize(m_lines.size() + snippet.size(), Line{nullptr, {}});
+    }
+    const std::vector<PendingItem>& Pending() const { return m_pending; }
+
     std::size_t Size() const { return m_lines.size(); }
     const std::string& Text(std::size_t index) const {
         const Line& line = m_lines[index];
         return line.shared != nullptr ? *line.shared : line.owned;
     }
-    // The line referred to at index, or null when the buffer owns it.
+    // The line referred to at index, or null when the buffer owns it. Lines at different indices
+    // may be set on different threads.
     const std::string* Shared(std::size_t index) const { return m_lines[index].shared; }
     void SetShared(std::size_t index, const std::string& text) { m_lines[index] = {&text, {}}; }
     void SetOwned(std::size_t index, std::string text) { m_lines[index] = {nullptr, std::move(text)}; }
@@ -52,4 +73,5 @@ private:
         std::string owned;
     };
     std::vector<Line> m_lines;
+    std::vector<PendingItem> m_pending;
 };

@@ -241,6 +241,19 @@ TEST_F(GenerationFixture, AFileExtensionIsNotUsedByAnAllInOneSetAndIsNotChecked)
     EXPECT_EQ(outputFiles(), std::vector<std::string>{"menu.htm"});
 }
 
+// Compares large texts and reports where they first differ, instead of a diff of megabytes.
+static void expectSameText(const std::string& actual, const std::string& expected, const std::string& what) {
+    if (actual == expected) {
+        return;
+    }
+    const auto [a, e] = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+    const auto at = static_cast<std::size_t>(a - actual.begin());
+    const std::size_t from = at > 40 ? at - 40 : 0;
+    ADD_FAILURE() << what << ": the texts (" << actual.size() << " and " << expected.size()
+                  << " bytes) differ from byte " << at << " on: \"" << actual.substr(from, 80)
+                  << "\" against \"" << expected.substr(from, 80) << "\"";
+}
+
 // The all-in-one file of a menu large enough to be built on several threads, in shapes that share
 // it out well and badly, against the lines worked out here one item after another.
 TEST_F(GenerationFixture, AnAllInOneFileBuiltInPartsIsTheFileItemByItem) {
@@ -289,8 +302,34 @@ TEST_F(GenerationFixture, AnAllInOneFileBuiltInPartsIsTheFileItemByItem) {
         useSet("set");
         document.Generate();
         EXPECT_EQ(host.messages, std::vector<std::string>{});
-        EXPECT_EQ(readOutput("menu.htm"), crlf(lines)) << shape.top << " x " << shape.children;
+        expectSameText(readOutput("menu.htm"), crlf(lines),
+                       std::to_string(shape.top) + " x " + std::to_string(shape.children));
     }
+}
+
+// A sub-menu file large enough for its lines to be substituted on several threads, against the
+// lines worked out here one item after another.
+TEST_F(GenerationFixture, ALargeSubMenuFileIsTheFileItemByItem) {
+    auto files = markerSet("[Level]\nLevel0=t\n");
+    files["t_Separator.txt"] = "sep $CurrentFilename$ $$Title$";
+    writeSet("set", files);
+    document.SetStringValue(1, "Kopf");
+    MenuItem& top = addItem(tree.Root(), "T");
+    std::vector<std::string> lines{"<menu_child1.htm>", "MPOpen T menu.htm"};
+    const int children = 40000;
+    for (int c = 0; c < children; ++c) {
+        lines.push_back("MenuPoint " + addItem(top, "C" + std::to_string(c)).Caption().str() + " ");
+        if (c + 1 < children) {
+            lines.push_back("sep menu_child1.htm $Kopf");
+        }
+    }
+    lines.push_back("end");
+    lines.push_back("</>");
+    useSet("set");
+    document.Generate();
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    EXPECT_EQ(readOutput("menu.htm"), crlf({"<menu.htm>", "MPParent T menu_child1.htm", "</>"}));
+    expectSameText(readOutput("menu_child1.htm"), crlf(lines), "menu_child1.htm");
 }
 
 TEST_F(GenerationFixture, GeneratingTwiceWritesTheSameFilesAndKeepsTheModifiedState) {
