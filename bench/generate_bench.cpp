@@ -58,11 +58,6 @@ std::unique_ptr<BenchDocument> makeSite(const std::filesystem::path& mainFile) {
     return d;
 }
 
-struct OutputFile {
-    std::filesystem::path plainPath;
-    std::string bytes;
-};
-
 void BM_GenerateLargeMenu(benchmark::State& state) {
     const BenchFolder folder;
     std::filesystem::create_directories(folder.path() / "generated");
@@ -71,12 +66,8 @@ void BM_GenerateLargeMenu(benchmark::State& state) {
 
     // Peak heap of one generation, before anything is timed; its files are the baseline's bytes.
     const long long heapPeak = PeakHeapOf([&] { site->document.Generate(); });
-    std::vector<OutputFile> files;
-    double totalBytes = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "generated")) {
-        files.push_back({folder.path() / "plain" / entry.path().filename(), ReadWholeFile(entry.path())});
-        totalBytes += static_cast<double>(files.back().bytes.size());
-    }
+    const std::vector<PlainCopy> files = PlainCopiesOf(folder.path() / "generated", folder.path() / "plain");
+    const double totalBytes = TotalBytes(files);
     if (files.size() != subMenuFiles + 1) {
         state.SkipWithError("the generation did not write every file");
         return;
@@ -87,9 +78,7 @@ void BM_GenerateLargeMenu(benchmark::State& state) {
     double generateSeconds = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        for (const OutputFile& file : files) {
-            PlainWrite(file.plainPath, file.bytes);
-        }
+        PlainWriteAll(files);
         const double plain = secondsSince(start);
 
         start = std::chrono::steady_clock::now();

@@ -67,24 +67,14 @@ void BM_GenerateShape(benchmark::State& state) {
     const auto menu = makeMenu(shape, folder.path() / "generated" / "menu.htm", items);
 
     menu->document.Generate();
-    struct OutputFile {
-        fs::path plainPath;
-        std::string bytes;
-    };
-    std::vector<OutputFile> files;
-    double totalBytes = 0;
-    for (const auto& entry : fs::directory_iterator(folder.path() / "generated")) {
-        files.push_back({folder.path() / "plain" / entry.path().filename(), ReadWholeFile(entry.path())});
-        totalBytes += static_cast<double>(files.back().bytes.size());
-    }
+    const std::vector<PlainCopy> files = PlainCopiesOf(folder.path() / "generated", folder.path() / "plain");
+    const double totalBytes = TotalBytes(files);
 
     double plainSeconds = 0;
     double generateSeconds = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        for (const OutputFile& file : files) {
-            PlainWrite(file.plainPath, file.bytes);
-        }
+        PlainWriteAll(files);
         plainSeconds += secondsSince(start);
 
         start = std::chrono::steady_clock::now();

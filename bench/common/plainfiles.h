@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 inline std::string ReadWholeFile(const std::filesystem::path& path) {
     std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
@@ -26,5 +27,35 @@ inline void PlainWrite(const std::filesystem::path& path, const std::string& byt
     ::close(file);
     if (count != static_cast<ssize_t>(bytes.size())) {
         throw std::runtime_error("short write of " + path.string());
+    }
+}
+
+// The bytes of a file that a benchmark step wrote, to be written again by the baseline.
+struct PlainCopy {
+    std::filesystem::path plainPath;
+    std::string bytes;
+};
+
+// Every file of written, each to go to the same name in plainFolder.
+inline std::vector<PlainCopy> PlainCopiesOf(const std::filesystem::path& written,
+                                            const std::filesystem::path& plainFolder) {
+    std::vector<PlainCopy> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(written)) {
+        copies.push_back({plainFolder / entry.path().filename(), ReadWholeFile(entry.path())});
+    }
+    return copies;
+}
+
+inline double TotalBytes(const std::vector<PlainCopy>& copies) {
+    double total = 0;
+    for (const PlainCopy& copy : copies) {
+        total += static_cast<double>(copy.bytes.size());
+    }
+    return total;
+}
+
+inline void PlainWriteAll(const std::vector<PlainCopy>& copies) {
+    for (const PlainCopy& copy : copies) {
+        PlainWrite(copy.plainPath, copy.bytes);
     }
 }
