@@ -204,9 +204,6 @@ private:
     void WriteMenuFile(const MenuItem* open, const std::filesystem::path& path, bool allInOne);
     // The bytes of that file. Only reads the document, so several files can be built at once.
     std::string BuildMenuFile(const MenuItem* open, const std::filesystem::path& path, bool allInOne);
-    // The all-in-one file, built in parts on several threads (each top item with everything below
-    // it) and joined in menu order: the same bytes as BuildMenuFile(nullptr, path, true).
-    std::string BuildAllInOneFile(const std::filesystem::path& path);
     // buffer is the list of lines of the file being built (linebuffer.h).
     void EmitItems(const MenuItem* open, const MenuItem& parent, bool allInOne, class LineBuffer& buffer,
                    const TLevelItem& entry);

@@ -12,7 +12,6 @@
 #include "substitution.h"
 #include "textfile.h"
 
-#include <algorithm>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -210,56 +209,8 @@ void ThwHTML::SplitFirstLetter(std::string_view text, std::string& first, std::s
 }
 
 void ThwHTML::WriteMenuFile(const MenuItem* open, const fs::path& path, bool allInOne) {
-    WriteMenuFileAtomically(path, allInOne && open == nullptr ? BuildAllInOneFile(path)
-                                                              : BuildMenuFile(open, path, allInOne));
+    WriteMenuFileAtomically(path, BuildMenuFile(open, path, allInOne));
     m_host.FileWritten(path);
-}
-
-std::string ThwHTML::BuildAllInOneFile(const fs::path& path) {
-    const std::string current = Cp1252FileName(path);
-    const MenuItem& root = m_tree.Root();
-    const auto topItems = static_cast<std::size_t>(root.ChildCount());
-    const TLevelItem& entry = LevelFor(0);
-    const std::string separator = entry.Prefix + "_Separator.txt";
-    // Part 0 is the header, the last part the footer, and part i between them the top item i - 1
-    // with its sub-menus and the separator after it. Every placeholder lies within one line, so
-    // lines substituted part by part are exactly the lines of the file substituted as a whole.
-    const std::size_t partCount = topItems + 2;
-    std::vector<std::string> parts(partCount);
-    const RangeWork buildParts = [&](std::size_t begin, std::size_t end) {
-        for (std::size_t part = begin; part < end; ++part) {
-            LineBuffer buffer;
-            if (part == 0) {
-                AppendSnippet("Header.txt", buffer);
-            } else if (part == partCount - 1) {
-                AppendSnippet("Footer.txt", buffer);
-            } else {
-                const std::size_t position = part - 1;
-                EmitChild(nullptr, root, 0, static_cast<int>(position), true, buffer, entry);
-                if (position + 1 < topItems) {
-                    AppendSnippet(separator, buffer);
-                }
-            }
-            FinishLines(buffer, current);
-            parts[part] = buffer.Join();
-        }
-    };
-    // Threads only for menus whose items outweigh starting them.
-    constexpr std::size_t kItemsPerThread = 4096;
-    const unsigned threads = std::min(ThreadsFor(static_cast<std::size_t>(m_tree.Count()), kItemsPerThread),
-                                      ThreadsFor(partCount, 1));
-    RunPhasesInParallel(partCount, threads, std::span(&buildParts, 1));
-    std::size_t size = 0;
-    for (const std::string& part : parts) {
-        size += part.size();
-    }
-    std::string bytes;
-    bytes.reserve(size);
-    for (std::string& part : parts) {
-        bytes += part;
-        std::string().swap(part);
-    }
-    return bytes;
 }
 
 std::string ThwHTML::BuildMenuFile(const MenuItem* open, const fs::path& path, bool allInOne) {

@@ -256,7 +256,7 @@ static void expectSameText(const std::string& actual, const std::string& expecte
 
 // The all-in-one file of a menu large enough to be built on several threads, in shapes that share
 // it out well and badly, against the lines worked out here one item after another.
-TEST_F(GenerationFixture, AnAllInOneFileBuiltInPartsIsTheFileItemByItem) {
+TEST_F(GenerationFixture, ALargeAllInOneFileIsTheFileItemByItem) {
     auto files = markerSet("[Main]\nall_in_one=1\n[Level]\nLevel0=t\n");
     files["t_Separator.txt"] = "sep $CurrentFilename$ $$Title$";
     writeSet("set", files);
