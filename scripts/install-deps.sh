@@ -7,9 +7,9 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages="build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
-qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev qt6-webengine-dev
 libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-tidy python3 nodejs chromium fonts-dejavu-core
+tidy python3 nodejs chromium fonts-dejavu-core default-jre-headless
 librsvg2-bin desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl groff-base dpkg-dev file"
 
 missing=""
@@ -38,11 +38,15 @@ if [ -n "$missing" ]; then
     apt-get install -y -qq $missing
 fi
 
-# The browser tests drive Debian's Chromium through playwright-core, pinned by package-lock.json.
+# The browser tests drive Debian's Chromium through playwright-core and check the generated files
+# with axe-core and the Nu Html Checker (vnu-jar, run by Debian's Java), all pinned by
+# package-lock.json. Install scripts stay off: vnu-jar's would fetch a Java runtime from the
+# network when none is found, and none of these packages needs one.
 browser_tests="$root/tests/browser"
 if [ -f "$browser_tests/package-lock.json" ]; then
-    if [ ! -d "$browser_tests/node_modules/playwright-core" ] ||
+    if [ ! -d "$browser_tests/node_modules/playwright-core" ] || [ ! -d "$browser_tests/node_modules/axe-core" ] ||
+        [ ! -f "$browser_tests/node_modules/vnu-jar/build/dist/vnu.jar" ] ||
         [ "$browser_tests/package-lock.json" -nt "$browser_tests/node_modules/.package-lock.json" ]; then
-        (cd "$browser_tests" && npm ci --no-audit --no-fund --loglevel=error)
+        (cd "$browser_tests" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
     fi
 fi

@@ -3,14 +3,14 @@
 #include "benchclock.h"
 #include "benchcores.h"
 #include "benchdocument.h"
+#include "editorbench.h"
 #include "hwhtml.h"
 #include "mainform.h"
 #include "moveonlytreeview.h"
+#include "previewscheme.h"
 #include "programstart.h"
-#include "userdialogs.h"
 
 #include <QApplication>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -29,32 +29,19 @@ constexpr int secondLevel = 9;
 constexpr int thirdLevel = 10;
 constexpr int itemCount = topItems * (1 + secondLevel * (1 + thirdLevel)); // 100,000
 
-// Any dialog the open shows means it has failed: the benchmark stops instead of measuring it.
-class FailingDialogs : public UserDialogs {
-public:
-    void showMessage(QWidget*, const QString& text) override { throw std::runtime_error(text.toStdString()); }
-    bool askYesNo(QWidget*, const QString&) override { return false; }
-    Answer askYesNoCancel(QWidget*, const QString&) override { return Answer::No; }
-    QString chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<SaveChoice> chooseSaveFile(QWidget*, const SaveRequest&) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
-};
-
 std::filesystem::path writeProject(const std::filesystem::path& folder) {
     BenchDocument source;
     MenuTree& tree = source.tree;
     for (int top = 0; top < topItems; ++top) {
-        MenuItem& topItem = tree.AddChild(tree.Root(), "Rubrik " + std::to_string(top));
-        source.document.AttachItemData(topItem);
-        topItem.Data()->Link = "rubrik" + std::to_string(top) + ".htm";
+        MenuItem& topItem = addLinkedItem(source, tree.Root(), "Rubrik " + std::to_string(top),
+                                          "rubrik" + std::to_string(top) + ".htm");
         for (int second = 0; second < secondLevel; ++second) {
-            MenuItem& secondItem = tree.AddChild(topItem, "Seite " + std::to_string(second));
-            source.document.AttachItemData(secondItem);
-            secondItem.Data()->Link = "seite" + std::to_string(second) + ".htm";
+            MenuItem& secondItem = addLinkedItem(source, topItem, "Seite " + std::to_string(second),
+                                                 "seite" + std::to_string(second) + ".htm");
             for (int third = 0; third < thirdLevel; ++third) {
-                MenuItem& thirdItem = tree.AddChild(secondItem, "Absatz " + std::to_string(third));
-                source.document.AttachItemData(thirdItem);
-                thirdItem.Data()->Link = "seite" + std::to_string(second) + ".htm#" + std::to_string(third);
+                MenuItem& thirdItem =
+                    addLinkedItem(source, secondItem, "Absatz " + std::to_string(third),
+                                  "seite" + std::to_string(second) + ".htm#" + std::to_string(third));
                 thirdItem.Data()->Target = "inhalt";
             }
         }
@@ -84,10 +71,7 @@ void BM_OpenTree(benchmark::State& state, const std::filesystem::path& project) 
             benchmark::DoNotOptimize(engine.tree.Count());
         }
         // The editor: a fresh, shown main window opens the same file, and the tree is painted.
-        MainFormOptions options;
-        options.dialogs = &dialogs;
-        options.libraryFolders = QStringList();
-        auto window = std::make_unique<Tmainform>(std::move(options));
+        auto window = std::make_unique<Tmainform>(benchWindowOptions(dialogs));
         window->show();
         QApplication::processEvents();
         auto* tree = window->findChild<MoveOnlyTreeView*>(QStringLiteral("TreeView1"));
@@ -116,12 +100,10 @@ void BM_OpenTree(benchmark::State& state, const std::filesystem::path& project) 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    useOffscreenPlatform();
     QTemporaryDir scratch;
-    // The window reads and writes its settings: never the developer's own.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
+    keepSettingsIn(scratch);
+    prepareWebPreview();
     QApplication application(argc, argv);
     initApplication();
     const std::filesystem::path project = writeProject(scratch.path().toStdString());

@@ -1,6 +1,7 @@
 // The editor's program entry: "pavonet [PROJECT]" opens the main window, and the project as
 // "Öffnen" would.
 #include "mainform.h"
+#include "previewscheme.h"
 #include "programstart.h"
 #include "startupreport.h"
 
@@ -8,6 +9,7 @@
 #include <QCommandLineParser>
 
 int main(int argc, char** argv) {
+    prepareWebPreview();
     QApplication application(argc, argv);
     initApplication();
 

@@ -244,24 +244,35 @@ int runCommandLine(int argc, char** argv) {
 
     CLI::App* generate =
         app.add_subcommand("generate", "Das Menü von PROJEKT erzeugen, wie \"Quellcode "
-                                       "erstellen\" im Editor; gibt jede geschriebene Datei aus");
+                                       "erstellen\" im Editor; gibt jede geschriebene Datei aus und die "
+                                       "Befunde der Menüprüfung auf stderr");
     addPositional(*generate, "PROJEKT", arguments.project, "Das Projekt");
     addPath(*generate, "--templates", arguments.templates,
             "Der Ordner mit den Menüvorlagen (sonst der des Programms)", "ORDNER");
     addPath(*generate, "--output", arguments.generateOutput,
             "Die Hauptdatei des Menüs, statt der Einstellung \"Filename\" des Projekts", "DATEI");
 
+    CLI::App* check = app.add_subcommand(
+        "check", "Das Menü von PROJEKT prüfen, bevor es veröffentlicht wird; gibt jeden Befund auf einer "
+                 "Zeile aus (Rückgabewert 1, wenn es einen gibt)");
+    addPositional(*check, "PROJEKT", arguments.project, "Das Projekt");
+    addPath(*check, "--templates", arguments.templates,
+            "Der Ordner mit den Menüvorlagen (sonst der des Programms)", "ORDNER");
+
     CLI::App* templates =
         app.add_subcommand("templates", "Die angebotenen Menüvorlagen zeigen, eine je Zeile");
     addPath(*templates, "--templates", arguments.templates,
             "Der Ordner mit den Menüvorlagen (sonst der des Programms)", "ORDNER");
 
-    for (CLI::App* command : {show, convert, generate, templates}) {
+    for (CLI::App* command : {show, convert, generate, check, templates}) {
         command->footer(kExitCodesText);
         germanHelpFlag(*command);
         command->group("Befehle");
         command->allow_extras();
     }
+    check->footer(
+        "Rückgabewerte: 0 kein Befund, 1 Befunde (auf stdout) oder die Arbeit ist misslungen (Meldung auf "
+        "stderr), 2 falscher Aufruf.");
 
     app.footer(std::string("Beispiele:\n"
                            "  pavonet-cli show menu.pvb\n"
@@ -269,6 +280,7 @@ int runCommandLine(int argc, char** argv) {
                            "  pavonet-cli convert menu.json menu.pvb\n"
                            "  pavonet-cli convert menu.pvb menu.pvf --allow-loss\n"
                            "  pavonet-cli generate menu.pvb --output site/menu.htm\n"
+                           "  pavonet-cli check menu.pvb\n"
                            "  pavonet-cli templates\n\n") +
                kExitCodesText);
 
@@ -300,6 +312,10 @@ int runCommandLine(int argc, char** argv) {
             requirePositional(*generate, "PROJEKT");
             return runGenerate(arguments.project, optionalPath(*generate, "--templates", arguments.templates),
                                optionalPath(*generate, "--output", arguments.generateOutput));
+        }
+        if (command == check) {
+            requirePositional(*check, "PROJEKT");
+            return runCheck(arguments.project, optionalPath(*check, "--templates", arguments.templates));
         }
         return runTemplates(optionalPath(*templates, "--templates", arguments.templates));
     } catch (const CLI::CallForHelp&) {

@@ -1,7 +1,10 @@
-// The commands of pavonet-cli: show, convert, generate, templates.
+// The commands of pavonet-cli: show, convert, generate, check, templates.
 #include "commands.h"
 
 #include "cfile.h"
+#include "cp1252.h"
+#include "jsondocument.h"
+#include "menucheck.h"
 #include "nativepath.h"
 #include "programpaths.h"
 #include "workfailure.h"
@@ -25,6 +28,20 @@ fs::path fullPath(const fs::path& path) {
     return (error ? path : absolute).lexically_normal();
 }
 
+// Each finding on a line of its own, in UTF-8.
+void printFindings(std::ostream& out, const std::vector<MenuFinding>& findings) {
+    for (const MenuFinding& finding : findings) {
+        out << Cp1252ToUtf8(finding.Message) << '\n';
+    }
+    out.flush();
+}
+
+// What the editor does when it opens a project: select the project's template set, whose
+// declared variables join the list (a declared variable the project lacks comes out empty).
+void selectProjectTemplateSet(ThwHTML& document) {
+    document.ApplyTemplateVarList(document.GetSetting(ThwHTML::kSettingTemplate));
+}
+
 template <typename Work>
 int runReporting(Work work) {
     try {
@@ -45,7 +62,9 @@ int runShow(const fs::path& project) {
     return runReporting([&] {
         Workspace workspace;
         const int format = loadProjectFile(workspace, project);
-        std::cout << documentJsonText(workspace.document, format);
+        writeJsonDocument(workspace.document, format, [](std::string_view piece) {
+            std::cout.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        });
     });
 }
 
@@ -63,9 +82,7 @@ int runGenerate(const fs::path& project, const std::optional<fs::path>& template
         Workspace workspace(templatesFolder(templates));
         ThwHTML& document = workspace.document;
         loadProjectFile(workspace, project);
-        // What the editor does when it opens a project: select the project's template set, whose
-        // declared variables join the list (a declared variable the project lacks comes out empty).
-        document.ApplyTemplateVarList(document.GetSetting(ThwHTML::kSettingTemplate));
+        selectProjectTemplateSet(document);
         if (output) {
             const fs::path target = fullPath(*output);
             const std::optional<std::string> name = Cp1252FromNativePath(target);
@@ -83,7 +100,28 @@ int runGenerate(const fs::path& project, const std::optional<fs::path>& template
         if (workspace.host.messageCount() != messagesBefore) {
             throw WorkFailure();
         }
+        // The menu is written as it is; what will go wrong with it when it is published is told
+        // beside it, and is no failure of the generation.
+        std::cout.flush();
+        printFindings(std::cerr, CheckMenu(document, LoadedSetOf(document)));
     });
+}
+
+int runCheck(const fs::path& project, const std::optional<fs::path>& templates) {
+    bool found = false;
+    const int exitCode = runReporting([&] {
+        Workspace workspace(templatesFolder(templates));
+        ThwHTML& document = workspace.document;
+        loadProjectFile(workspace, project);
+        selectProjectTemplateSet(document);
+        const std::optional<std::vector<MenuFinding>> findings = CheckMenuWithChosenSet(document);
+        if (!findings) {
+            throw WorkFailure(); // the host has printed why the set cannot be read
+        }
+        printFindings(std::cout, *findings);
+        found = !findings->empty();
+    });
+    return exitCode == 0 && found ? 1 : exitCode;
 }
 
 int runTemplates(const std::optional<fs::path>& templates) {

@@ -16,6 +16,10 @@ int runConvert(const std::filesystem::path& input, const std::filesystem::path& 
 int runGenerate(const std::filesystem::path& project, const std::optional<std::filesystem::path>& templates,
                 const std::optional<std::filesystem::path>& output);
 
+// Prints the menu check's findings on standard output, one a line: 0 when there are none, 1 when
+// there are some or the project or its template set cannot be read.
+int runCheck(const std::filesystem::path& project, const std::optional<std::filesystem::path>& templates);
+
 int runTemplates(const std::optional<std::filesystem::path>& templates);
 
 // Flushes standard output, where the results go: 0, or 1 with a message on standard error when

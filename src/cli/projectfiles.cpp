@@ -24,7 +24,7 @@ std::string displayName(const std::filesystem::path& path) {
 }
 
 // "Zeile 3, Spalte 7" for the byte at which the parser stopped (counted from 1).
-std::string positionOf(const std::string& text, std::size_t bytePosition) {
+std::string positionOf(std::string_view text, std::size_t bytePosition) {
     std::size_t line = 1;
     std::size_t column = 1;
     const std::size_t end = std::min(bytePosition > 0 ? bytePosition - 1 : 0, text.size());
@@ -40,12 +40,14 @@ std::string positionOf(const std::string& text, std::size_t bytePosition) {
 }
 
 int loadJsonProject(Workspace& workspace, const std::filesystem::path& path) {
-    std::string bytes;
+    // Read into one block and parsed there: a copy would hold a large document twice.
+    FileBytes file;
     try {
-        bytes = ReadFileBytes(path);
+        file = ReadFileBlock(path);
     } catch (const FileError& failure) {
         failAbout(path, Cp1252ToUtf8(failure.what()));
     }
+    const std::string_view bytes = file.view();
     ThwHTML& document = workspace.document;
     try {
         readJsonDocument(bytes, document);
@@ -107,17 +109,20 @@ int loadProjectFile(Workspace& workspace, const std::filesystem::path& path) {
     return format;
 }
 
-std::string documentJsonText(const ThwHTML& document, int format) {
-    return jsonDocumentText(document, format);
-}
-
 void writeProjectFile(Workspace& workspace, const std::filesystem::path& path, OutputFormat format,
                       int loadedFormat, bool allowLoss) {
     ThwHTML& document = workspace.document;
     if (format == OutputFormat::Json) {
         try {
             // A project is the user's own work: flushed before it replaces the saved one.
-            WriteFileAtomically(path, documentJsonText(document, loadedFormat), Durability::Flush);
+            StagedFile file(
+                path,
+                [&](StagedFileWriter& writer) {
+                    writeJsonDocument(document, loadedFormat,
+                                      [&](std::string_view piece) { writer.Append(piece); });
+                },
+                Durability::Flush);
+            file.PutInPlace();
         } catch (const FileError& failure) {
             failAbout(path, Cp1252ToUtf8(failure.what()));
         }

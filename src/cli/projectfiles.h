@@ -21,9 +21,6 @@ bool isJsonName(const std::filesystem::path& path);
 // message, the engine's or the JSON reader's, throws WorkFailure after the message is printed.
 int loadProjectFile(Workspace& workspace, const std::filesystem::path& path);
 
-// The JSON text "show" prints: the document with the format number its load found.
-std::string documentJsonText(const ThwHTML& document, int format);
-
 // Writes the document at path. V1.0 and the text project keep two menu levels: a deeper menu is
 // refused (WorkFailure) unless allowLoss. Every failure throws WorkFailure after its message.
 void writeProjectFile(Workspace& workspace, const std::filesystem::path& path, OutputFormat format,

@@ -11,6 +11,12 @@ unsigned char lowerAsciiByte(unsigned char byte) {
     return (byte >= 'A' && byte <= 'Z') ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
 }
 
+bool isAtMost(char byte, char limit) {
+    return static_cast<unsigned char>(byte) <= static_cast<unsigned char>(limit);
+}
+
+} // namespace
+
 // Finds search in a text and replaces it following the restart-from-the-beginning rule, with the
 // search text's prefix function computed once (so ReplaceInLines pays for it once, not per line).
 //
@@ -39,199 +45,176 @@ unsigned char lowerAsciiByte(unsigned char byte) {
 // time is linear in the text plus all inserted text, instead of a fresh search per replacement.
 // (The rule itself decides how much text is inserted: a replacement longer than the search text
 // that keeps recreating it can make the result far longer than the input.)
-class Replacer {
-public:
-    Replacer(std::string_view search, std::string_view replacement, bool caseSensitive)
-        : m_search(search.size(), '\0')
-        , m_replacement(replacement)
-        , m_caseSensitive(caseSensitive)
-        , m_failure(search.size(), 0) {
-        for (std::size_t i = 0; i < search.size(); ++i) {
-            m_search[i] = static_cast<char>(fold(static_cast<unsigned char>(search[i])));
-        }
-        // m_failure[i]: length of the longest proper prefix of m_search[0..i] that is also its suffix.
-        for (std::size_t i = 1; i < m_search.size(); ++i) {
-            std::size_t state = m_failure[i - 1];
-            while (state > 0 && m_search[i] != m_search[state]) {
-                state = m_failure[state - 1];
-            }
-            if (m_search[i] == m_search[state]) {
-                ++state;
-            }
-            m_failure[i] = state;
-        }
-        if (!m_search.empty()) {
-            const auto first = static_cast<unsigned char>(m_search[0]);
-            m_startsSearch[first] = true;
-            if (!m_caseSensitive && first >= 'a' && first <= 'z') {
-                m_startsSearch[first - 'a' + 'A'] = true;
-            } else {
-                m_singleStart = true;
-            }
-        }
-        m_replacementHoldsSearch = !m_search.empty() && findEnd(replacement) != std::string_view::npos;
-    }
-
-    void apply(std::string& text) const {
-        if (m_search.empty()) {
-            return;
-        }
-        // Most texts hold no occurrence: find that out without building anything.
-        const std::size_t firstEnd = findEnd(text);
-        if (firstEnd == std::string_view::npos) {
-            return;
-        }
-        if (m_replacementHoldsSearch || !replaceWithRestart(text)) {
-            replaceInOnePass(text, firstEnd);
-        }
-    }
-
-private:
-    unsigned char fold(unsigned char byte) const { return m_caseSensitive ? byte : lowerAsciiByte(byte); }
-
-    // The automaton's next state after state with the byte appended; never called in the full state.
-    std::size_t step(std::size_t state, unsigned char byte) const {
-        const char folded = static_cast<char>(fold(byte));
-        while (state > 0 && m_search[state] != folded) {
-            state = m_failure[state - 1];
-        }
-        if (m_search[state] == folded) {
-            ++state;
-        }
-        return state;
-    }
-
-    // The first index from from on whose byte can begin an occurrence, or text.size(). In the
-    // automaton's start state every other byte leaves the state at 0, so it may be skipped whole.
-    std::size_t nextCandidate(std::string_view text, std::size_t from) const {
-        if (m_singleStart && from < text.size()) {
-            const void* found = std::memchr(text.data() + from, m_search[0], text.size() - from);
-            return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
-                         : text.size();
-        }
-        while (from < text.size() && !m_startsSearch[static_cast<unsigned char>(text[from])]) {
-            ++from;
-        }
-        return from;
-    }
-
-    // Index one past the end of the first occurrence, or npos.
-    std::size_t findEnd(std::string_view text) const {
-        std::size_t state = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (state == 0) {
-                i = nextCandidate(text, i);
-                if (i == text.size()) {
-                    break;
-                }
-            }
-            state = step(state, static_cast<unsigned char>(text[i]));
-            if (state == m_search.size()) {
-                return i + 1;
-            }
-        }
-        return std::string_view::npos;
-    }
-
-    // The replacement holds the search text, so restarting would never end: replace the
-    // occurrences of the original text from left to right, never looking at inserted text again.
-    void replaceInOnePass(std::string& text, std::size_t firstEnd) const {
-        const std::string_view input(text);
-        std::string out;
-        out.reserve(text.size() + m_replacement.size());
-        std::size_t copied = 0;
-        std::size_t end = firstEnd;
-        while (end != std::string_view::npos) {
-            out.append(input.substr(copied, end - m_search.size() - copied));
-            out.append(m_replacement);
-            copied = end;
-            const std::size_t next = findEnd(input.substr(copied));
-            end = next == std::string_view::npos ? next : copied + next;
-        }
-        out.append(input.substr(copied));
-        text = std::move(out);
-    }
-
-    // Replaces by the restart rule; false, leaving text alone, when the replacements keep
-    // recreating the search text from their own characters beyond every sensible size (see
-    // maxReplacements), where the rule never ends either.
-    bool replaceWithRestart(std::string& text) const {
-        const std::string_view input(text);
-        std::string out;
-        out.reserve(text.size() + m_replacement.size());
-        // states[i]: the automaton's state after out[0..i]; the state before out[0] is 0.
-        std::vector<std::size_t> states;
-        states.reserve(out.capacity());
-        // The unread parts of inserted replacements: offsets into m_replacement, the innermost
-        // (to be read first) last. An occurrence found while one is read pushes a fresh copy.
-        std::vector<std::size_t> pending;
-        std::size_t next = 0;
-        std::size_t replacements = 0;
-        const std::size_t limit = maxReplacements(input.size());
-        for (;;) {
-            std::string_view source = input;
-            std::size_t* position = &next;
-            if (!pending.empty()) {
-                if (pending.back() == m_replacement.size()) {
-                    pending.pop_back();
-                    continue;
-                }
-                source = m_replacement;
-                position = &pending.back();
-            } else if (next == input.size()) {
-                break;
-            }
-            const std::size_t state = states.empty() ? 0 : states.back();
-            if (state == 0) {
-                // Bytes that cannot begin an occurrence move over whole, with state 0.
-                const std::size_t candidate = nextCandidate(source, *position);
-                out.append(source.substr(*position, candidate - *position));
-                states.resize(out.size(), 0);
-                *position = candidate;
-                if (candidate == source.size()) {
-                    continue;
-                }
-            }
-            const char byte = source[(*position)++];
-            const std::size_t nextState = step(state, static_cast<unsigned char>(byte));
-            if (nextState == m_search.size()) {
-                // The whole occurrence ends here: drop its other characters from out.
-                const std::size_t kept = out.size() + 1 - m_search.size();
-                out.resize(kept);
-                states.resize(kept);
-                pending.push_back(0);
-                if (++replacements > limit) {
-                    return false;
-                }
-            } else {
-                out.push_back(byte);
-                states.push_back(nextState);
-            }
-        }
-        text = std::move(out);
-        return true;
-    }
-
-    // A replacement that never holds the search text can still recreate it together with the tail
-    // of earlier replacements ('ab' by 'bbaa' in 'aab' grows without end). Real texts need at most a
-    // few replacements per input character; a count far beyond that comes from such a chain, and
-    // then the one-pass form ends it.
-    static std::size_t maxReplacements(std::size_t inputSize) { return 4 * inputSize + 100000; }
-
-    std::string m_search;
-    std::string_view m_replacement;
-    bool m_caseSensitive;
-    std::vector<std::size_t> m_failure;
-    std::array<bool, 256> m_startsSearch{};
-    bool m_singleStart = false; // only the byte m_search[0] can begin an occurrence
-    bool m_replacementHoldsSearch = false;
-};
-
-bool isAtMost(char byte, char limit) {
-    return static_cast<unsigned char>(byte) <= static_cast<unsigned char>(limit);
+unsigned char PreparedReplace::fold(unsigned char byte) const {
+    return m_caseSensitive ? byte : lowerAsciiByte(byte);
 }
 
-} // namespace
+PreparedReplace::PreparedReplace(std::string_view search, std::string_view replacement, bool caseSensitive)
+    : m_search(search.size(), '\0')
+    , m_replacement(replacement)
+    , m_caseSensitive(caseSensitive)
+    , m_failure(search.size(), 0) {
+    for (std::size_t i = 0; i < search.size(); ++i) {
+        m_search[i] = static_cast<char>(fold(static_cast<unsigned char>(search[i])));
+    }
+    // m_failure[i]: length of the longest proper prefix of m_search[0..i] that is also its suffix.
+    for (std::size_t i = 1; i < m_search.size(); ++i) {
+        std::size_t state = m_failure[i - 1];
+        while (state > 0 && m_search[i] != m_search[state]) {
+            state = m_failure[state - 1];
+        }
+        if (m_search[i] == m_search[state]) {
+            ++state;
+        }
+        m_failure[i] = state;
+    }
+    if (!m_search.empty()) {
+        const auto first = static_cast<unsigned char>(m_search[0]);
+        m_startsSearch[first] = true;
+        if (!m_caseSensitive && first >= 'a' && first <= 'z') {
+            m_startsSearch[first - 'a' + 'A'] = true;
+        } else {
+            m_singleStart = true;
+        }
+    }
+    m_replacementHoldsSearch = !m_search.empty() && findEnd(replacement) != std::string_view::npos;
+}
+
+void PreparedReplace::Apply(std::string& text) const {
+    if (m_search.empty()) {
+        return;
+    }
+    // Most texts hold no occurrence: find that out without building anything.
+    const std::size_t firstEnd = findEnd(text);
+    if (firstEnd == std::string_view::npos) {
+        return;
+    }
+    if (m_replacementHoldsSearch || !replaceWithRestart(text)) {
+        replaceInOnePass(text, firstEnd);
+    }
+}
+
+// The automaton's next state after state with the byte appended; never called in the full state.
+std::size_t PreparedReplace::step(std::size_t state, unsigned char byte) const {
+    const char folded = static_cast<char>(fold(byte));
+    while (state > 0 && m_search[state] != folded) {
+        state = m_failure[state - 1];
+    }
+    if (m_search[state] == folded) {
+        ++state;
+    }
+    return state;
+}
+
+// The first index from from on whose byte can begin an occurrence, or text.size(). In the
+// automaton's start state every other byte leaves the state at 0, so it may be skipped whole.
+std::size_t PreparedReplace::nextCandidate(std::string_view text, std::size_t from) const {
+    if (m_singleStart && from < text.size()) {
+        const void* found = std::memchr(text.data() + from, m_search[0], text.size() - from);
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+    }
+    while (from < text.size() && !m_startsSearch[static_cast<unsigned char>(text[from])]) {
+        ++from;
+    }
+    return from;
+}
+
+// Index one past the end of the first occurrence, or npos.
+std::size_t PreparedReplace::findEnd(std::string_view text) const {
+    std::size_t state = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (state == 0) {
+            i = nextCandidate(text, i);
+            if (i == text.size()) {
+                break;
+            }
+        }
+        state = step(state, static_cast<unsigned char>(text[i]));
+        if (state == m_search.size()) {
+            return i + 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// The replacement holds the search text, so restarting would never end: replace the
+// occurrences of the original text from left to right, never looking at inserted text again.
+void PreparedReplace::replaceInOnePass(std::string& text, std::size_t firstEnd) const {
+    const std::string_view input(text);
+    std::string out;
+    out.reserve(text.size() + m_replacement.size());
+    std::size_t copied = 0;
+    std::size_t end = firstEnd;
+    while (end != std::string_view::npos) {
+        out.append(input.substr(copied, end - m_search.size() - copied));
+        out.append(m_replacement);
+        copied = end;
+        const std::size_t next = findEnd(input.substr(copied));
+        end = next == std::string_view::npos ? next : copied + next;
+    }
+    out.append(input.substr(copied));
+    text = std::move(out);
+}
+
+// Replaces by the restart rule; false, leaving text alone, when the replacements keep
+// recreating the search text from their own characters beyond every sensible size (see
+// maxReplacements), where the rule never ends either.
+bool PreparedReplace::replaceWithRestart(std::string& text) const {
+    const std::string_view input(text);
+    std::string out;
+    out.reserve(text.size() + m_replacement.size());
+    // states[i]: the automaton's state after out[0..i]; the state before out[0] is 0.
+    std::vector<std::size_t> states;
+    states.reserve(out.capacity());
+    // The unread parts of inserted replacements: offsets into m_replacement, the innermost
+    // (to be read first) last. An occurrence found while one is read pushes a fresh copy.
+    std::vector<std::size_t> pending;
+    std::size_t next = 0;
+    std::size_t replacements = 0;
+    const std::size_t limit = maxReplacements(input.size());
+    for (;;) {
+        std::string_view source = input;
+        std::size_t* position = &next;
+        if (!pending.empty()) {
+            if (pending.back() == m_replacement.size()) {
+                pending.pop_back();
+                continue;
+            }
+            source = m_replacement;
+            position = &pending.back();
+        } else if (next == input.size()) {
+            break;
+        }
+        const std::size_t state = states.empty() ? 0 : states.back();
+        if (state == 0) {
+            // Bytes that cannot begin an occurrence move over whole, with state 0.
+            const std::size_t candidate = nextCandidate(source, *position);
+            out.append(source.substr(*position, candidate - *position));
+            states.resize(out.size(), 0);
+            *position = candidate;
+            if (candidate == source.size()) {
+                continue;
+            }
+        }
+        const char byte = source[(*position)++];
+        const std::size_t nextState = step(state, static_cast<unsigned char>(byte));
+        if (nextState == m_search.size()) {
+            // The whole occurrence ends here: drop its other characters from out.
+            const std::size_t kept = out.size() + 1 - m_search.size();
+            out.resize(kept);
+            states.resize(kept);
+            pending.push_back(0);
+            if (++replacements > limit) {
+                return false;
+            }
+        } else {
+            out.push_back(byte);
+            states.push_back(nextState);
+        }
+    }
+    text = std::move(out);
+    return true;
+}
 
 void SplitString(std::string_view text, char separator, TStringArray& pieces) {
     pieces.clear();
@@ -255,14 +238,14 @@ std::string ArrayItem(const TStringArray& array, std::uint8_t index) {
 
 void ReplaceAll(std::string& text, std::string_view search, std::string_view replacement,
                 bool caseSensitive) {
-    Replacer(search, replacement, caseSensitive).apply(text);
+    PreparedReplace(search, replacement, caseSensitive).Apply(text);
 }
 
 void ReplaceInLines(std::vector<std::string>& lines, std::string_view search, std::string_view replacement,
                     bool caseSensitive) {
-    const Replacer replacer(search, replacement, caseSensitive);
+    const PreparedReplace replacer(search, replacement, caseSensitive);
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        replacer.apply(*line);
+        replacer.Apply(*line);
     }
 }
 

@@ -1,6 +1,8 @@
 // Splitting, field access, replacing and trimming of single-byte (Windows-1252) texts.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +30,35 @@ std::string ArrayItem(const TStringArray& array, std::uint8_t index);
 // Case-insensitive mode compares the letters A-Z without regard to case, all other bytes exactly.
 // An empty search text leaves the text unchanged.
 void ReplaceAll(std::string& text, std::string_view search, std::string_view replacement, bool caseSensitive);
+
+// ReplaceAll with its search prepared once, for replacing in many texts: Apply gives each text
+// exactly what ReplaceAll(text, search, replacement, caseSensitive) gives it.
+class PreparedReplace {
+public:
+    PreparedReplace(std::string_view search, std::string_view replacement, bool caseSensitive);
+    void Apply(std::string& text) const;
+
+private:
+    unsigned char fold(unsigned char byte) const;
+    std::size_t step(std::size_t state, unsigned char byte) const;
+    std::size_t nextCandidate(std::string_view text, std::size_t from) const;
+    std::size_t findEnd(std::string_view text) const;
+    void replaceInOnePass(std::string& text, std::size_t firstEnd) const;
+    bool replaceWithRestart(std::string& text) const;
+    // A replacement that never holds the search text can still recreate it together with the tail
+    // of earlier replacements ('ab' by 'bbaa' in 'aab' grows without end). Real texts need at most a
+    // few replacements per input character; a count far beyond that comes from such a chain, and
+    // then the one-pass form ends it.
+    static std::size_t maxReplacements(std::size_t inputSize) { return 4 * inputSize + 100000; }
+
+    std::string m_search; // case-folded unless caseSensitive
+    std::string m_replacement;
+    bool m_caseSensitive;
+    std::vector<std::size_t> m_failure;
+    std::array<bool, 256> m_startsSearch{};
+    bool m_singleStart = false; // only the byte m_search[0] can begin an occurrence
+    bool m_replacementHoldsSearch = false;
+};
 
 // ReplaceAll on every line, from the last line to the first; the lines stay where they are.
 void ReplaceInLines(std::vector<std::string>& lines, std::string_view search, std::string_view replacement,

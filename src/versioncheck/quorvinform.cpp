@@ -6,6 +6,7 @@
 #include "cfile.h"
 #include "cp1252.h"
 #include "launchdocument.h"
+#include "statusline.h"
 #include "updatesettings.h"
 #include "versionfetch.h"
 #include "versionfile.h"
@@ -136,7 +137,8 @@ void Tquorvinform::createControls() {
     connect(homepagebutton, &QToolButton::clicked, this, &Tquorvinform::homepagebuttonClick);
     connect(SpeedButton1, &QToolButton::clicked, this, &Tquorvinform::SpeedButton1Click);
 
-    StatusBar1 = new QStatusBar(this);
+    // A failure's text can be longer than the dialog is wide: elided, whole in the tool tip.
+    StatusBar1 = new StatusLine(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 118, 245, 19);

@@ -13,54 +13,17 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
+import { closeBrowser, findChromium, importChromium, launchBrowser, requireEnv, skipAll } from './browsersession.mjs';
 import { startServer } from './staticserver.mjs';
+import { copyStyleSheets, hostPage, isFragment, setEncoding, shippedSets } from './generatedsite.mjs';
 
 const generator = requireEnv('PAVONET_DEMO_GENERATOR');
 const templates = requireEnv('PAVONET_TEMPLATES');
 const outRoot = requireEnv('PAVONET_BROWSER_OUT');
-const skipCode = Number(requireEnv('PAVONET_TEST_SKIP_CODE'));
 const docsPictures = process.env.PAVONET_DOCS_PICTURES;
 
-function requireEnv(name) {
-    const value = process.env[name];
-    if (!value) {
-        throw new Error(`${name} is not set (run this test through ctest)`);
-    }
-    return value;
-}
-
-function skipAll(reason) {
-    console.log(`SKIPPED: ${reason}`);
-    process.exit(skipCode);
-}
-
-// The browser, or null when there is none.
-function findChromium() {
-    if (process.env.PAVONET_CHROMIUM) {
-        return process.env.PAVONET_CHROMIUM;
-    }
-    for (const folder of (process.env.PATH || '').split(path.delimiter)) {
-        for (const name of ['chromium', 'chromium-browser']) {
-            const candidate = path.join(folder, name);
-            try {
-                fs.accessSync(candidate, fs.constants.X_OK);
-                return candidate;
-            } catch {
-                // not here
-            }
-        }
-    }
-    return null;
-}
-
-let chromium;
-try {
-    ({ chromium } = await import('playwright-core'));
-} catch {
-    skipAll('playwright-core is not installed (scripts/install-deps.sh runs npm ci in tests/browser)');
-}
+const chromium = await importChromium();
 const chromiumProgram = findChromium();
 if (!chromiumProgram) {
     skipAll('chromium is not installed (scripts/install-deps.sh installs it)');
@@ -89,18 +52,11 @@ function writeSite(folder, setName) {
     }
 }
 
-const sets = fs.readdirSync(templates, { withFileTypes: true })
-    .filter((entry) => entry.isDirectory() && !entry.name.startsWith('.'))
-    .map((entry) => entry.name)
-    .sort();
-// The build copies the shipped sets there before this test can run: none is a fault, not a pass.
-if (sets.length === 0) {
-    throw new Error(`no template set in ${templates}`);
-}
+const sets = shippedSets(templates);
 
 let server;
+let browser = {};
 let context;
-let profile;
 const shots = path.join(outRoot, 'screenshots');
 
 before(async () => {
@@ -111,28 +67,24 @@ before(async () => {
         fs.mkdirSync(folder, { recursive: true });
         execFileSync(generator, [templates, setName, path.join(folder, 'menu.htm')], { stdio: 'inherit' });
         writeSite(folder, setName);
+        // A fragment is shown as a site shows it: included into a page that links the set's styles.
+        const menu = fs.readFileSync(path.join(folder, 'menu.htm'));
+        if (isFragment(menu)) {
+            const styleSheets = copyStyleSheets(templates, setName, folder);
+            fs.writeFileSync(path.join(folder, 'menu.htm.host.html'),
+                hostPage(menu, setEncoding(templates, setName), styleSheets));
+        }
     }
     server = await startServer(outRoot);
-    profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pavonet-chromium-'));
-    const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-    if (process.getuid?.() === 0) {
-        args.push('--no-sandbox'); // Chromium refuses to start as root otherwise
-    }
-    context = await chromium.launchPersistentContext(profile, {
-        executablePath: chromiumProgram,
-        headless: true,
-        args,
-        viewport: { width: 820, height: 460 },
+    browser = await launchBrowser({
+        chromium, executablePath: chromiumProgram, extraArgs: ['--disable-quic'], viewport: { width: 820, height: 460 },
     });
+    ({ context } = browser);
 });
 
 after(async () => {
-    await context?.close();
+    await closeBrowser(browser);
     await server?.close();
-    if (profile) {
-        fs.rmSync(profile, { recursive: true, force: true });
-    }
 });
 
 // A page that records everything it logs as an error.
@@ -165,16 +117,37 @@ async function picture(page, setName, state, isDocsPicture = false) {
 
 const topItems = ['Start', 'Produkte', 'Service', 'Über uns'];
 
+function escapeRegExp(text) {
+    return text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+}
+
+// The entry of a menu item: its link, or the summary of its branch in a tree.
+function entry(scope, name) {
+    return scope.locator('a[href], summary').filter({ hasText: new RegExp(`^\\s*${escapeRegExp(name)}\\s*$`) });
+}
+
+// Shown on the screen: rendered and not moved off the page (a closed drop-down may wait off the
+// screen, so that the keyboard still reaches its links).
+async function isShown(locator) {
+    if ((await locator.count()) === 0) {
+        return false;
+    }
+    return locator.first().evaluate((element) => {
+        const box = element.getBoundingClientRect();
+        return element.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true }) &&
+            box.width > 1 && box.height > 1 && box.right > 0 && box.bottom > 0;
+    });
+}
+
 async function expectShown(scope, names) {
     for (const name of names) {
-        assert.ok(await scope.getByRole('link', { name, exact: true }).isVisible(), `"${name}" is shown`);
+        assert.ok(await isShown(entry(scope, name)), `"${name}" is shown`);
     }
 }
 
 async function expectNotShown(scope, names) {
     for (const name of names) {
-        const link = scope.getByRole('link', { name, exact: true });
-        assert.ok((await link.count()) === 0 || !(await link.first().isVisible()), `"${name}" is not shown`);
+        assert.ok(!(await isShown(entry(scope, name))), `"${name}" is not shown`);
     }
 }
 
@@ -182,26 +155,28 @@ function fileOf(frameOrPage) {
     return decodeURIComponent(new URL(frameOrPage.url()).pathname.split('/').pop());
 }
 
-// One file per sub-menu: each click on an entry with a sub-menu loads another menu file.
+// One file per sub-menu: the toggle of an entry with a sub-menu loads the file in which it is open,
+// the toggle of an open entry the file of its parent. The entry's own link leads to its page.
 async function walkSubMenuFiles(setName, menu, navigated) {
     await expectShown(menu(), topItems);
     await expectNotShown(menu(), ['Software', 'Downloads', 'Editor']);
+    assert.equal(await menu().getByRole('link', { name: 'Produkte', exact: true }).getAttribute('href'), 'produkte.html');
 
-    await navigated(() => menu().getByRole('link', { name: 'Produkte', exact: true }).click());
+    await navigated(() => menu().locator('a[href="menu_child2.htm"]').click());
     assert.equal(fileOf(menu()), 'menu_child2.htm');
     await expectShown(menu(), [...topItems, 'Software', 'Hardware', 'Zubehör']);
     await expectNotShown(menu(), ['Editor', 'Downloads']);
 
-    await navigated(() => menu().getByRole('link', { name: 'Software', exact: true }).click());
+    await navigated(() => menu().locator('a[href="menu_child2,1.htm"]').click());
     assert.equal(fileOf(menu()), 'menu_child2,1.htm');
     await expectShown(menu(), ['Produkte', 'Software', 'Editor', 'Übersetzer', 'Hardware']);
     await expectNotShown(menu(), ['Tastaturen', 'Downloads']);
 
     // The open entries lead back: Software to the file of Produkte, Produkte to the main file.
-    await navigated(() => menu().getByRole('link', { name: 'Software', exact: true }).click());
+    await navigated(() => menu().locator('a[href="menu_child2.htm"][aria-expanded="true"]').click());
     assert.equal(fileOf(menu()), 'menu_child2.htm');
     await expectNotShown(menu(), ['Editor']);
-    await navigated(() => menu().getByRole('link', { name: 'Produkte', exact: true }).click());
+    await navigated(() => menu().locator('a[href="menu.htm"][aria-expanded="true"]').click());
     assert.equal(fileOf(menu()), 'menu.htm');
     await expectNotShown(menu(), ['Software']);
 }
@@ -214,13 +189,13 @@ const scenarios = {
             await Promise.all([page.waitForNavigation(), click()]);
         };
         await walkSubMenuFiles(setName, menu, navigated);
-        await navigated(() => page.getByRole('link', { name: 'Produkte', exact: true }).click());
+        // The file of an entry marks the entry's page link as current, in the HTML itself.
+        await navigated(() => page.locator('a[href="menu_child2.htm"]').click());
         const products = page.getByRole('link', { name: 'Produkte', exact: true });
-        assert.equal(await products.getAttribute('aria-expanded'), 'true');
         assert.equal(await products.getAttribute('aria-current'), 'page');
-        assert.equal(await page.getByRole('link', { name: 'Service', exact: true }).getAttribute('aria-expanded'),
-            'false');
-        await navigated(() => page.getByRole('link', { name: 'Software', exact: true }).click());
+        assert.equal(await page.locator('a[href="menu.htm"]').getAttribute('aria-expanded'), 'true');
+        assert.equal(await page.locator('a[href="menu_child3.htm"]').getAttribute('aria-expanded'), 'false');
+        await navigated(() => page.locator('a[href="menu_child2,1.htm"]').click());
         assert.equal(await products.getAttribute('aria-current'), null, 'only the deepest open entry is current');
         assert.equal(await page.getByRole('link', { name: 'Software', exact: true }).getAttribute('aria-current'),
             'page');
@@ -238,10 +213,10 @@ const scenarios = {
         };
         await menu().waitForLoadState();
         await walkSubMenuFiles(setName, menu, navigated);
-        // Characters of Windows-1252 that Latin-1 lacks: the bullet marks the plain menu points.
-        assert.match(await menu().locator('body').innerText(), /•/);
+        // The set writes UTF-8, and the browser reads it so.
+        assert.equal(await menu().evaluate(() => document.characterSet), 'UTF-8');
         // A plain menu point opens its page in the frame named by its target; the menu stays.
-        await navigated(() => menu().getByRole('link', { name: 'Service', exact: true }).click());
+        await navigated(() => menu().locator('a[href="menu_child3.htm"]').click());
         await Promise.all([content().waitForNavigation(),
             menu().getByRole('link', { name: 'Kontakt', exact: true }).click()]);
         assert.equal(fileOf(content()), 'kontakt.html');
@@ -254,24 +229,32 @@ const scenarios = {
         const { page, errors } = await openPage(`${server.url}/${setName}/menu.htm`);
         await expectShown(page, topItems);
         await expectNotShown(page, ['Software', 'Editor', 'Downloads']);
-        // Every sub-menu is in this one file; the triangle of an entry opens and closes it.
-        const summary = (name) => page.locator('summary', { has: page.getByRole('link', { name, exact: true }) });
-        await summary('Produkte').click({ position: { x: 4, y: 8 } });
+        // Every sub-menu is in this one file; the summary of an entry opens and closes it, and the
+        // sub-menu's first link leads to the entry's own page.
+        const summary = (name) => page.locator('summary').filter({ hasText: new RegExp(`^\\s*${escapeRegExp(name)}\\s*$`) });
+        await summary('Produkte').click();
         await expectShown(page, ['Software', 'Hardware', 'Zubehör']);
         await expectNotShown(page, ['Editor']);
-        await summary('Software').click({ position: { x: 4, y: 8 } });
+        assert.ok(await isShown(page.locator('a[href="produkte.html"]')), 'the page of Produkte is linked');
+        await summary('Software').click();
         await expectShown(page, ['Editor', 'Übersetzer']);
-        await summary('Produkte').click({ position: { x: 4, y: 8 } });
+        await summary('Produkte').click();
         await expectNotShown(page, ['Software', 'Editor']);
         // By keyboard: the entry's summary takes the focus, Enter opens its sub-menu.
         await summary('Service').focus();
         await page.keyboard.press('Enter');
         await expectShown(page, ['Downloads', 'Kontakt']);
-        await summary('Produkte').click({ position: { x: 4, y: 8 } });
+        await summary('Produkte').click();
         await picture(page, setName, 'open', true);
         assert.equal(fileOf(page), 'menu.htm');
-        await Promise.all([page.waitForNavigation(), page.getByRole('link', { name: 'Editor', exact: true }).click()]);
-        assert.equal(fileOf(page), 'editor.html');
+        // The example's items name the frame "inhalt" as their target: outside a frame set the page
+        // opens in a window of that name, and the menu stays.
+        const [opened] = await Promise.all([page.waitForEvent('popup'),
+            page.getByRole('link', { name: 'Editor', exact: true }).click()]);
+        await opened.waitForLoadState();
+        assert.equal(fileOf(opened), 'editor.html');
+        assert.equal(fileOf(page), 'menu.htm');
+        await opened.close();
         assert.deepEqual(errors, []);
     },
 
@@ -320,7 +303,9 @@ for (const setName of sets) {
             return;
         }
         // A set without a scenario of its own: the top menu shows and nothing logs an error.
-        const { page, errors } = await openPage(`${server.url}/${setName}/menu.htm`);
+        const folder = path.join(outRoot, setName);
+        const shown = fs.existsSync(path.join(folder, 'menu.htm.host.html')) ? 'menu.htm.host.html' : 'menu.htm';
+        const { page, errors } = await openPage(`${server.url}/${setName}/${shown}`);
         await expectShown(page, topItems);
         await picture(page, setName, 'main');
         assert.deepEqual(errors, []);

@@ -361,6 +361,10 @@ TEST(CliFailures, UsageErrorsExitWith2AndShowTheUsage) {
          "Die Option --output braucht einen Wert.",
          "Aufruf: pavonet-cli generate [OPTIONEN] PROJEKT"},
         {{"templates", "x"}, "Überzähliges Argument: x", "Aufruf: pavonet-cli templates [OPTIONEN]"},
+        {{"check"}, "Es fehlt das Argument PROJEKT.", "Aufruf: pavonet-cli check [OPTIONEN] PROJEKT"},
+        {{"check", "a.pvb", "--output", "m.htm"},
+         "Unbekannte Option: --output",
+         "Aufruf: pavonet-cli check [OPTIONEN] PROJEKT"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.message);
@@ -381,8 +385,8 @@ TEST(CliFailures, HelpAndVersionSucceed) {
     const CliResult help = RunCli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* text : {"Aufruf: pavonet-cli [OPTIONEN] BEFEHL ...", "convert", "generate", "templates",
-                             "Beispiele:", "Rückgabewerte: 0 Erfolg"}) {
+    for (const char* text : {"Aufruf: pavonet-cli [OPTIONEN] BEFEHL ...", "convert", "generate", "check",
+                             "templates", "Beispiele:", "Rückgabewerte: 0 Erfolg"}) {
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     }
     const CliResult convertHelp = RunCli({"convert", "--help"});

@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "previewscheme.h"
 #include "skippedtests.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     // Never the developer's own settings: every QSettings of the test writes below this folder.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+    // The preview's scheme exists only when registered before the QApplication.
+    prepareWebPreview();
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RunAllTestsReportingSkips();

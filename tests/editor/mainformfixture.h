@@ -12,9 +12,12 @@
 #include "scripteddialogs.h"
 #include "tempdir.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -35,6 +38,24 @@ inline QSettings programSettings() {
 
 inline QString qtPath(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
+}
+
+// A label's, a button's or a group box's text is whole: the control is as wide as its text needs
+// (a button also as high). Other widgets are left to the caller.
+inline void expectTextFits(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        EXPECT_GE(button->height(), button->minimumSizeHint().height());
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        EXPECT_GE(group->width(), group->fontMetrics().horizontalAdvance(group->title()));
+    }
+}
+
+// The example project of the sources.
+inline std::filesystem::path exampleProject() {
+    return std::filesystem::path(PAVONET_SOURCE_DIR) / "examples" / "site.pvb";
 }
 
 // What a test project holds.
@@ -63,6 +84,13 @@ protected:
         if (window) {
             closeWithoutQuestions();
         }
+    }
+
+    // The template sets of the build (built before any GUI test) instead of the test's own.
+    void useShippedSets() {
+        const std::filesystem::path bin = PAVONET_BIN_DIR;
+        ASSERT_TRUE(std::filesystem::is_directory(bin / "templates")) << bin;
+        templates = bin / "templates";
     }
 
     // A window with the given companion-library folders (none: no libraries at all).

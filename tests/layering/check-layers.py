@@ -3,8 +3,8 @@
 
 Every folder of src/ is one group; the table below says which groups each may include. The
 arrows point one way only: support at the bottom, then the engine's document, its template sets
-and the project formats, generation above the template sets, and in the editor the controls,
-the platform glue, the pages and the main window on top. A quoted include is resolved as the
+and the project formats, generation above the template sets, the menu check on the document,
+and in the editor the controls, the platform glue, the pages and the main window on top. A quoted include is resolved as the
 compiler does: beside the including file first, then by file name among the headers of src/.
 Usage: check-layers.py SOURCE_ROOT
 """
@@ -18,14 +18,23 @@ ENGINE = [
     "engine/document",
     "engine/templates",
     "engine/generation",
+    "engine/check",
     "engine/formats",
     "engine/formats/common",
     "engine/formats/binary",
     "engine/formats/text",
     "support",
 ]
-EDITOR_PAGES = ["editor/general", "editor/layout", "editor/menustructure", "editor/variables"]
-EDITOR_BELOW_PAGES = ["editor/platform", "editor/controls"] + ENGINE
+EDITOR_PAGES = [
+    "editor/general",
+    "editor/layout",
+    "editor/menustructure",
+    "editor/preview",
+    "editor/variables",
+]
+EDITOR_BELOW_HISTORY = ["editor/platform", "editor/controls"] + ENGINE
+# the undo history and its steps, which the pages push their changes onto
+EDITOR_BELOW_PAGES = ["editor/history"] + EDITOR_BELOW_HISTORY
 
 # group -> the other groups whose headers it may include (its own are always allowed)
 ALLOWED = {
@@ -33,6 +42,7 @@ ALLOWED = {
     "engine/document": ["support"],
     "engine/templates": ENGINE_BELOW_FORMATS,
     "engine/generation": ["engine/templates"] + ENGINE_BELOW_FORMATS,
+    "engine/check": ENGINE_BELOW_FORMATS,
     "engine/formats/common": ENGINE_BELOW_FORMATS,
     "engine/formats/binary": ["engine/formats/common"] + ENGINE_BELOW_FORMATS,
     "engine/formats/text": ["engine/formats/common"] + ENGINE_BELOW_FORMATS,
@@ -41,10 +51,14 @@ ALLOWED = {
     "editor/controls": ENGINE,
     # the platform glue binds the version-check library by its exported function types only
     "editor/platform": ["editor/controls", "versioncheck/exports"] + ENGINE,
-    **{page: EDITOR_BELOW_PAGES for page in EDITOR_PAGES},
-    "editor/mainwindow": EDITOR_PAGES + EDITOR_BELOW_PAGES,
-    "app": ["editor/mainwindow"] + EDITOR_PAGES + EDITOR_BELOW_PAGES,
-    "cli": ENGINE,
+    "editor/history": EDITOR_BELOW_HISTORY,
+    # the JSON form of documents and menu items, on the engine, for the cli and the clipboard
+    "jsondocument": ENGINE,
+    **{page: EDITOR_BELOW_PAGES + ["jsondocument"] for page in EDITOR_PAGES},
+    "editor/menucheck": EDITOR_BELOW_PAGES,
+    "editor/mainwindow": ["editor/menucheck"] + EDITOR_PAGES + EDITOR_BELOW_PAGES,
+    "app": ["editor/mainwindow", "editor/menucheck"] + EDITOR_PAGES + EDITOR_BELOW_PAGES,
+    "cli": ["jsondocument"] + ENGINE,
     "versioncheck/core": ["support"],
     "versioncheck/exports": [],
     "versioncheck": ["versioncheck/core", "versioncheck/exports", "support"],

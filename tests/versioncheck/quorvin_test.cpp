@@ -22,6 +22,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 
 // Readable failure messages for Qt's strings (found by argument-dependent lookup).
 void PrintTo(const QString& text, std::ostream* out) {
@@ -284,6 +285,12 @@ TEST_P(QuorvinCheckTest, ShowsTheResultOfTheVersionFile) {
                  QString::fromUtf8(row.version)});
     expectCleanRun(run);
     EXPECT_EQ(run.status(), QString::fromUtf8(row.status));
+    // A status too long for the dialog is shortened on the screen and whole in the tool tip.
+    const QString statusTip = run.control(QStringLiteral("StatusBar1"))[QStringLiteral("toolTip")].toString();
+    EXPECT_TRUE(statusTip.isEmpty() || statusTip == QString::fromUtf8(row.status)) << statusTip.toStdString();
+    if (std::string_view(row.name) == "NotAnHttpAddress") {
+        EXPECT_EQ(statusTip, QString::fromUtf8(row.status));
+    }
     EXPECT_EQ(enabledPattern(run), row.enabled);
     EXPECT_EQ(run.control(QStringLiteral("newversion"))[QStringLiteral("text")].toString(),
               QString::fromUtf8(row.newVersion));

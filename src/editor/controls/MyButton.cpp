@@ -1,6 +1,8 @@
 // TMyButton: a push button that paints itself through an off-screen pixmap and raises its own click.
 #include "MyButton.h"
 
+#include "mybuttonaccessible.h"
+
 #include <QEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -18,6 +20,8 @@ TMyButton::TMyButton(QWidget* parent)
     // No keyboard activation (neither Space nor Enter) and no focus rectangle: the button is
     // worked with the mouse or its accelerator letter only.
     setFocusPolicy(Qt::NoFocus);
+    // A screen reader finds it as a push button that can be pressed.
+    MyButtonAccessible::installFactory();
 }
 
 TMyButton::~TMyButton() = default;

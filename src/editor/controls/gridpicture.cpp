@@ -12,3 +12,7 @@ QPixmap renderGridPicture(int size, int gridSize, const std::function<void(QPain
     draw(painter);
     return pixmap;
 }
+
+QPen roundPen(const QColor& color, qreal width) {
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}

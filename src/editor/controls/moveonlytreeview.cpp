@@ -1,10 +1,12 @@
 // Drags that move through the model and never remove or clear anything afterwards.
 #include "moveonlytreeview.h"
 
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 
 #include <algorithm>
@@ -99,4 +101,52 @@ void MoveOnlyTreeView::dropEvent(QDropEvent* event) {
     QTreeView::dropEvent(&moved);
     event->setDropAction(moved.dropAction());
     event->setAccepted(moved.isAccepted());
+}
+
+void MoveOnlyTreeView::keyPressEvent(QKeyEvent* event) {
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (shiftF10 || (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)) {
+        requestKeyboardContextMenu();
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void MoveOnlyTreeView::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Keyboard && contextMenuPolicy() == Qt::CustomContextMenu) {
+        // The pointer may be anywhere; the menu belongs to the current item.
+        requestKeyboardContextMenu();
+        event->accept();
+        return;
+    }
+    QTreeView::contextMenuEvent(event);
+}
+
+void MoveOnlyTreeView::requestKeyboardContextMenu() {
+    if (contextMenuPolicy() != Qt::CustomContextMenu) {
+        return;
+    }
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) {
+        scrollTo(current);
+    }
+    const QRect rect = current.isValid() ? visualRect(current) : QRect();
+    // Without a current item the menu opens at the top left, as a right click there would: on
+    // the first row when there is one.
+    const QPoint position = rect.isValid() ? QPoint(rect.left() + 4, rect.center().y()) : QPoint(0, 0);
+    emit customContextMenuRequested(position);
+}
+
+QWidget* MoveOnlyTreeView::openEditor() const {
+    return state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+}
+
+void MoveOnlyTreeView::closeOpenEditor(bool commit) {
+    if (QWidget* editor = openEditor()) {
+        if (commit) {
+            commitData(editor);
+        }
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }

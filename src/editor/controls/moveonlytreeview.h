@@ -10,6 +10,12 @@ class MoveOnlyTreeView : public QTreeView {
 public:
     explicit MoveOnlyTreeView(QWidget* parent = nullptr);
 
+    // The in-place editor of the current item while one is open, else null.
+    QWidget* openEditor() const;
+    // Closes that editor; with commit its text goes to the model first, as leaving it with the
+    // focus would do.
+    void closeOpenEditor(bool commit);
+
 signals:
     // A drag of the selected item is about to start.
     void dragStarting();
@@ -22,8 +28,13 @@ protected:
     // column for empty space, which would send a move to the end of the top menu or the list.
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Shift+F10 and the Menu key open the context menu at the current item, as a right click
+    // there would; so does a context-menu request from the keyboard that the platform sends.
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void requestKeyboardContextMenu();
     // point moved into the item of its row, so that Qt's drop handling finds that item there;
     // point itself when it is over an item already or over no row.
     QPoint pointOnRowItem(QPoint point) const;

@@ -4,9 +4,12 @@
 
 #include "cfile.h"
 #include "cp1252validator.h"
+#include "documenthistory.h"
+#include "historykeys.h"
 #include "hwhtml.h"
 #include "nativepath.h"
 #include "qtpath.h"
+#include "settingcommands.h"
 #include "userdialogs.h"
 
 #include <QFileInfo>
@@ -62,6 +65,7 @@ GeneralPage::GeneralPage(EditorContext& context, QWidget* parent)
     m_browseButton->setObjectName(QStringLiteral("Button2"));
 
     m_lbTemplates->setObjectName(QStringLiteral("lbTemplates"));
+    m_lbTemplates->setAccessibleName(QStringLiteral("Vorlage(n)"));
     m_lbTemplates->setProperty(kSettingIndexProperty, ThwHTML::kSettingTemplate);
     m_lbTemplates->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lbTemplates->setToolTip(
@@ -88,6 +92,15 @@ GeneralPage::GeneralPage(EditorContext& context, QWidget* parent)
     layout->addWidget(fileGroup);
     layout->addWidget(templateGroup, 1);
 
+    // Tab follows the reading order: the file name with its button, the extension, the sets.
+    setTabOrder(m_efilename, m_browseButton);
+    setTabOrder(m_browseButton, m_feedit);
+    setTabOrder(m_feedit, m_lbTemplates);
+
+    // Every keystroke is stored at once, so the fields never hold anything unstored: Ctrl+Z in
+    // them undoes the document's last step (the typing merged into one).
+    HistoryKeys::passToHistory(m_efilename, [] { return false; });
+    HistoryKeys::passToHistory(m_feedit, [] { return false; });
     connect(m_efilename, &QLineEdit::textChanged, this, [this] { edtChange(m_efilename); });
     connect(m_feedit, &QLineEdit::textChanged, this, [this] { edtChange(m_feedit); });
     connect(m_lbTemplates, &QListWidget::itemSelectionChanged, this, &GeneralPage::lbTemplatesClick);
@@ -123,25 +136,37 @@ std::string GeneralPage::SelectedTemplate() const {
 }
 
 void GeneralPage::SelectTemplate(const std::string& name) {
-    const QString wanted = qStringFromCp1252(name);
+    if (QListWidgetItem* item = markTemplate(qStringFromCp1252(name))) {
+        m_lbTemplates->scrollToItem(item);
+    }
+    ApplySelectedTemplate();
+}
+
+QListWidgetItem* GeneralPage::markTemplate(const QString& wanted) {
+    QListWidgetItem* marked = nullptr;
     m_selectingTemplate = true;
     m_lbTemplates->clearSelection();
     for (int row = 0; row < m_lbTemplates->count(); ++row) {
         QListWidgetItem* item = m_lbTemplates->item(row);
         if (!wanted.isEmpty() && item->text().compare(wanted, Qt::CaseInsensitive) == 0) {
             m_lbTemplates->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
-            m_lbTemplates->scrollToItem(item);
+            marked = item;
             break;
         }
     }
     m_selectingTemplate = false;
-    ApplySelectedTemplate();
+    return marked;
 }
 
 void GeneralPage::ApplySelectedTemplate() {
     const std::string name = SelectedTemplate();
-    m_context.document.ApplyTemplateVarList(name);
-    OnSettingChanged(ThwHTML::kSettingTemplate, qStringFromCp1252(name));
+    if (m_onSettingChanged == &GeneralPage::ForwardSetting) {
+        // The user's choice: the declarations and the name are one undo step.
+        pushChange(m_context, new TemplateChoiceCommand(m_context.document, name));
+    } else {
+        m_context.document.ApplyTemplateVarList(name);
+        OnSettingChanged(ThwHTML::kSettingTemplate, qStringFromCp1252(name));
+    }
     if (m_templateApplied) {
         m_templateApplied();
     }
@@ -155,11 +180,25 @@ void GeneralPage::ShowDocumentSettings() {
     m_onSettingChanged = &GeneralPage::ForwardSetting;
 }
 
+void GeneralPage::showSettingsUnapplied() {
+    m_onSettingChanged = &GeneralPage::IgnoreSetting;
+    markTemplate(qStringFromCp1252(m_context.document.GetSetting(ThwHTML::kSettingTemplate)));
+    const auto refill = [](QLineEdit* edit, const QString& text) {
+        // Unchanged text stays untouched, so that the cursor of a field being typed in stays.
+        if (edit->text() != text) {
+            edit->setText(text);
+        }
+    };
+    refill(m_efilename, qStringFromCp1252(m_context.document.GetSetting(ThwHTML::kSettingFilename)));
+    refill(m_feedit, qStringFromCp1252(m_context.document.GetSetting(ThwHTML::kSettingFileExt)));
+    m_onSettingChanged = &GeneralPage::ForwardSetting;
+}
+
 void GeneralPage::ForwardSetting(int index, const QString& text) {
     // The fields refuse what Windows-1252 cannot hold, so the conversion fails only for text that
     // the program put there itself, which then is not stored.
-    if (const std::optional<std::string> stored = cp1252FromQString(text)) {
-        m_context.document.SetSetting(index, *stored);
+    if (std::optional<std::string> stored = cp1252FromQString(text)) {
+        pushChange(m_context, new DocumentSettingCommand(m_context.document, index, std::move(*stored)));
     }
 }
 

@@ -11,6 +11,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 class GeneralPage : public QWidget {
@@ -31,6 +32,9 @@ public:
     void ApplySelectedTemplate();
     // Fills the page from the document without marking it modified.
     void ShowDocumentSettings();
+    // The same without applying the template set's declarations again: after an undo or redo,
+    // which brought the variables back itself.
+    void showSettingsUnapplied();
 
     // Where edits of the three settings go: ForwardSetting stores them in the document (which
     // marks it modified), IgnoreSetting drops them while ShowDocumentSettings fills the fields.
@@ -47,6 +51,9 @@ public:
 private:
     void edtChange(QLineEdit* edit);
     void lbTemplatesClick();
+    // Selects the entry equal to wanted without regard to case, or none, as the program's own
+    // change of the selection; the entry selected, nullptr when there is none.
+    QListWidgetItem* markTemplate(const QString& wanted);
 
     EditorContext& m_context;
     QLineEdit* m_efilename;

@@ -22,10 +22,12 @@ LayoutPage::LayoutPage(EditorContext& context, QWidget* parent)
 
     m_treeView2 = new InspectorTreeView(this);
     m_treeView2->setObjectName(QStringLiteral("TreeView2"));
-    // Borderless, in the page's colour, and skipped by Tab: the value edit takes the keyboard.
+    // Borderless and in the page's colour. Tab reaches it: the keys move through the rows, open
+    // and close the groups and start editing a value.
     m_treeView2->setFrameShape(QFrame::NoFrame);
     m_treeView2->viewport()->setBackgroundRole(QPalette::Window);
-    m_treeView2->setFocusPolicy(Qt::ClickFocus);
+    m_treeView2->setFocusPolicy(Qt::StrongFocus);
+    m_treeView2->setAccessibleName(QStringLiteral("Layout"));
 
     m_edit1 = new QLineEdit(m_treeView2->viewport());
     m_edit1->setObjectName(QStringLiteral("Edit1"));
@@ -47,7 +49,8 @@ LayoutPage::LayoutPage(EditorContext& context, QWidget* parent)
     m_edit2->setObjectName(QStringLiteral("Edit2"));
     m_edit2->setFrame(false);
     m_edit2->setReadOnly(true);
-    m_edit2->setFocusPolicy(Qt::ClickFocus);
+    // Read-only, but reached with Tab, so that the placeholder can be read and copied.
+    m_edit2->setFocusPolicy(Qt::StrongFocus);
     QPalette face = m_edit2->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     m_edit2->setPalette(face);
@@ -60,8 +63,21 @@ LayoutPage::LayoutPage(EditorContext& context, QWidget* parent)
     layout->addWidget(m_treeView2, 1);
     layout->addWidget(info);
 
+    // Tab follows the reading order: the list, the value edit of its selected row, the info field.
+    setTabOrder(m_treeView2, m_edit1);
+    setTabOrder(m_edit1, m_edit2);
+
     m_inspector = std::make_unique<tOIC>(*m_treeView2, *m_edit1, *m_myButton1, m_context.document,
                                          m_context.dialogs, *m_edit2, *m_myPanel1);
+    m_inspector->setContext(&m_context);
+}
+
+bool LayoutPage::hasPendingValue() const {
+    return m_inspector->hasPendingValue();
+}
+
+bool LayoutPage::commitPendingValue() {
+    return m_inspector->commitPendingValue();
 }
 
 LayoutPage::~LayoutPage() {

@@ -23,6 +23,10 @@ public:
 
     // Shows the document afresh after "Neu" and after loading.
     void Refresh();
+    // Stores a value typed into the inspector and not yet stored; false when it is invalid (said
+    // to the user), and then the command that asked must not go on.
+    bool commitPendingValue();
+    bool hasPendingValue() const;
 
     // Width of the inspector's name column, kept between runs as "LayoutWidth". The setter applies
     // the width as given, without a range check.

@@ -6,21 +6,27 @@
 #include "MyPanel.h"
 #include "ccolor.h"
 #include "cp1252validator.h"
+#include "documentcommand.h"
+#include "documenthistory.h"
+#include "historykeys.h"
 #include "hwhtml.h"
 #include "nativepath.h"
+#include "oicrowmodel.h"
 #include "oictreeview.h"
 #include "qtpath.h"
 #include "relativelink.h"
+#include "settingcommands.h"
 #include "tddlist_u.h"
 #include "userdialogs.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStandardItemModel>
 
 #include <algorithm>
 
@@ -47,7 +53,7 @@ const std::array<OicRow, tOIC::kRowCount> tOIC::Rows = {{
 
 namespace {
 
-constexpr int kAbsoluteIndexRole = Qt::UserRole + 1;
+constexpr int kAbsoluteIndexRole = OicRowModel::AbsoluteIndexRole;
 // QLineEdit keeps this many pixels between its left edge and its text; values drawn in the rows
 // start at the same place, so that selecting a row does not move its text.
 constexpr int kLineEditTextMargin = 2;
@@ -114,8 +120,12 @@ tOIC::tOIC(InspectorTreeView& tree, QLineEdit& valueEdit, TMyButton& button, Thw
     , m_divider(divider) {
     fillModel();
     m_split = std::max(m_split, widestCaptionEnd() + kCaptionGap);
+    m_rowView.header()->resizeSection(OicRowModel::CaptionColumn, m_split + 2);
 
     m_valueEdit.setParent(m_rowView.viewport());
+    // Ctrl+Z undoes the edit's own typing while it holds a value not yet stored, and the
+    // document's last step otherwise.
+    HistoryKeys::passToHistory(&m_valueEdit, [this] { return hasPendingValue(); });
     m_valueEdit.setFrame(false);
     m_valueEdit.hide();
     m_editButton.setParent(m_rowView.viewport());
@@ -152,6 +162,7 @@ tOIC::tOIC(InspectorTreeView& tree, QLineEdit& valueEdit, TMyButton& button, Thw
     connect(&m_rowView, &QTreeView::collapsed, this, [this] { AfterToggle(); });
 
     m_rowView.installEventFilter(this);
+    m_rowView.viewport()->installEventFilter(this);
     m_valueEdit.installEventFilter(this);
     m_divider.installEventFilter(this);
 }
@@ -170,7 +181,8 @@ tOIC::~tOIC() {
 }
 
 void tOIC::fillModel() {
-    m_model = new QStandardItemModel(this);
+    m_model = new OicRowModel([this](int absoluteIndex) { return valueText(absoluteIndex, false); }, this);
+    m_model->setColumnCount(2);
     const int rowHeight = std::max(kSmallestRowHeight, m_rowView.fontMetrics().height() + 5);
     QStandardItem* group = nullptr;
     for (int i = 0; i < kRowCount; ++i) {
@@ -178,11 +190,16 @@ void tOIC::fillModel() {
         item->setData(i, kAbsoluteIndexRole);
         item->setSizeHint(QSize(1, rowHeight));
         item->setEditable(false);
+        // The value column's text comes from the document (OicRowModel::data).
+        auto* value = new QStandardItem;
+        value->setData(i, kAbsoluteIndexRole);
+        value->setSizeHint(QSize(1, rowHeight));
+        value->setEditable(false);
         if (Rows[static_cast<std::size_t>(i)].Depth == 0) {
-            m_model->appendRow(item);
+            m_model->appendRow({item, value});
             group = item;
         } else {
-            group->appendRow(item);
+            group->appendRow({item, value});
         }
     }
     m_rowView.setModel(m_model);
@@ -214,6 +231,7 @@ int tOIC::selectedRow() const {
 
 void tOIC::SetSplit(int width) {
     m_split = width;
+    m_rowView.header()->resizeSection(OicRowModel::CaptionColumn, std::max(1, width + 2));
     m_divider.move(width + 1, m_divider.y());
     m_geometryChanged = true;
     m_rowView.viewport()->update();
@@ -221,6 +239,7 @@ void tOIC::SetSplit(int width) {
 
 void tOIC::Refresh() {
     m_lastSelected = -1;
+    m_model->valuesChanged();
     m_rowView.viewport()->repaint();
     m_divider.update();
 }
@@ -387,9 +406,11 @@ void tOIC::DrawRow(QPainter& painter, const QRect& rowRect, const QModelIndex& i
         }
     }
 
-    // 8. The visible value edit takes the keyboard, unless the user works in another control.
+    // 8. The visible value edit takes the keyboard while the user works in it (after a click into
+    // a row, or after Return or F2 in the list), unless the user works in another control. Moving
+    // through the list with the keys leaves the keyboard in the list.
     QWidget* focus = QApplication::focusWidget();
-    if (!m_valueEdit.isHidden() && focus != &m_valueEdit &&
+    if (!m_valueEdit.isHidden() && m_editFollowsSelection && focus != &m_valueEdit &&
         (focus == nullptr || focus == &m_rowView || focus == &m_editButton)) {
         m_valueEdit.setFocus(Qt::OtherFocusReason);
     }
@@ -474,6 +495,7 @@ void tOIC::PlaceEditor(int absoluteIndex, const QRect& rowRect, bool refill) {
     if (refill) {
         m_savedValue = m_valueEdit.text();
         m_valueEdit.selectAll();
+        nameEditorFor(row);
     }
 }
 
@@ -511,6 +533,45 @@ void tOIC::paintDivider(TMyPanel& divider) {
 
 // --- values ---
 
+void tOIC::store(DocumentCommand* step) {
+    if (m_context != nullptr) {
+        pushChange(*m_context, step);
+        return;
+    }
+    step->redo();
+    delete step;
+}
+
+QString tOIC::rowCaption(std::int32_t kind, std::int32_t index) {
+    const bool colour = kind == OicRow::Colour;
+    for (const OicRow& row : Rows) {
+        if (row.Kind != OicRow::Heading && (row.Kind == OicRow::Colour) == colour &&
+            row.SettingIndex == index) {
+            return row.Caption.toString();
+        }
+    }
+    return {};
+}
+
+bool tOIC::hasPendingValue() const {
+    // Also while another page is shown: the value waits in the edit until it is stored.
+    return !m_valueEdit.isHidden() && m_editRow >= 0 && m_valueEdit.text() != m_savedValue;
+}
+
+bool tOIC::commitPendingValue() {
+    if (m_valueEdit.isHidden() || m_editRow < 0) {
+        return true;
+    }
+    if (CommitValue(m_editKind, editSetting(), m_savedValue, m_valueEdit.text())) {
+        m_savedValue = m_valueEdit.text();
+        return true;
+    }
+    showInvalid();
+    m_valueEdit.setFocus(Qt::OtherFocusReason);
+    m_valueEdit.selectAll();
+    return false;
+}
+
 bool tOIC::CommitValue(std::int32_t kind, std::int32_t index, const QString& savedText,
                        const QString& newText) {
     if (newText == savedText) {
@@ -526,17 +587,20 @@ bool tOIC::CommitValue(std::int32_t kind, std::int32_t index, const QString& sav
         if (!text) {
             return false;
         }
-        m_document.SetStringValue(index, *text);
+        store(new LayoutTextCommand(m_document, index, *text, rowCaption(kind, index)));
+        m_model->valuesChanged();
         return true;
     }
     case OicRow::Colour:
         if (newText.isEmpty()) {
-            m_document.SetColor(index, clNone);
+            store(new LayoutColourCommand(m_document, index, clNone, rowCaption(kind, index)));
         } else if (isSixHexDigits(newText)) {
-            m_document.SetColor(index, HtmlToColor(newText.toStdString()));
+            store(new LayoutColourCommand(m_document, index, HtmlToColor(newText.toStdString()),
+                                          rowCaption(kind, index)));
         } else {
             return false;
         }
+        m_model->valuesChanged();
         m_rowView.viewport()->update();
         return true;
     default:
@@ -580,46 +644,10 @@ bool tOIC::filterTypedCharacter(const QString& text) {
     return false;
 }
 
-bool tOIC::EditKeyDown(int key) {
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        if (CommitValue(m_editKind, editSetting(), m_savedValue, m_valueEdit.text())) {
-            m_savedValue = m_valueEdit.text();
-        } else {
-            showInvalid();
-        }
-        m_valueEdit.selectAll();
-        return true;
-    }
-    case Qt::Key_Escape:
-        m_valueEdit.setText(m_savedValue);
-        m_valueEdit.selectAll();
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        m_rowView.setFocus(Qt::OtherFocusReason);
-        QCoreApplication::postEvent(&m_rowView, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool tOIC::SelectionChanging(const QModelIndex& /*next*/) {
-    if (m_valueEdit.isHidden() || m_editRow < 0) {
-        return true;
-    }
     // The edit still holds the row it was placed for until the next paint places it anew; a
     // second change before that paint finds the value stored already and writes nothing.
-    if (CommitValue(m_editKind, editSetting(), m_savedValue, m_valueEdit.text())) {
-        m_savedValue = m_valueEdit.text();
-        return true;
-    }
-    showInvalid();
-    m_valueEdit.setFocus(Qt::OtherFocusReason);
-    m_valueEdit.selectAll();
-    return false;
+    return commitPendingValue();
 }
 
 // --- choosers ---
@@ -681,9 +709,7 @@ void tOIC::ToggleGroup(const QModelIndex& index) {
         return;
     }
     const QModelIndex row = index.siblingAtColumn(0);
-    m_togglePermitted = true;
-    m_rowView.requestToggle(row, !m_rowView.isExpanded(row));
-    m_togglePermitted = false;
+    toggleHeading(row, !m_rowView.isExpanded(row));
 }
 
 bool tOIC::PermitToggle(const QModelIndex& /*index*/, bool /*expand*/) {
@@ -727,7 +753,7 @@ void tOIC::DividerUp() {
 bool tOIC::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_valueEdit && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (EditKeyDown(key->key())) {
+        if (EditKeyDown(*key)) {
             return true;
         }
         return m_editKind == OicRow::Colour && filterTypedCharacter(key->text());
@@ -752,6 +778,38 @@ bool tOIC::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
         }
+    }
+    if (watched == &m_rowView && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (m_keysPostedFromEdit > 0 && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            // Passed on by the value edit, which follows to the next row.
+            --m_keysPostedFromEdit;
+        } else {
+            // The user works in the list: the keyboard stays there until Return or F2.
+            m_editFollowsSelection = false;
+            m_editStartedFromList = false;
+        }
+        if (ListKeyDown(*key)) {
+            return true;
+        }
+    }
+    if (watched == &m_rowView && event->type() == QEvent::FocusIn) {
+        // Reached with Tab: the user moves through the list with the keys, and the value edit
+        // waits for Return or F2.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            m_editFollowsSelection = false;
+            m_editStartedFromList = false;
+            if (!m_rowView.currentIndex().isValid()) {
+                // The keys need a row to start from: the first one.
+                m_rowView.setCurrentIndex(m_model->index(0, OicRowModel::CaptionColumn));
+            }
+        }
+    }
+    if (watched == m_rowView.viewport() && event->type() == QEvent::MouseButtonPress) {
+        // A click into a row edits its value, as it always has.
+        m_editFollowsSelection = true;
+        m_editStartedFromList = false;
     }
     if (watched == &m_rowView && event->type() == QEvent::Resize) {
         // The limits of a divider drag follow the tree's width.

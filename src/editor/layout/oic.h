@@ -5,20 +5,23 @@
 #include <QObject>
 #include <QString>
 #include <QStringView>
+#include <Qt>
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
 class InspectorTreeView;
+class OicRowModel;
+class QKeyEvent;
 class QLineEdit;
 class QModelIndex;
 class QPainter;
-class QStandardItemModel;
 class TMyButton;
 class TMyPanel;
 class ThwHTML;
 class UserDialogs;
+struct EditorContext;
 
 // One fixed row of the inspector. SettingIndex counts from 1 within the colour or the string set.
 struct OicRow {
@@ -54,6 +57,16 @@ public:
     // False exactly while the font list window is being shown.
     bool NotShowingDropDown() const { return m_notShowingDropDown; }
 
+    // Where the stored values go as undo steps; without a context they are written straight into
+    // the document.
+    void setContext(EditorContext* context) { m_context = context; }
+    // Stores the value typed into the edit and not yet stored, as Enter does, before a command
+    // that saves, generates or drops the document. False (said with "Ungültiger Wert!", the edit
+    // keeping the text, selected) when it is invalid: the command must not go on.
+    bool commitPendingValue();
+    // The edit holds a typed value that is not stored.
+    bool hasPendingValue() const;
+
     // Stores a typed value: true when it was valid (or unchanged); nothing is written otherwise.
     bool CommitValue(std::int32_t kind, std::int32_t index, const QString& savedText, const QString& newText);
     // What a typed character becomes in a colour edit: nothing for a dropped one.
@@ -84,7 +97,17 @@ private:
     // geometry changed and the edit keeps what the user typed.
     void PlaceEditor(int absoluteIndex, const QRect& row, bool refill);
     bool SelectionChanging(const QModelIndex& next);
-    bool EditKeyDown(int key);
+    bool EditKeyDown(const QKeyEvent& event);
+    // The list's own keys: Right and +, Left and - open and close a group (Left on a member goes
+    // to its heading), Return or F2 edit the value, Alt+Down or F4 open the row's chooser.
+    bool ListKeyDown(const QKeyEvent& event);
+    static bool isChooserKey(int key, Qt::KeyboardModifiers modifiers);
+    // Gives the keyboard to the value edit of the selected row; false for a heading.
+    bool startEditing();
+    void returnToList();
+    void openChooser();
+    void toggleHeading(const QModelIndex& index, bool open);
+    void nameEditorFor(const OicRow& row);
     void ToggleGroup(const QModelIndex& index);
     bool PermitToggle(const QModelIndex& index, bool expand);
     void AfterToggle();
@@ -93,6 +116,10 @@ private:
     void DividerUp();
     void paintDivider(TMyPanel& divider);
 
+    // Stores a value as one undo step (or straight into the document without a context).
+    void store(class DocumentCommand* step);
+    // The caption of the row of a colour (kind Colour) or text setting, which names its step.
+    static QString rowCaption(std::int32_t kind, std::int32_t index);
     void fillModel();
     // Where the widest caption ends, in pixels from the row's left edge.
     int widestCaptionEnd() const;
@@ -129,5 +156,13 @@ private:
     std::int32_t m_buttonSetting = 0;
     // The rows moved or the viewport changed: the next paint moves the edit along.
     bool m_geometryChanged = false;
-    QStandardItemModel* m_model = nullptr;
+    OicRowModel* m_model = nullptr;
+    EditorContext* m_context = nullptr;
+    // The value edit takes the keyboard whenever it is placed: after a click into a row, after
+    // Return or F2 in the list, and while Up and Down move on from the edit.
+    bool m_editFollowsSelection = false;
+    // The edit got the keyboard from the list's keys; Return and Escape give it back.
+    bool m_editStartedFromList = false;
+    // Up and Down keys that the value edit posted to the list and the list has not seen yet.
+    int m_keysPostedFromEdit = 0;
 };

@@ -112,6 +112,17 @@ void InspectorTreeView::drawRow(QPainter* painter, const QStyleOptionViewItem& o
     painter->restore();
 }
 
+void InspectorTreeView::focusInEvent(QFocusEvent* event) {
+    if (!currentIndex().isValid()) {
+        // Qt's item view makes its first row current when it gets the focus, which here would
+        // select it: nothing is selected until the user chooses a row.
+        QAbstractScrollArea::focusInEvent(event);
+        viewport()->update();
+        return;
+    }
+    QTreeView::focusInEvent(event);
+}
+
 void InspectorTreeView::drawBranches(QPainter* /*painter*/, const QRect& /*rect*/,
                                      const QModelIndex& /*index*/) const {
     // The inspector draws its own plus and minus boxes.

@@ -66,6 +66,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyboardSearch(const QString& search) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     InspectorSelectionModel* m_selection = nullptr;

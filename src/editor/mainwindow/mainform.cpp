@@ -5,10 +5,13 @@
 #include "cdialog.h"
 #include "cp1252validator.h"
 #include "csetting.h"
+#include "documenthistory.h"
 #include "editorhost.h"
+#include "elidingstatusbar.h"
 #include "generalpage.h"
 #include "hwhtml.h"
 #include "layoutpage.h"
+#include "menucheckcommand.h"
 #include "menustructurepage.h"
 #include "menutree.h"
 #include "qtuserdialogs.h"
@@ -19,12 +22,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,10 +62,9 @@ Tmainform::~Tmainform() {
 }
 
 void Tmainform::FormCreate() {
-    // A fixed window: system menu and minimise box, no resizing, no maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
+    // A message too long for the bar is elided, with the whole text as the bar's tool tip.
+    setStatusBar(new ElidingStatusBar);
     // The toolbar cannot be hidden through the window's context menu.
     setContextMenuPolicy(Qt::NoContextMenu);
 
@@ -80,26 +85,39 @@ void Tmainform::FormCreate() {
     m_tree = std::make_unique<MenuTree>();
     m_document = std::make_unique<ThwHTML>(*m_tree, *m_host,
                                            [this](bool modified) { DocumentModifiedChanged(modified); });
+    buildHistory();
     m_context = std::make_unique<EditorContext>(
-        EditorContext{*m_document, *m_dialogs, [this] { MarkModified(); }, statusBar()});
+        EditorContext{*m_document, *m_dialogs, [this] { MarkModified(); }, statusBar(), m_history.get()});
 
     buildPages();
+    buildPreview();
     m_pageControl->setCurrentIndex(0);
     m_generalPage->FillTemplateList();
 
     m_currentFile.clear();
     m_currentFormat = 1;
     m_menuPage->EnableItemFields(false);
+    updateHistoryActions();
+    followPendingEdits();
 
     connect(m_recentFiles, &RecentFiles::changed, this, &Tmainform::TBMRUList1Change);
+    // The window opens at the size its layout asks for and never gets smaller than the size at
+    // which every control still shows its whole text; a stored size replaces the first one.
+    adjustSize();
+    setMinimumSize(smallestWholeSize());
+    resize(sizeHint().expandedTo(minimumSize()));
     readRegistry();
     TBMRUList1Change();
-
-    // The window's size follows from its layout and stays fixed, so its status bar offers no grip.
-    statusBar()->setSizeGripEnabled(false);
-    adjustSize();
-    setFixedSize(sizeHint());
     keepOnScreen();
+}
+
+QSize Tmainform::smallestWholeSize() const {
+    // The toolbar shows all its items only at its full width; narrower, it would hide some
+    // behind an extension button.
+    const QToolBar* toolbar = findChild<QToolBar*>(QStringLiteral("TBToolbar1"));
+    const int toolbarWidth = toolbar != nullptr ? toolbar->sizeHint().width() : 0;
+    const QSize layoutMinimum = minimumSizeHint();
+    return QSize(std::max(layoutMinimum.width(), toolbarWidth), layoutMinimum.height());
 }
 
 void Tmainform::keepOnScreen() {
@@ -120,40 +138,49 @@ void Tmainform::keepOnScreen() {
 }
 
 void Tmainform::buildActions() {
-    const auto makeAction = [this](const char* name, const QString& caption, const QString& hint,
+    // The caption with its mnemonic: the toolbar button shows it underlined, and Alt with the
+    // letter presses the button. The action's own text stays the plain caption.
+    const auto makeAction = [this](const char* name, const QString& mnemonicCaption, const QString& hint,
                                    ToolbarPicture picture, void (Tmainform::*handler)()) {
+        QString caption = mnemonicCaption;
+        caption.remove(caption.indexOf(u'&'), 1);
         auto* action = new QAction(toolbarIcon(picture), caption, this);
+        action->setIconText(mnemonicCaption);
         action->setObjectName(QString::fromLatin1(name));
         action->setToolTip(hint);
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return action;
     };
-    m_exitAction = makeAction("BtnExit", QStringLiteral("Beenden"), QStringLiteral("Programm beenden"),
+    m_exitAction = makeAction("BtnExit", QStringLiteral("&Beenden"), QStringLiteral("Programm beenden"),
                               ToolbarPicture::Exit, &Tmainform::applicationend);
-    m_newAction = makeAction("BtnNew", QStringLiteral("Neu"), QStringLiteral("Neu"), ToolbarPicture::New,
+    m_newAction = makeAction("BtnNew", QStringLiteral("&Neu"), QStringLiteral("Neu"), ToolbarPicture::New,
                              &Tmainform::BtnNewClick);
     m_newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    m_openAction = makeAction("TBSubmenuItem1", QStringLiteral("Öffnen"), QStringLiteral("Öffnen..."),
+    m_openAction = makeAction("TBSubmenuItem1", QStringLiteral("Ö&ffnen"), QStringLiteral("Öffnen..."),
                               ToolbarPicture::Open, &Tmainform::BtnOpenClick);
     m_openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_saveAction = makeAction("BtnSave", QStringLiteral("Speichern"), QStringLiteral("Speichern"),
+    m_saveAction = makeAction("BtnSave", QStringLiteral("&Speichern"), QStringLiteral("Speichern"),
                               ToolbarPicture::Save, &Tmainform::BtnSaveClick);
     m_saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     m_saveAsAction =
-        makeAction("BtnSaveAs", QStringLiteral("Speichern als"), QStringLiteral("Speichern unter..."),
+        makeAction("BtnSaveAs", QStringLiteral("S&peichern als"), QStringLiteral("Speichern unter..."),
                    ToolbarPicture::SaveAs, &Tmainform::BtnSaveAsClick);
     m_saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    buildHistoryActions();
     m_generateAction =
-        makeAction("TBItem5", QStringLiteral("Quellcode erstellen"), QStringLiteral("Menü erstellen"),
+        makeAction("TBItem5", QStringLiteral("&Quellcode erstellen"), QStringLiteral("Menü erstellen"),
                    ToolbarPicture::Generate, &Tmainform::TBItem5Click);
     m_generateAction->setShortcut(QKeySequence(Qt::Key_F9));
-    m_showMenuAction = makeAction("TBItem1", QStringLiteral("Menü öffnen"), QStringLiteral("Menü anzeigen"),
+    m_menuCheck = new MenuCheckCommand([this]() -> ThwHTML& { return *m_document; }, *m_dialogs, this);
+    // On the toolbar with a mnemonic of its own, like every item there.
+    m_menuCheck->action()->setIconText(QStringLiteral("Menü p&rüfen"));
+    m_showMenuAction = makeAction("TBItem1", QStringLiteral("Men&ü öffnen"), QStringLiteral("Menü anzeigen"),
                                   ToolbarPicture::ShowMenu, &Tmainform::TBItem1Click);
     m_versionAction =
-        makeAction("TBItem6", QStringLiteral("Version prüfen"), QStringLiteral("Versionskontrolle"),
+        makeAction("TBItem6", QStringLiteral("Versi&on prüfen"), QStringLiteral("Versionskontrolle"),
                    ToolbarPicture::VersionCheck, &Tmainform::TBItem6Click);
-    m_infoAction = makeAction("TBItem7", QStringLiteral("Info"), QStringLiteral("Info"), ToolbarPicture::Info,
-                              &Tmainform::TBItem7Click);
+    m_infoAction = makeAction("TBItem7", QStringLiteral("&Info"), QStringLiteral("Info"),
+                              ToolbarPicture::Info, &Tmainform::TBItem7Click);
 
     m_recentMenu = new QMenu(this);
     m_recentMenu->setObjectName(QStringLiteral("TBMRUList1"));
@@ -183,7 +210,14 @@ void Tmainform::buildToolbar() {
     toolbar->addAction(m_saveAction);
     toolbar->addAction(m_saveAsAction);
     toolbar->addSeparator();
+    // On the toolbar with mnemonics of their own, like every item there.
+    m_undoAction->setIconText(QStringLiteral("Rüc&kgängig"));
+    m_redoAction->setIconText(QStringLiteral("&Wiederherstellen"));
+    toolbar->addAction(m_undoAction);
+    toolbar->addAction(m_redoAction);
+    toolbar->addSeparator();
     toolbar->addAction(m_generateAction);
+    toolbar->addAction(m_menuCheck->action());
     toolbar->addAction(m_showMenuAction);
     m_versionSeparator = toolbar->addSeparator();
     m_versionSeparator->setObjectName(QStringLiteral("TBSeparatorItem3"));
@@ -206,18 +240,19 @@ void Tmainform::buildPages() {
     m_variablesPage = new VariablesPage(*m_context);
     m_generalPage->setTemplateAppliedHandler([this] { m_variablesPage->reselectEntry(); });
 
-    m_settingsPageControl->addTab(m_generalPage, QStringLiteral("Allgemein"));
-    m_settingsPageControl->addTab(m_layoutPage, QStringLiteral("Layout"));
-    m_settingsPageControl->addTab(m_variablesPage, QStringLiteral("eigene Variablen"));
-    m_pageControl->addTab(m_menuPage, QStringLiteral("Menüstruktur"));
-    m_pageControl->addTab(m_settingsPageControl, QStringLiteral("Menüeinstellungen"));
+    // Each page button with a mnemonic of its own, none shared with the toolbar's.
+    m_settingsPageControl->addTab(m_generalPage, QStringLiteral("&Allgemein"));
+    m_settingsPageControl->addTab(m_layoutPage, QStringLiteral("&Layout"));
+    m_settingsPageControl->addTab(m_variablesPage, QStringLiteral("eigene &Variablen"));
+    m_pageControl->addTab(m_menuPage, QStringLiteral("&Menüstruktur"));
+    m_pageControl->addTab(m_settingsPageControl, QStringLiteral("Menü&einstellungen"));
     setCentralWidget(m_pageControl);
 }
 
 void Tmainform::readRegistry() {
     ProgramRegistry registry;
     if (OpenProgramKey(registry, kRegistryProgramName, kFormSettingsKey, false)) {
-        LoadFormSettings(registry, *this, kRegistryProgramName, false);
+        LoadFormSettings(registry, *this, kRegistryProgramName, true);
         if (const auto width = registry.readInteger(QStringLiteral("LayoutWidth"))) {
             m_layoutPage->setLayoutWidth(*width);
         }
@@ -227,6 +262,7 @@ void Tmainform::readRegistry() {
         if (const auto width = registry.readInteger(QStringLiteral("ColVarTextWidth"))) {
             m_variablesPage->setColumnWidth(1, *width);
         }
+        readPreviewSettings(registry);
     }
     if (OpenProgramKey(registry, kRegistryProgramName, QString(), false)) {
         if (const auto folder = registry.readString(QStringLiteral("RecentDir"))) {
@@ -247,11 +283,12 @@ void Tmainform::readRegistry() {
 
 void Tmainform::writeRegistry() {
     ProgramRegistry registry;
-    SaveFormSettings(registry, *this, kRegistryProgramName, false);
+    SaveFormSettings(registry, *this, kRegistryProgramName, true);
     if (registry.isOpen()) {
         registry.writeInteger(QStringLiteral("LayoutWidth"), m_layoutPage->layoutWidth());
         registry.writeInteger(QStringLiteral("ColVarNameWidth"), m_variablesPage->columnWidth(0));
         registry.writeInteger(QStringLiteral("ColVarTextWidth"), m_variablesPage->columnWidth(1));
+        writePreviewSettings(registry);
     }
     if (OpenProgramKey(registry, kRegistryProgramName, QString(), true)) {
         registry.writeString(QStringLiteral("RecentDir"), m_recentDir);
@@ -272,6 +309,19 @@ void Tmainform::writeRegistry() {
     }
 }
 
+void Tmainform::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_placedWithFrame) {
+        return;
+    }
+    m_placedWithFrame = true;
+    // The stored size is that of the frame, which the window system adds only once the window is
+    // shown; applied before, every run would open the window larger by the frame.
+    ProgramRegistry registry;
+    LoadFormSettings(registry, *this, kRegistryProgramName, true);
+    keepOnScreen();
+}
+
 void Tmainform::closeEvent(QCloseEvent* event) {
     if (m_closed) {
         event->accept();
@@ -286,12 +336,15 @@ void Tmainform::closeEvent(QCloseEvent* event) {
 }
 
 bool Tmainform::FormCloseQuery() {
-    return QuerySaveChanges();
+    // What was typed and not stored takes part in the question.
+    return commitPendingEdits() && QuerySaveChanges();
 }
 
 void Tmainform::FormClose() {
     writeRegistry();
     m_closed = true;
+    // The steps name items that go now: nothing may take them back afterwards.
+    m_history->restart(false);
     m_tree->RemoveChildren(m_tree->Root());
 }
 
@@ -301,17 +354,28 @@ void Tmainform::FormDestroy() {
     UnloadAboutLibrary();
     UnloadVersionLibrary();
     // The pages (and the inspector with them) observe the tree and the variables: they go before
-    // the document, and the document before the tree.
+    // the document, and the document before the tree. So does the preview, which generates from it.
+    delete m_previewDock;
+    m_preview = nullptr;
     delete takeCentralWidget();
+    m_menuPage = nullptr;
+    m_generalPage = nullptr;
+    m_layoutPage = nullptr;
+    m_variablesPage = nullptr;
     m_context.reset();
+    // The steps keep detached items of the tree: they go before it.
+    m_history.reset();
     m_document.reset();
     m_tree.reset();
 }
 
 void Tmainform::DocumentModifiedChanged(bool modified) {
     if (m_saveAction != nullptr) {
-        m_saveAction->setEnabled(modified);
+        // Also while a typed value waits to be stored: "Speichern" stores it first.
+        m_saveAction->setEnabled(modified || hasPendingEdits());
     }
+    // Every change of the document marks it modified and so reaches the preview.
+    previewFollowsDocument();
 }
 
 void Tmainform::MarkModified() {
@@ -323,7 +387,15 @@ void Tmainform::applicationend() {
 }
 
 void Tmainform::TBItem5Click() {
+    if (!commitPendingEdits()) {
+        return;
+    }
+    m_host->beginReport();
     m_document->Generate();
+    showGenerationReport();
+    if (m_host->reportedMessages().isEmpty()) {
+        m_menuCheck->showAfterGeneration();
+    }
 }
 
 void Tmainform::TBItem1Click() {

@@ -13,11 +13,16 @@
 #include <memory>
 #include <optional>
 
+class DocumentHistory;
 class EditorHost;
 class GeneralPage;
 class LayoutPage;
+class MenuCheckCommand;
 class MenuStructurePage;
 class MenuTree;
+class PreviewPane;
+class ProgramRegistry;
+class QDockWidget;
 class QAction;
 class QMenu;
 class QTabWidget;
@@ -65,6 +70,17 @@ public:
     // Opens a project as "Öffnen" does after its dialog (the program's command line).
     void openProject(const QString& path);
 
+    // --- the undo history (mainform_history.cpp) ---
+    // "Rückgängig" and "Wiederherstellen": what was typed and not stored is stored first (as a
+    // step of its own), so that nothing typed is lost by them either.
+    void undoStep();
+    void redoStep();
+    // Stores every value typed into a field or the inspector and not yet stored, each as one
+    // step. False when one is invalid (the user has been told): the command must not go on.
+    bool commitPendingEdits();
+    // The one entry point for a change of the document made as one undo step.
+    DocumentHistory& history() { return *m_history; }
+
     // --- the window (mainform.cpp) ---
     // The document's modified notification: "Speichern" is enabled exactly while it is modified.
     void DocumentModifiedChanged(bool modified);
@@ -85,6 +101,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
@@ -93,10 +110,33 @@ private:
     void FormDestroy();
 
     void buildActions();
+    // The undo history, its two actions and what follows its steps (mainform_history.cpp).
+    void buildHistory();
+    void buildHistoryActions();
+    void updateHistoryActions();
+    // The views that show a copy of a document value refill it after an undo or redo.
+    void showUndoneStep();
+    // A new, empty history for the document just made or loaded.
+    void restartHistory();
+    // "Quellcode erstellen" in the status bar: the main file and how many files were written, or
+    // that nothing was written and why.
+    void showGenerationReport();
+    // A value typed into a field or the inspector and not yet stored.
+    bool hasPendingEdits() const;
+    // "Speichern" follows the fields that may hold such a value.
+    void followPendingEdits();
     void buildToolbar();
     void buildPages();
     void readRegistry();
     void writeRegistry();
+    // The preview pane (mainform_preview.cpp).
+    void buildPreview();
+    void fitPreview(bool visible);
+    void readPreviewSettings(const ProgramRegistry& registry);
+    void writePreviewSettings(ProgramRegistry& registry);
+    void previewFollowsDocument();
+    // The smallest size at which the toolbar and every page show all their controls whole.
+    QSize smallestWholeSize() const;
     // Moves the window onto the primary screen when it lies off every screen.
     void keepOnScreen();
     void rebuildRecentMenu();
@@ -116,6 +156,7 @@ private:
     std::unique_ptr<EditorHost> m_host;
     std::unique_ptr<MenuTree> m_tree;
     std::unique_ptr<ThwHTML> m_document;
+    std::unique_ptr<DocumentHistory> m_history;
     std::unique_ptr<EditorContext> m_context;
     RecentFiles* m_recentFiles;
 
@@ -125,17 +166,25 @@ private:
     GeneralPage* m_generalPage = nullptr;
     LayoutPage* m_layoutPage = nullptr;
     VariablesPage* m_variablesPage = nullptr;
+    QDockWidget* m_previewDock = nullptr;
+    PreviewPane* m_preview = nullptr;
+    // The preview pane's width while it is hidden, and at the next start.
+    int m_previewWidth = 420;
 
     QAction* m_exitAction = nullptr;
     QAction* m_newAction = nullptr;
     QAction* m_openAction = nullptr;
     QAction* m_saveAction = nullptr;
     QAction* m_saveAsAction = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
     QAction* m_generateAction = nullptr;
     QAction* m_showMenuAction = nullptr;
+    MenuCheckCommand* m_menuCheck = nullptr;
     QAction* m_versionSeparator = nullptr;
     QAction* m_versionAction = nullptr;
     QAction* m_infoAction = nullptr;
+    QAction* m_previewAction = nullptr;
     QMenu* m_recentMenu = nullptr;
     QAction* m_emptyRecentAction = nullptr;
 
@@ -145,4 +194,6 @@ private:
     QString m_recentDir;
     // Set once the close sequence has run, so that a second close request does not ask again.
     bool m_closed = false;
+    // The stored placement has been applied again once the window had its frame.
+    bool m_placedWithFrame = false;
 };

@@ -2,6 +2,8 @@
 // "Speichern als", and the questions that protect unsaved changes and deep menus.
 #include "mainform.h"
 
+#include "documenthistory.h"
+#include "editorhost.h"
 #include "generalpage.h"
 #include "hwhtml.h"
 #include "layoutpage.h"
@@ -161,10 +163,17 @@ bool Tmainform::confirmOverwrite(const QString& path) {
 }
 
 bool Tmainform::saveProject(const QString& name, int format) {
-    return m_document->SaveProject(pathFromQString(name), format);
+    if (!m_document->SaveProject(pathFromQString(name), format)) {
+        return false;
+    }
+    m_history->setClean();
+    return true;
 }
 
 void Tmainform::BtnSaveClick() {
+    if (!commitPendingEdits()) {
+        return;
+    }
     if (m_currentFile.isEmpty()) {
         BtnSaveAsClick();
         return;
@@ -179,13 +188,16 @@ void Tmainform::BtnSaveClick() {
 }
 
 void Tmainform::BtnSaveAsClick() {
+    if (!commitPendingEdits()) {
+        return;
+    }
     if (SaveAsDialog()) {
         showFileCaption();
     }
 }
 
 void Tmainform::BtnOpenClick() {
-    if (!QuerySaveChanges()) {
+    if (!commitPendingEdits() || !QuerySaveChanges()) {
         return;
     }
     const QString path = m_dialogs->chooseOpenFile(this, QStringLiteral("Öffnen"), m_recentDir, kOpenFilter);
@@ -196,7 +208,7 @@ void Tmainform::BtnOpenClick() {
 }
 
 void Tmainform::openProject(const QString& path) {
-    if (!QuerySaveChanges()) {
+    if (!commitPendingEdits() || !QuerySaveChanges()) {
         return;
     }
     openChosenProject(QFileInfo(path).absoluteFilePath(), true);
@@ -211,14 +223,28 @@ void Tmainform::openChosenProject(const QString& path, bool rememberFolder) {
     // LoadProject reports its own failures; the file is named in the caption and the recent
     // files either way.
     // The pages show the loaded document afresh once instead of following every item it adds.
+    // The steps of the document that goes refer to its items: they go first.
+    m_history->restart(false);
     m_menuPage->beginWholesaleChange();
     m_variablesPage->beginWholesaleChange();
+    m_host->beginReport();
     m_document->LoadProject(pathFromQString(m_currentFile), m_currentFormat);
+    // Whatever the load reported (a file that is no project, an unknown version, a project cut
+    // short), the document does not take the file's name: a save must ask for one, so that what
+    // was read can never replace the file it came from without the user choosing so.
+    const bool loaded = m_host->reportedMessages().isEmpty();
     m_variablesPage->endWholesaleChange();
     m_menuPage->endWholesaleChange();
     m_generalPage->ShowDocumentSettings();
-    showFileCaption();
     m_recentFiles->add(m_currentFile);
+    if (loaded) {
+        showFileCaption();
+    } else {
+        showCaption(
+            QStringLiteral("Unbenannt (%1 nicht geladen) - %2").arg(fileNamePart(path), m_programTitle));
+        m_currentFile.clear();
+    }
+    restartHistory();
     m_variablesPage->disableEntryCommands();
     m_menuPage->expandRoot();
     m_layoutPage->Refresh();
@@ -233,7 +259,7 @@ void Tmainform::TBMRUList1Click(const QString& path) {
         m_dialogs->showMessage(this, QStringLiteral("Datei wurde nicht gefunden!"));
         return;
     }
-    if (!QuerySaveChanges()) {
+    if (!commitPendingEdits() || !QuerySaveChanges()) {
         return;
     }
     openChosenProject(path, false);
@@ -245,13 +271,14 @@ void Tmainform::TBMRUList1Change() {
 }
 
 void Tmainform::BtnNewClick() {
-    if (!QuerySaveChanges()) {
+    if (!commitPendingEdits() || !QuerySaveChanges()) {
         return;
     }
     if (QWidget* focused = QApplication::focusWidget()) {
         focused->clearFocus();
     }
     m_menuPage->clearSelection();
+    m_history->restart(false);
     m_document->NewDocument();
     m_generalPage->ShowDocumentSettings();
     m_currentFile.clear();
@@ -259,6 +286,7 @@ void Tmainform::BtnNewClick() {
     m_currentFormat = FormatBinaryV11;
     m_menuPage->EnableItemFields(false);
     m_layoutPage->Refresh();
+    restartHistory();
 }
 
 void Tmainform::showFileCaption() {

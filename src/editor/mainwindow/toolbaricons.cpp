@@ -12,18 +12,11 @@ namespace {
 // Every picture is drawn on a grid of 24 x 24 units and rendered at the sizes the toolbar uses.
 constexpr int kGridSize = 24;
 
-const QColor kOutline(0x33, 0x3b, 0x47);
-const QColor kPaper(0xfd, 0xfd, 0xfb);
-const QColor kFolderYellow(0xf2, 0xc0, 0x4a);
 const QColor kFolderDark(0xd9, 0x9a, 0x1e);
 const QColor kDiskBlue(0x3a, 0x6e, 0xc2);
-const QColor kDiskGrey(0xa4, 0xa8, 0xae);
-const QColor kCodeGreen(0x2e, 0x8b, 0x57);
-const QColor kInfoBlue(0x2a, 0x7a, 0xd6);
-const QColor kAlertRed(0xc8, 0x3c, 0x32);
 
-QPen outlinePen(const QColor& color = kOutline, qreal width = 1.2) {
-    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+QPen outlinePen(const QColor& color = kPictureOutline, qreal width = 1.2) {
+    return roundPen(color, width);
 }
 
 void drawPage(QPainter& painter) {
@@ -35,7 +28,7 @@ void drawPage(QPainter& painter) {
     page.lineTo(5, 21.5);
     page.closeSubpath();
     painter.setPen(outlinePen());
-    painter.setBrush(kPaper);
+    painter.setBrush(kPicturePaper);
     painter.drawPath(page);
     QPainterPath corner;
     corner.moveTo(14.5, 2.5);
@@ -56,11 +49,11 @@ void drawDisk(QPainter& painter, const QColor& body) {
     disk.lineTo(3, 21);
     disk.closeSubpath();
     painter.drawPath(disk);
-    painter.setBrush(kPaper);
+    painter.setBrush(kPicturePaper);
     painter.drawRect(QRectF(6.5, 3, 10, 6.5));
     painter.setBrush(body.darker(130));
     painter.drawRect(QRectF(13, 4.2, 2.2, 4));
-    painter.setBrush(kPaper);
+    painter.setBrush(kPicturePaper);
     painter.drawRect(QRectF(6, 13, 12, 8));
     painter.setPen(outlinePen(body.darker(120), 1));
     painter.drawLine(QPointF(8, 16), QPointF(16, 16));
@@ -73,7 +66,7 @@ void drawExit(QPainter& painter) {
     painter.drawRect(QRectF(4, 2.5, 11, 19));
     painter.setBrush(QColor(0x8a, 0x5a, 0x2e));
     painter.drawEllipse(QPointF(12.5, 12), 1, 1);
-    painter.setPen(outlinePen(kAlertRed, 2.4));
+    painter.setPen(outlinePen(kPictureRed, 2.4));
     painter.drawLine(QPointF(13, 12), QPointF(21, 12));
     painter.drawLine(QPointF(17.5, 8.5), QPointF(21, 12));
     painter.drawLine(QPointF(17.5, 15.5), QPointF(21, 12));
@@ -104,9 +97,9 @@ void drawOpen(QPainter& painter) {
     back.lineTo(2.5, 19.5);
     back.closeSubpath();
     painter.drawPath(back);
-    painter.setBrush(kPaper);
+    painter.setBrush(kPicturePaper);
     painter.drawRect(QRectF(5, 9, 12.5, 8));
-    painter.setBrush(kFolderYellow);
+    painter.setBrush(kPictureYellow);
     QPainterPath front;
     front.moveTo(2.5, 19.5);
     front.lineTo(6, 11);
@@ -118,7 +111,7 @@ void drawOpen(QPainter& painter) {
 
 void drawGenerate(QPainter& painter) {
     drawPage(painter);
-    painter.setPen(outlinePen(kCodeGreen, 1.8));
+    painter.setPen(outlinePen(kPictureGreen, 1.8));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(QPolygonF({QPointF(10, 11), QPointF(7.5, 14), QPointF(10, 17)}));
     painter.drawPolyline(QPolygonF({QPointF(14.5, 11), QPointF(17, 14), QPointF(14.5, 17)}));
@@ -126,20 +119,20 @@ void drawGenerate(QPainter& painter) {
 }
 
 void drawVersionCheck(QPainter& painter) {
-    painter.setPen(outlinePen(kCodeGreen, 2.4));
+    painter.setPen(outlinePen(kPictureGreen, 2.4));
     painter.setBrush(Qt::NoBrush);
     const QRectF circle(4.5, 4.5, 15, 15);
     painter.drawArc(circle, 40 * 16, 250 * 16);
     painter.drawArc(circle, 220 * 16, 70 * 16);
-    painter.setPen(outlinePen(kCodeGreen, 1));
-    painter.setBrush(kCodeGreen);
+    painter.setPen(outlinePen(kPictureGreen, 1));
+    painter.setBrush(kPictureGreen);
     painter.drawPolygon(QPolygonF({QPointF(15, 2.5), QPointF(21, 5), QPointF(16.5, 9.5)}));
     painter.drawPolygon(QPolygonF({QPointF(9, 21.5), QPointF(3, 19), QPointF(7.5, 14.5)}));
 }
 
 void drawInfo(QPainter& painter) {
-    painter.setPen(outlinePen(kInfoBlue.darker(130)));
-    painter.setBrush(kInfoBlue);
+    painter.setPen(outlinePen(kPictureBlue.darker(130)));
+    painter.setBrush(kPictureBlue);
     painter.drawEllipse(QRectF(2.5, 2.5, 19, 19));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
@@ -152,7 +145,7 @@ void drawSaveAs(QPainter& painter) {
     painter.save();
     painter.translate(16.5, 15.5);
     painter.rotate(-45);
-    painter.setPen(outlinePen(kOutline, 1));
+    painter.setPen(outlinePen(kPictureOutline, 1));
     painter.setBrush(QColor(0xf5, 0xa6, 0x23));
     painter.drawRect(QRectF(-1.6, -8, 3.2, 11));
     painter.setBrush(QColor(0xf6, 0xd8, 0xb0));
@@ -162,17 +155,17 @@ void drawSaveAs(QPainter& painter) {
 
 void drawShowMenu(QPainter& painter) {
     painter.setPen(outlinePen());
-    painter.setBrush(kPaper);
+    painter.setBrush(kPicturePaper);
     painter.drawRoundedRect(QRectF(2.5, 3.5, 19, 17), 1.5, 1.5);
-    painter.setBrush(kInfoBlue);
+    painter.setBrush(kPictureBlue);
     painter.drawRect(QRectF(2.5, 3.5, 19, 4));
     painter.setBrush(QColor(0xdc, 0xe6, 0xf5));
     painter.drawRect(QRectF(5, 10, 6, 8.5));
-    painter.setPen(outlinePen(kInfoBlue, 1.4));
+    painter.setPen(outlinePen(kPictureBlue, 1.4));
     for (const qreal y : {12.0, 14.3, 16.6}) {
         painter.drawLine(QPointF(6.2, y), QPointF(9.8, y));
     }
-    painter.setPen(outlinePen(kDiskGrey, 1.4));
+    painter.setPen(outlinePen(kPictureGrey, 1.4));
     for (const qreal y : {11.5, 14.0, 16.5}) {
         painter.drawLine(QPointF(13, y), QPointF(19, y));
     }
@@ -208,7 +201,7 @@ void drawPicture(QPainter& painter, ToolbarPicture picture) {
         drawShowMenu(painter);
         break;
     case ToolbarPicture::SaveDisabled:
-        drawDisk(painter, kDiskGrey);
+        drawDisk(painter, kPictureGrey);
         break;
     }
 }

@@ -12,27 +12,17 @@ namespace {
 // Drawn on a grid of 16 x 16 units and rendered at the sizes the buttons use.
 constexpr int kGridSize = 16;
 
-const QColor kOutline(0x33, 0x3b, 0x47);
-const QColor kPaper(0xfd, 0xfd, 0xfb);
-const QColor kAddGreen(0x2e, 0x8b, 0x57);
-const QColor kDeleteRed(0xc8, 0x3c, 0x32);
-const QColor kFolderYellow(0xf2, 0xc0, 0x4a);
-
-QPen pen(const QColor& color, qreal width) {
-    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
 // A menu line: a small bullet and a bar of text.
 void drawEntry(QPainter& painter, qreal x, qreal y, qreal length) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kOutline);
+    painter.setBrush(kPictureOutline);
     painter.drawEllipse(QRectF(x, y - 1, 2, 2));
-    painter.setPen(pen(kOutline, 1.2));
+    painter.setPen(roundPen(kPictureOutline, 1.2));
     painter.drawLine(QPointF(x + 3.5, y), QPointF(x + 3.5 + length, y));
 }
 
 void drawPlus(QPainter& painter, QPointF centre) {
-    painter.setPen(pen(kAddGreen, 2.2));
+    painter.setPen(roundPen(kPictureGreen, 2.2));
     painter.drawLine(centre + QPointF(-3, 0), centre + QPointF(3, 0));
     painter.drawLine(centre + QPointF(0, -3), centre + QPointF(0, 3));
 }
@@ -46,18 +36,18 @@ void draw(QPainter& painter, MenuCommandPicture picture) {
         break;
     case MenuCommandPicture::SubMenu:
         drawEntry(painter, 1.5, 3.5, 8);
-        painter.setPen(pen(kOutline, 1));
+        painter.setPen(roundPen(kPictureOutline, 1));
         painter.drawLine(QPointF(2.5, 5), QPointF(2.5, 10.5));
         painter.drawLine(QPointF(2.5, 10.5), QPointF(5, 10.5));
         drawPlus(painter, QPointF(9.5, 10.5));
         break;
     case MenuCommandPicture::Rename: {
-        painter.setPen(pen(kOutline, 1));
-        painter.setBrush(kPaper);
+        painter.setPen(roundPen(kPictureOutline, 1));
+        painter.setBrush(kPicturePaper);
         painter.drawRect(QRectF(1.5, 4.5, 13, 7));
-        painter.setPen(pen(kOutline, 1.2));
+        painter.setPen(roundPen(kPictureOutline, 1.2));
         painter.drawLine(QPointF(3.5, 8), QPointF(8.5, 8));
-        painter.setPen(pen(QColor(0x2a, 0x7a, 0xd6), 1.4));
+        painter.setPen(roundPen(QColor(0x2a, 0x7a, 0xd6), 1.4));
         painter.drawLine(QPointF(10.5, 2.5), QPointF(10.5, 13.5));
         painter.drawLine(QPointF(9, 2.5), QPointF(12, 2.5));
         painter.drawLine(QPointF(9, 13.5), QPointF(12, 13.5));
@@ -65,7 +55,7 @@ void draw(QPainter& painter, MenuCommandPicture picture) {
     }
     case MenuCommandPicture::Delete:
         drawEntry(painter, 1.5, 3.5, 8);
-        painter.setPen(pen(kDeleteRed, 2.2));
+        painter.setPen(roundPen(kPictureRed, 2.2));
         painter.drawLine(QPointF(7, 7.5), QPointF(13.5, 14));
         painter.drawLine(QPointF(13.5, 7.5), QPointF(7, 14));
         break;
@@ -78,8 +68,8 @@ void draw(QPainter& painter, MenuCommandPicture picture) {
         folder.lineTo(14.5, 13);
         folder.lineTo(1.5, 13);
         folder.closeSubpath();
-        painter.setPen(pen(kOutline, 1));
-        painter.setBrush(kFolderYellow);
+        painter.setPen(roundPen(kPictureOutline, 1));
+        painter.setBrush(kPictureYellow);
         painter.drawPath(folder);
         break;
     }

@@ -3,11 +3,16 @@
 
 #include "cp1252itemdelegate.h"
 #include "cp1252validator.h"
+#include "documenthistory.h"
+#include "historykeys.h"
 #include "hwhtml.h"
 #include "menucommandicons.h"
+#include "menucommands.h"
+#include "menufindbar.h"
 #include "menutreemodel.h"
 #include "moveonlytreeview.h"
 #include "relativelink.h"
+#include "stepnames.h"
 #include "userdialogs.h"
 
 #include <QAction>
@@ -21,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -63,6 +69,8 @@ QToolButton* makeModeButton(const QString& text, const QString& hint, const QStr
     button->setToolTip(hint);
     button->setCheckable(true);
     button->setAutoRaise(true);
+    // The letter alone says nothing to a screen reader: it reads the hint as the name.
+    button->setAccessibleName(hint);
     QFont bold = button->font();
     bold.setBold(true);
     button->setFont(bold);
@@ -97,6 +105,18 @@ MenuStructurePage::MenuStructurePage(EditorContext& context, QWidget* parent)
     layout->addWidget(treeSide, 3);
     layout->addWidget(itemSide, 2);
 
+    // Tab follows the reading order: the link with its file button, the target frame, "Ändern".
+    setTabOrder(m_menulink, m_selecturl);
+    setTabOrder(m_selecturl, m_linktarget);
+    setTabOrder(m_linktarget, m_bitBtn1);
+    buildKeyboardCommands();
+
+    m_model->setChangeHandlers(
+        [this](MenuItem& item, std::string caption) { renameItem(item, std::move(caption)); },
+        [this](MenuItem& item, MenuItem& toParent, int toPosition) {
+            return moveItem(item, toParent, toPosition);
+        });
+
     EnableItemFields(false);
 }
 
@@ -125,6 +145,7 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
     captionLayout->addWidget(m_sortMode);
 
     m_tree->setObjectName(QStringLiteral("TreeView1"));
+    m_tree->setAccessibleName(QStringLiteral("Menüstruktur"));
     m_tree->setHeaderHidden(true);
     m_tree->setIndentation(kTreeIndentation);
     m_tree->setUniformRowHeights(true);
@@ -168,6 +189,27 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
     layout->setSpacing(0);
     layout->addWidget(captionBar);
     layout->addWidget(m_tree, 1);
+
+    // Ctrl+F finds items by caption or link; F3 and Shift+F3 go on to the next and previous.
+    m_findBar = new MenuFindBar(*m_model, *m_tree);
+    layout->addWidget(m_findBar);
+    const auto addFindKey = [this](const QKeySequence& keys, const char* name, auto handler) {
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, m_findBar, handler);
+        addAction(action);
+    };
+    addFindKey(QKeySequence::Find, "findAction", &MenuFindBar::openBar);
+    addFindKey(QKeySequence::FindNext, "findNextAction", [this] {
+        if (m_findBar->isHidden()) {
+            m_findBar->openBar();
+        } else {
+            m_findBar->findNext();
+        }
+    });
+    addFindKey(QKeySequence::FindPrevious, "findPreviousAction", &MenuFindBar::findPrevious);
 }
 
 void MenuStructurePage::buildItemSide(QWidget* side) {
@@ -181,6 +223,9 @@ void MenuStructurePage::buildItemSide(QWidget* side) {
         QAction* action = commandBar->addAction(menuCommandIcon(picture), hint);
         action->setToolTip(hint);
         action->setObjectName(name);
+        // A toolbar leaves its buttons out of the Tab order; on this page they are controls
+        // like the fields beside them.
+        commandBar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
         connect(action, &QAction::triggered, this, [this, command] {
             m_commandItem = m_model->indexOf(selectedItem());
             (this->*command)();
@@ -216,6 +261,9 @@ void MenuStructurePage::buildItemSide(QWidget* side) {
     m_selecturl->setObjectName(QStringLiteral("selecturl"));
     m_selecturl->setAutoRaise(true);
     m_selecturl->setIcon(menuCommandIcon(MenuCommandPicture::ChooseFile));
+    // A picture only: without a name of its own a screen reader would name it after its group.
+    m_selecturl->setAccessibleName(QStringLiteral("Linkdatei auswählen"));
+    m_selecturl->setFocusPolicy(Qt::TabFocus);
     m_selecturl->setToolTip(QStringLiteral(
         "Im angezeigten Dialog können, die die Datei auswählen, zu der der Link führen soll.\n"
         "Falls, sie den Speicherpfad des fertigen Menüs angegeben haben, berechnet das Programm "
@@ -228,6 +276,17 @@ void MenuStructurePage::buildItemSide(QWidget* side) {
     connect(m_linktarget, &QLineEdit::textChanged, this, &MenuStructurePage::menulinkChange);
     connect(m_selecturl, &QToolButton::clicked, this, &MenuStructurePage::Button3Click);
     connect(m_bitBtn1, &QPushButton::clicked, this, &MenuStructurePage::BitBtn1Click);
+    // Enter in either field stores both, as "Ändern" does.
+    const auto enterStores = [this] {
+        if (m_bitBtn1->isEnabled()) {
+            BitBtn1Click();
+        }
+    };
+    connect(m_menulink, &QLineEdit::returnPressed, this, enterStores);
+    connect(m_linktarget, &QLineEdit::returnPressed, this, enterStores);
+    // While the fields hold nothing unstored, Ctrl+Z in them undoes the last step of the document.
+    HistoryKeys::passToHistory(m_menulink, [this] { return m_bitBtn1->isEnabled(); });
+    HistoryKeys::passToHistory(m_linktarget, [this] { return m_bitBtn1->isEnabled(); });
 
     auto* fields = new QGridLayout;
     fields->addWidget(m_urlLabel, 0, 0, 1, 2);
@@ -265,6 +324,7 @@ void MenuStructurePage::EnableItemFields(bool on) {
     m_linktarget->setEnabled(on);
     m_selecturl->setEnabled(on);
     if (!on) {
+        m_fieldsItem = QPersistentModelIndex();
         m_menulink->clear();
         m_linktarget->clear();
         m_bitBtn1->setEnabled(false);
@@ -314,17 +374,29 @@ void MenuStructurePage::TiSubMenu() {
 }
 
 void MenuStructurePage::addItemBelow(MenuItem& parent) {
-    MenuItem& item = m_context.document.Tree().AddChild(parent, kNewItemCaption);
-    m_context.document.AttachItemData(item);
+    const bool subMenu = &parent == commandItem() && !parent.IsRoot();
+    // Modified from here on, also when the caption editing is cancelled: the step is the add.
+    pushChange(m_context, new AddItemCommand(m_context.document, parent, kNewItemCaption, subMenu));
+    MenuItem& item = *parent.Child(parent.ChildCount() - 1);
     const QModelIndex index = m_model->indexOf(&item);
     m_tree->scrollTo(index); // opens the parents
     selectItem(index);
     m_tree->setFocus();
     m_tree->edit(index);
-    // Modified from here on, also when the caption editing is cancelled.
-    if (m_context.markModified) {
-        m_context.markModified();
+}
+
+void MenuStructurePage::renameItem(MenuItem& item, std::string caption) {
+    // Also a caption confirmed unchanged is a step: a confirmed edit counts as a change.
+    pushChange(m_context, new RenameItemCommand(m_context.document.Tree(), item, std::move(caption)));
+}
+
+bool MenuStructurePage::moveItem(MenuItem& item, MenuItem& toParent, int toPosition) {
+    // Dropped where it already stands: the engine would refuse the move, and no step is made.
+    if (item.Parent() == &toParent && (toPosition == item.Position() || toPosition == item.Position() + 1)) {
+        return false;
     }
+    pushChange(m_context, new MoveItemCommand(m_context.document.Tree(), item, toParent, toPosition));
+    return true;
 }
 
 void MenuStructurePage::TiRen() {
@@ -337,10 +409,24 @@ void MenuStructurePage::TiRen() {
 
 void MenuStructurePage::TiDelete() {
     MenuItem* command = commandItem();
-    if (command != nullptr && !command->IsRoot()) {
-        // The tree's removal hook releases every record of the subtree and marks the document.
-        m_context.document.Tree().Remove(*command);
+    if (command == nullptr || command->IsRoot()) {
+        return;
     }
+    // A link typed for the item goes with it, and comes back with its undo.
+    storePendingLink();
+    // Detached, not destroyed: the step keeps the sub-tree with every record for its undo, so no
+    // question is asked; the status bar says what went.
+    const QString caption = quotedCaption(*command);
+    auto* step = new DeleteItemCommand(m_context.document.Tree(), *command);
+    const int below = step->descendantCount();
+    pushChange(m_context, step);
+    if (m_context.statusBar == nullptr) {
+        return;
+    }
+    const QString what = below == 0   ? caption
+                         : below == 1 ? QStringLiteral("%1 mit 1 Unterpunkt").arg(caption)
+                                      : QStringLiteral("%1 mit %2 Unterpunkten").arg(caption).arg(below);
+    m_context.statusBar->showMessage(what + QStringLiteral(" gelöscht – Strg+Z stellt es wieder her"));
 }
 
 void MenuStructurePage::PopupMenu1Popup() {
@@ -351,6 +437,7 @@ void MenuStructurePage::PopupMenu1Popup() {
     m_subMenuPopup->setEnabled(isMenuItem);
     m_renamePopup->setEnabled(isMenuItem);
     m_deletePopup->setEnabled(isMenuItem);
+    updateClipboardCommands();
 }
 
 void MenuStructurePage::showContextMenu(const QPoint& position) {
@@ -363,10 +450,13 @@ void MenuStructurePage::showContextMenu(const QPoint& position) {
 }
 
 void MenuStructurePage::TreeView1Change() {
+    // Moving to another item stores what was typed for the one before.
+    storePendingLink();
     const MenuItem* selected = selectedItem();
     const bool isMenuItem = selected != nullptr && !selected->IsRoot();
     EnableItemFields(isMenuItem);
     if (isMenuItem) {
+        m_fieldsItem = m_model->indexOf(selected);
         const TMTItem* record = selected->Data();
         m_menulink->setText(record != nullptr ? qStringFromCp1252(record->Link) : QString());
         m_linktarget->setText(record != nullptr ? qStringFromCp1252(record->Target) : QString());
@@ -379,23 +469,49 @@ void MenuStructurePage::menulinkChange() {
 }
 
 void MenuStructurePage::BitBtn1Click() {
-    MenuItem* selected = selectedItem();
-    TMTItem* record = selected != nullptr ? selected->Data() : nullptr;
-    if (record == nullptr) {
+    // The item the fields were filled from: until the delayed selection handler has run, that is
+    // still the one before a new selection.
+    MenuItem* item = m_model->itemAt(m_fieldsItem);
+    if (item == nullptr) {
+        item = selectedItem();
+    }
+    if (item == nullptr || item->Data() == nullptr) {
         return;
     }
     // The fields refuse what the code page cannot hold, so both convert.
-    const std::optional<std::string> link = cp1252FromQString(m_menulink->text());
-    const std::optional<std::string> target = cp1252FromQString(m_linktarget->text());
+    std::optional<std::string> link = cp1252FromQString(m_menulink->text());
+    std::optional<std::string> target = cp1252FromQString(m_linktarget->text());
     if (!link || !target) {
         return;
     }
-    record->Link = *link;
-    record->Target = *target;
     m_bitBtn1->setEnabled(false);
-    if (m_context.markModified) {
-        m_context.markModified();
+    pushChange(m_context, new ItemLinkCommand(*item, std::move(*link), std::move(*target)));
+}
+
+void MenuStructurePage::storePendingLink() {
+    MenuItem* item = m_model->itemAt(m_fieldsItem);
+    if (!m_bitBtn1->isEnabled() || item == nullptr || item->IsRoot() || item->Data() == nullptr) {
+        return;
     }
+    const std::optional<std::string> link = cp1252FromQString(m_menulink->text());
+    const std::optional<std::string> target = cp1252FromQString(m_linktarget->text());
+    if (!link || !target || (item->Data()->Link == *link && item->Data()->Target == *target)) {
+        return;
+    }
+    BitBtn1Click();
+}
+
+bool MenuStructurePage::hasPendingLink() const {
+    return m_bitBtn1->isEnabled() && m_fieldsItem.isValid();
+}
+
+void MenuStructurePage::commitPendingEdits() {
+    // An editor still showing the caption holds nothing typed: it closes without a step, so that
+    // "Rückgängig" right after "Hinzufügen" takes back the add.
+    if (auto* editor = qobject_cast<QLineEdit*>(m_tree->openEditor())) {
+        m_tree->closeOpenEditor(editor->text() != m_tree->currentIndex().data(Qt::EditRole).toString());
+    }
+    storePendingLink();
 }
 
 void MenuStructurePage::Button3Click() {

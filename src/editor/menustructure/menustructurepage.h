@@ -8,6 +8,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
+class MenuFindBar;
+struct ItemSource;
+class QKeyEvent;
 class MenuItem;
 class MenuTreeModel;
 class MoveOnlyTreeView;
@@ -52,11 +57,40 @@ public:
     void BitBtn1Click();
     // The link-file button: a relative link to the chosen file into "URL:".
     void Button3Click();
+    // Stores what the user typed and has not stored yet (a caption being edited, a changed link
+    // or target), each as one undo step, before a command that saves, generates or drops the
+    // document.
+    void commitPendingEdits();
+    // "URL:" or "Targetframe" holds a change not yet stored into its item.
+    bool hasPendingLink() const;
+
+    // --- keys and clipboard (menustructurepage_keys.cpp); each change one undo step ---
+    enum class ItemMove { Up, Down, Out, In };
+    // Ctrl+Up and Ctrl+Down among the siblings; Ctrl+Left out of the item the selected one stands
+    // in (right after it), Ctrl+Right into the sibling before it (as its last item), each where
+    // a drop there would be allowed. False when the item stays.
+    bool moveSelectedItem(ItemMove move);
+    // The selected item with its sub-tree onto the clipboard (cut: then deleted).
+    void copyItem();
+    void cutItem();
+    // The clipboard's items after the selected item, at its level; a clear message and no change
+    // for text that holds no items.
+    void pasteItems();
+    // A copy of the selected item with its sub-tree right after it.
+    void duplicateItem();
 
     MoveOnlyTreeView* TreeView1() const { return m_tree; }
+    MenuFindBar* findBar() const { return m_findBar; }
     MenuTreeModel* model() const { return m_model; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void buildKeyboardCommands();
+    void updateClipboardCommands();
+    bool treeKeyPressed(const QKeyEvent& event);
+    void insertAfterSelected(const QString& name, std::unique_ptr<ItemSource> source);
     void buildTreeSide(QWidget* side);
     void buildItemSide(QWidget* side);
     // Creates a menu item as the last child of parent, then shows, selects and edits it.
@@ -69,6 +103,11 @@ private:
     MenuItem* commandItem() const;
     // Selects item as the only selected one and makes it current.
     void selectItem(const QModelIndex& index);
+    // "URL:" and "Targetframe" into the item they were filled from, as one undo step, when they
+    // were changed ("Ändern" enabled) and differ from what the item holds.
+    void storePendingLink();
+    void renameItem(MenuItem& item, std::string caption);
+    bool moveItem(MenuItem& item, MenuItem& toParent, int toPosition);
 
     EditorContext& m_context;
     MenuTreeModel* m_model;
@@ -78,6 +117,8 @@ private:
     QPersistentModelIndex m_commandItem;
     // The tree reports a selection change once it has settled for 50 milliseconds.
     QTimer m_selectionSettled;
+    // The item whose link and target the two fields were filled from; invalid in the no-item state.
+    QPersistentModelIndex m_fieldsItem;
 
     QToolButton* m_moveMode = nullptr;
     QToolButton* m_sortMode = nullptr;
@@ -96,4 +137,9 @@ private:
     QLineEdit* m_linktarget = nullptr;
     QToolButton* m_selecturl = nullptr;
     QPushButton* m_bitBtn1 = nullptr;
+    MenuFindBar* m_findBar = nullptr;
+    QAction* m_copyAction = nullptr;
+    QAction* m_cutAction = nullptr;
+    QAction* m_pasteAction = nullptr;
+    QAction* m_duplicateAction = nullptr;
 };

@@ -92,7 +92,19 @@ QVariant MenuTreeModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         return qStringFromCp1252(item->Caption());
     }
+    if (role == Qt::AccessibleDescriptionRole) {
+        // A screen reader hears how deep the item lies; Qt's tree tells only whether it is open.
+        return item->IsRoot() ? QStringLiteral("Dokument") : QStringLiteral("Ebene %1").arg(menuLevel(*item));
+    }
     return {};
+}
+
+int MenuTreeModel::menuLevel(const MenuItem& item) {
+    int level = 0;
+    for (const MenuItem* above = &item; !above->IsRoot(); above = above->Parent()) {
+        ++level;
+    }
+    return level;
 }
 
 bool MenuTreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -103,6 +115,10 @@ bool MenuTreeModel::setData(const QModelIndex& index, const QVariant& value, int
     std::optional<std::string> caption = cp1252FromQString(value.toString());
     if (!caption) {
         return false;
+    }
+    if (m_rename) {
+        m_rename(*item, std::move(*caption));
+        return true;
     }
     m_tree->SetCaption(*item, std::move(*caption));
     if (m_markModified) {
@@ -244,7 +260,16 @@ bool MenuTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
         return false;
     }
     // The engine refuses a move that would change nothing (an item dropped where it already is).
-    if (plan.toParent != nullptr && m_tree->Move(*dragged, *plan.toParent, plan.toPosition)) {
+    if (plan.toParent == nullptr) {
+        return true;
+    }
+    if (m_move) {
+        if (m_move(*dragged, *plan.toParent, plan.toPosition)) {
+            emit itemMoved(indexOf(dragged));
+        }
+        return true;
+    }
+    if (m_tree->Move(*dragged, *plan.toParent, plan.toPosition)) {
         if (m_markModified) {
             m_markModified();
         }

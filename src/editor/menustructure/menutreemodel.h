@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <string>
 
 class MenuTreeModel : public QAbstractItemModel, private MenuTreeObserver {
     Q_OBJECT
@@ -55,8 +56,20 @@ public:
     void beginWholesaleChange();
     void endWholesaleChange();
 
+    // Where the model's own changes of the tree go (the page makes each one an undo step); while
+    // unset, the model changes the tree itself. The move handler returns whether it moved.
+    using RenameHandler = std::function<void(MenuItem& item, std::string caption)>;
+    using MoveHandler = std::function<bool(MenuItem& item, MenuItem& toParent, int toPosition)>;
+    void setChangeHandlers(RenameHandler rename, MoveHandler move) {
+        m_rename = std::move(rename);
+        m_move = std::move(move);
+    }
+
     DragMode dragMode() const { return m_dragMode; }
     void setDragMode(DragMode mode) { m_dragMode = mode; }
+
+    // 1 for a top-menu item, 2 for an item of its sub-menu, ...; 0 for the root.
+    static int menuLevel(const MenuItem& item);
 
     MenuItem* itemAt(const QModelIndex& index) const;
     QModelIndex indexOf(const MenuItem* item) const;
@@ -91,6 +104,8 @@ private:
 
     MenuTree* m_tree;
     std::function<void()> m_markModified;
+    RenameHandler m_rename;
+    MoveHandler m_move;
     DragMode m_dragMode = DragMode::Move;
     bool m_moveIsReset = false;
     // Above 0 while a wholesale change runs: the tree's single steps are not passed on.

@@ -15,7 +15,23 @@ EditorHost::EditorHost(UserDialogs& dialogs, QWidget* window, std::filesystem::p
                                                 : std::move(templatesFolder)) {}
 
 void EditorHost::ShowMessage(const std::string& text) {
-    m_dialogs.showMessage(m_window, qStringFromCp1252(text));
+    if (m_receiver) {
+        m_receiver(text);
+        return;
+    }
+    const QString message = qStringFromCp1252(text);
+    ++m_messageCount;
+    m_messages << message;
+    m_dialogs.showMessage(m_window, message);
+}
+
+void EditorHost::FileWritten(const std::filesystem::path& file) {
+    m_writtenFiles << qStringFromPath(file);
+}
+
+void EditorHost::beginReport() {
+    m_messages.clear();
+    m_writtenFiles.clear();
 }
 
 void EditorHost::OpenDocument(const std::filesystem::path& file) {

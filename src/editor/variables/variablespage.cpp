@@ -1,8 +1,10 @@
 // The page "eigene Variablen": the variable list, its commands and drag and drop.
 #include "variablespage.h"
 
+#include "documenthistory.h"
 #include "hwhtml.h"
 #include "moveonlytreeview.h"
+#include "variablecommands.h"
 #include "varlistmodel.h"
 #include "vlistdlg.h"
 
@@ -35,6 +37,7 @@ VariablesPage::VariablesPage(EditorContext& context, QWidget* parent)
 
     auto* toolbar = new QToolBar;
     toolbar->setObjectName(QStringLiteral("variablesToolbar"));
+    toolbar->setAccessibleName(QStringLiteral("Variablen"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_addButton = toolbar->addAction(QStringLiteral("Hinzufügen"), this, &VariablesPage::liadd);
     toolbar->addSeparator();
@@ -47,11 +50,14 @@ VariablesPage::VariablesPage(EditorContext& context, QWidget* parent)
     m_deleteButton->setObjectName(QStringLiteral("buttonLidelete"));
     for (QAction* action : {m_addButton, m_changeButton, m_deleteButton}) {
         action->setToolTip(action->text());
+        // A toolbar leaves its buttons out of the Tab order; on this page they are controls.
+        toolbar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
     }
     m_changeButton->setEnabled(false);
     m_deleteButton->setEnabled(false);
 
     m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setAccessibleName(QStringLiteral("eigene Variablen"));
     m_list->setRootIsDecorated(false);
     m_list->setItemsExpandable(false);
     m_list->setUniformRowHeights(true);
@@ -83,6 +89,12 @@ VariablesPage::VariablesPage(EditorContext& context, QWidget* parent)
         lichange();
     });
     connect(m_model, &VarListModel::entryDropped, this, &VariablesPage::entryDropped);
+    // Delete, Insert, Return, F2 and the moves with Ctrl (variablespage_keys.cpp).
+    m_list->installEventFilter(this);
+    // Every drop is a step, also one that leaves the entry in its place: each counts as a change.
+    m_model->setMoveHandler([this](int from, int to) {
+        pushChange(m_context, new MoveVariableCommand(m_context.document.Variables(), from, to));
+    });
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu2"));
@@ -158,8 +170,9 @@ void VariablesPage::ListView1SelectItem() {
 
 void VariablesPage::liadd() {
     TParseList& list = m_context.document.Variables();
-    // Adding marks the document modified through the list's own hook.
-    list.Add(list.UniqueName("Variable"), std::string(), false);
+    // The name no other entry has, counting the one being appended: the new entry itself is
+    // never named like one before it.
+    pushChange(m_context, new AddVariableCommand(list, list.UniqueName("Variable")));
 }
 
 void VariablesPage::lichange() {
@@ -179,18 +192,15 @@ void VariablesPage::lichange() {
     if (!m_commandEntry.isValid()) {
         return;
     }
-    list.SetName(m_commandEntry.row(), std::move(name));
-    list.SetValue(m_commandEntry.row(), std::move(value));
-    // Also when nothing was changed in the dialog.
-    if (m_context.markModified) {
-        m_context.markModified();
-    }
+    // A step also when nothing was changed in the dialog: "OK" counts as a change.
+    pushChange(m_context,
+               new ChangeVariableCommand(list, m_commandEntry.row(), std::move(name), std::move(value)));
 }
 
 void VariablesPage::lidelete() {
     if (m_commandEntry.isValid()) {
-        // Removing marks the document modified through the list's own hook.
-        m_context.document.Variables().Remove(m_commandEntry.row());
+        pushChange(m_context,
+                   new DeleteVariableCommand(m_context.document.Variables(), m_commandEntry.row()));
     }
 }
 

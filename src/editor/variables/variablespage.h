@@ -9,6 +9,7 @@
 
 class MoveOnlyTreeView;
 class QAction;
+class QKeyEvent;
 class QMenu;
 class VarListModel;
 
@@ -48,10 +49,20 @@ public:
     // declared one).
     void ListView1SelectItem();
 
+    // Ctrl+Up (step -1) and Ctrl+Down (step 1): the selected entry one place up or down, as one
+    // undo step. False at either end or without a selection.
+    bool moveSelectedEntry(int step);
+
     MoveOnlyTreeView* ListView1() const { return m_list; }
     VarListModel* model() const { return m_model; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Delete, Insert, Return, F2, Ctrl+Up and Ctrl+Down (variablespage_keys.cpp).
+    bool listKeyPressed(const QKeyEvent& event);
+    void selectEntry(int row);
     void showContextMenu(const QPoint& position);
     void entryDropped(int row);
     // The row of the selected entry, or -1.

@@ -127,11 +127,15 @@ bool VarListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, in
         return false;
     }
     const int to = parent.isValid() ? parent.row() : m_list->Count();
-    // Moving onto itself or before its own successor changes nothing in the engine.
-    m_list->Move(from, to);
     const int landed = to > from ? to - 1 : to;
-    if (m_markModified) {
-        m_markModified();
+    if (m_move) {
+        m_move(from, to);
+    } else {
+        // Moving onto itself or before its own successor changes nothing in the engine.
+        m_list->Move(from, to);
+        if (m_markModified) {
+            m_markModified();
+        }
     }
     emit entryDropped(landed);
     return true;

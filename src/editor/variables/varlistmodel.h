@@ -45,6 +45,11 @@ public:
     void beginWholesaleChange();
     void endWholesaleChange();
 
+    // Where a drop's move goes (the page makes it an undo step): the entry at from before the
+    // entry now at to. While unset, the model moves the entry itself.
+    using MoveHandler = std::function<void(int from, int to)>;
+    void setMoveHandler(MoveHandler move) { m_move = std::move(move); }
+
     TParseList* list() const { return m_list; }
 
 signals:
@@ -69,6 +74,7 @@ private:
 
     TParseList* m_list;
     std::function<void()> m_markModified;
+    MoveHandler m_move;
     bool m_moveIsReset = false;
     // Above 0 while a wholesale change runs: the list's single steps are not passed on.
     int m_wholesaleDepth = 0;

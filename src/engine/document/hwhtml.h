@@ -7,6 +7,7 @@
 #include "ccolor.h"
 #include "host.h"
 #include "menutree.h"
+#include "outputencoding.h"
 #include "varlist.h"
 
 #include <array>
@@ -115,9 +116,15 @@ public:
     std::int32_t MaxLevel() const { return m_maxLevel; }
     std::int32_t DefaultLevel() const { return m_defaultLevel; }
     const TLevelArray& Levels() const { return m_levels; }
+    // The encoding of the files the loaded set makes: "Encoding" of its section "Main".
+    OutputEncoding GetOutputEncoding() const { return m_outputEncoding; }
 
     // --- generation (hwhtml_generate.cpp) ---
     void Generate();
+    // Generate with the files handed to sink instead of the file system: the same checks and
+    // messages, only the files sink wants are built. False when the generation stopped (the
+    // reason has been shown).
+    bool Generate(class MenuFileSink& sink);
     void ShowMenu();
     void AssignLinkIDs();
     static void SplitFirstLetter(std::string_view text, std::string& first, std::string& rest);
@@ -211,17 +218,22 @@ private:
     // below it, as EmitItems writes it.
     void EmitChild(const MenuItem* open, const MenuItem& parent, int depth, int position, bool allInOne,
                    LineBuffer& buffer, const TLevelItem& entry);
-    // kind is "MenuPoint", "MPOpen" or "MPParent".
+    // kind is "MenuPoint", "MPOpen" or "MPParent"; current marks the item whose sub-menu file is
+    // being written.
     void EmitItem(const MenuItem& item, const TLevelItem& entry, const std::string& kind, bool useHref,
-                  const std::string& href, LineBuffer& buffer);
+                  const std::string& href, LineBuffer& buffer, bool current = false);
     void AppendSnippet(const std::string& name, LineBuffer& buffer);
     // Substitutes the buffer's pending items and then the file-wide placeholders of every line
-    // (current is the name of the file being built), on several threads for a large file.
-    void FinishLines(LineBuffer& buffer, const std::string& current);
+    // (current is the name of the file being built), on several threads for a large file unless
+    // oneThread.
+    void FinishLines(LineBuffer& buffer, const std::string& current, bool oneThread = false);
+    // Writes the file built in parts, one top item with all below it each, on threads threads.
+    void WriteMenuFileInParts(const MenuItem* open, const std::filesystem::path& path, bool allInOne,
+                              unsigned threads);
     // The snippet's lines with the item placeholders replaced.
     std::vector<std::string> SubstituteItemLines(const MenuItem& item,
                                                  const std::vector<std::string>& snippet, bool useHref,
-                                                 const std::string& href) const;
+                                                 const std::string& href, bool current = false) const;
     // The same for the snippet of that kind at the entry's level.
     std::vector<std::string> SubstituteItem(const MenuItem& item, const TLevelItem& entry,
                                             const std::string& kind, bool useHref,
@@ -254,6 +266,9 @@ private:
     bool m_allInOne = false;
     std::int32_t m_maxLevel = 255;
     std::int32_t m_defaultLevel = -1;
+    OutputEncoding m_outputEncoding = OutputEncoding::Windows1252;
+    // Whether the set's snippets use any placeholder of setplaceholders.h; found at each generation.
+    bool m_usesSetPlaceholders = false;
     std::string m_subMenuExt;
     TParseList m_variables;
     // The snippets read during one generation (each file once); exists only while one runs.

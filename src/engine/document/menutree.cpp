@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <functional>
 
-namespace {} // namespace
-
 int MenuItem::Depth() const {
     int depth = 0;
     for (const MenuItem* item = m_parent; item != nullptr; item = item->m_parent) {
@@ -150,7 +148,7 @@ void MenuTree::Remove(MenuItem& item) {
     releaseSubtree(item);
     parent.m_children.erase(parent.m_children.begin() + position);
     destroySubtree(item);
-    if (m_count == 1) {
+    if (storageUnused()) {
         reuseStorage();
     }
     renumber(parent, position);
@@ -175,12 +173,80 @@ void MenuTree::RemoveChildren(MenuItem& item) {
         destroySubtree(*child);
     }
     item.m_children.clear();
-    if (m_count == 1) {
+    if (storageUnused()) {
         reuseStorage();
     }
     for (auto* observer : m_observers) {
         observer->AfterRemove(item, 0, last);
     }
+}
+
+DetachedSubtree MenuTree::Detach(MenuItem& item) {
+    DetachedSubtree detached;
+    if (item.m_parent == nullptr) {
+        return detached;
+    }
+    MenuItem& parent = *item.m_parent;
+    const int position = item.m_position;
+    const int size = subtreeSize(item);
+    for (auto* observer : m_observers) {
+        observer->BeforeRemove(parent, position, position);
+    }
+    parent.m_children.erase(parent.m_children.begin() + position);
+    item.m_parent = nullptr;
+    item.m_position = 0;
+    m_count -= size;
+    m_detachedCount += size;
+    renumber(parent, position);
+    detached.m_tree = this;
+    detached.m_item = &item;
+    detached.m_size = size;
+    for (auto* observer : m_observers) {
+        observer->AfterRemove(parent, position, position);
+    }
+    return detached;
+}
+
+MenuItem* MenuTree::Reattach(DetachedSubtree& subtree, MenuItem& parent, int position) {
+    if (subtree.m_tree != this || subtree.m_item == nullptr) {
+        return nullptr;
+    }
+    position = std::clamp(position, 0, parent.ChildCount());
+    // Room first: nothing after the observers heard of the insertion may fail.
+    parent.m_children.reserve(std::max(kFirstChildrenCapacity, parent.m_children.size() + 1));
+    MenuItem* item = subtree.m_item;
+    for (auto* observer : m_observers) {
+        observer->BeforeInsert(parent, position);
+    }
+    item->m_parent = &parent;
+    parent.m_children.insert(parent.m_children.begin() + position, item);
+    renumber(parent, position);
+    m_count += subtree.m_size;
+    m_detachedCount -= subtree.m_size;
+    subtree.m_tree = nullptr;
+    subtree.m_item = nullptr;
+    subtree.m_size = 0;
+    for (auto* observer : m_observers) {
+        observer->AfterInsert(parent, position);
+    }
+    return item;
+}
+
+void MenuTree::destroyDetached(MenuItem& item, int size) noexcept {
+    destroySubtree(item);
+    m_detachedCount -= size;
+    if (storageUnused()) {
+        reuseStorage();
+    }
+}
+
+void DetachedSubtree::Reset() noexcept {
+    if (m_tree != nullptr && m_item != nullptr) {
+        m_tree->destroyDetached(*m_item, m_size);
+    }
+    m_tree = nullptr;
+    m_item = nullptr;
+    m_size = 0;
 }
 
 bool MenuTree::Move(MenuItem& item, MenuItem& toParent, int toPosition) {
@@ -257,7 +323,7 @@ void MenuTree::destroySubtree(MenuItem& item) {
 }
 
 std::string_view MenuTree::KeepTexts(FileBytes bytes) {
-    if (m_count == 1) {
+    if (storageUnused()) {
         // No item points into earlier bytes (a project without items was loaded before).
         m_keptTexts.clear();
         m_keptBegin = nullptr;

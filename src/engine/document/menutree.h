@@ -101,6 +101,48 @@ public:
     virtual void TreeDestroyed() {}
 };
 
+// A sub-tree taken out of its tree by MenuTree::Detach: the items keep their captions and records
+// (and stay where they are in memory, so that pointers to them stay good) until the sub-tree goes
+// back with MenuTree::Reattach or is destroyed with this object. It must go before its tree.
+class DetachedSubtree {
+public:
+    DetachedSubtree() = default;
+    DetachedSubtree(const DetachedSubtree&) = delete;
+    DetachedSubtree& operator=(const DetachedSubtree&) = delete;
+    DetachedSubtree(DetachedSubtree&& other) noexcept { take(other); }
+    DetachedSubtree& operator=(DetachedSubtree&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            take(other);
+        }
+        return *this;
+    }
+    ~DetachedSubtree() { Reset(); }
+
+    bool Empty() const { return m_item == nullptr; }
+    // The top item of the sub-tree (its parent is null while it is detached), or null.
+    MenuItem* Item() const { return m_item; }
+    // The number of items in it, its top item included.
+    int Size() const { return m_size; }
+    // Destroys the items (the removal hook is not called: they left the tree when detached).
+    void Reset() noexcept;
+
+private:
+    friend class MenuTree;
+    void take(DetachedSubtree& other) noexcept {
+        m_tree = other.m_tree;
+        m_item = other.m_item;
+        m_size = other.m_size;
+        other.m_tree = nullptr;
+        other.m_item = nullptr;
+        other.m_size = 0;
+    }
+
+    MenuTree* m_tree = nullptr;
+    MenuItem* m_item = nullptr;
+    int m_size = 0;
+};
+
 class MenuTree {
 public:
     // Called for every item that leaves the tree (each item of a removed subtree, children before
@@ -146,6 +188,16 @@ public:
     // Removes all children of item with their subtrees.
     void RemoveChildren(MenuItem& item);
 
+    // Takes item with its subtree out of the tree without destroying anything: the observers hear
+    // of a removal, the removal hook is not called (the records stay with the items), and the
+    // items keep their memory, so that Reattach can put the very same items back (an undo).
+    // Costs one walk over the subtree. The root cannot be detached: the result is then empty.
+    DetachedSubtree Detach(MenuItem& item);
+    // Puts a detached subtree of this tree back before the child now at position of parent (at
+    // the end when position >= ChildCount); the observers hear of one insertion. Returns its top
+    // item; subtree is left empty. Does nothing with an empty subtree or one of another tree.
+    MenuItem* Reattach(DetachedSubtree& subtree, MenuItem& parent, int position);
+
     // Moves item (with its subtree) to toParent before the child now at toPosition (at the end when
     // toPosition >= ChildCount). Refuses, returning false, to move the root, to move an item into
     // its own subtree, or a move that changes nothing.
@@ -159,6 +211,11 @@ public:
     void RemoveObserver(MenuTreeObserver* observer);
 
 private:
+    friend class DetachedSubtree;
+    void destroyDetached(MenuItem& item, int size) noexcept;
+    // Nothing but the root is in the tree and nothing is detached: no item points into the
+    // storage any more.
+    bool storageUnused() const { return m_count == 1 && m_detachedCount == 0; }
     void releaseSubtree(MenuItem& item);
     // Destroys item and everything below it and gives their slots back to the pool.
     void destroySubtree(MenuItem& item);
@@ -187,6 +244,8 @@ private:
     SlotPool<MenuItem> m_pool;
     std::unique_ptr<MenuItem> m_root;
     int m_count = 1;
+    // Items of detached subtrees not yet destroyed: their slots and texts must stay.
+    int m_detachedCount = 0;
     RemovalHook m_removalHook;
     std::vector<MenuTreeObserver*> m_observers;
 };

@@ -4,14 +4,20 @@
 #include "cstring.h"
 #include "generationerror.h"
 #include "generationmemo.h"
+#include "itemplaceholders.h"
 #include "linebuffer.h"
+#include "menufilesink.h"
 #include "menufilewriter.h"
 #include "nativepath.h"
+#include "outputencoding.h"
 #include "parallelphases.h"
+#include "setplaceholders.h"
 #include "snippetcache.h"
 #include "substitution.h"
 #include "textfile.h"
 
+#include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -77,9 +83,10 @@ private:
 constexpr std::size_t kCurrentFileStep = ThwHTML::kColorCount + ThwHTML::kStringCount + 1;
 
 // The file-wide substitution steps, in order: colours, texts, "$FileName$", "$CurrentFilename$",
-// the collapse of line breaks, the variables.
+// the collapse of line breaks, the variables. Every value is in the set's output encoding.
 std::vector<Substitution> globalSteps(const ThwHTML& document, const std::string& mainFileName,
                                       const std::string& current) {
+    const OutputEncoding encoding = document.GetOutputEncoding();
     std::vector<Substitution> steps;
     steps.reserve(kCurrentFileStep + 2 + static_cast<std::size_t>(document.Variables().Count()));
     for (int index = 1; index <= ThwHTML::kColorCount; ++index) {
@@ -97,6 +104,11 @@ std::vector<Substitution> globalSteps(const ThwHTML& document, const std::string
         // An entry with an empty name (the variables page accepts one) stands for "$$".
         const VarEntry& variable = document.Variables().Entry(index);
         steps.push_back({"$" + variable.Name + "$", variable.Data.Value});
+    }
+    if (encoding != OutputEncoding::Windows1252) {
+        for (Substitution& step : steps) {
+            step.Replacement = ToOutputEncoding(step.Replacement, encoding);
+        }
     }
     return steps;
 }
@@ -116,14 +128,19 @@ const TMTItem& recordOf(const MenuItem& item) {
 } // namespace
 
 void ThwHTML::Generate() {
+    FileSystemMenuSink files(m_host);
+    Generate(files);
+}
+
+bool ThwHTML::Generate(MenuFileSink& sink) {
     const std::string filename = GetSetting(kSettingFilename);
     if (filename.empty()) {
         m_host.ShowMessage("Kein Dateiname zum Speichern angegeben");
-        return;
+        return false;
     }
     AssignLinkIDs();
     if (!LoadTemplateSet()) {
-        return;
+        return false;
     }
     const fs::path mainPath = NativePathFromCp1252(filename);
     m_mainFileName = Cp1252FileName(mainPath);
@@ -134,7 +151,7 @@ void ThwHTML::Generate() {
         const std::string fileExt = GetSetting(kSettingFileExt);
         if (!isPlainFileExtension(fileExt)) {
             m_host.ShowMessage(unplainFileExtensionMessage(fileExt));
-            return;
+            return false;
         }
         m_subMenuExt = subMenuExtension(fileExt, hasExtension ? m_mainFileName.substr(dot) : std::string());
     }
@@ -148,31 +165,51 @@ void ThwHTML::Generate() {
         }
     }
     const GenerationScope scope(m_snippets, m_memo, m_templateDir, snippetNames);
-    RememberSubstitutions(m_allInOne, snippetNames);
-    try {
-        if (m_allInOne) {
-            WriteMenuFile(nullptr, mainPath, true);
-            return;
-        }
-        // The main file, then the sub-menu files in pre-order. Their bytes are built on several
-        // threads; the files are put in place in this order, and a failure leaves exactly the
-        // files before it written.
-        std::vector<MenuFileJob> jobs;
-        jobs.push_back({mainPath, [this, mainPath] { return BuildMenuFile(nullptr, mainPath, false); }});
-        const fs::path folder = mainPath.parent_path();
-        m_tree.ForEachPreOrder([&](MenuItem& item) {
-            if (item.IsRoot() || !item.HasChildren() || item.Depth() - 1 >= m_maxLevel) {
-                return;
+    m_usesSetPlaceholders = false;
+    for (const std::string& name : snippetNames) {
+        try {
+            for (const std::string& line : m_snippets->Lines(name)) {
+                m_usesSetPlaceholders = m_usesSetPlaceholders || UsesSetPlaceholders(line);
             }
-            const fs::path path =
-                folder / NativePathFromCp1252(m_subMenuFileBase + recordOf(item).LinkID + m_subMenuExt);
-            const MenuItem* open = &item;
-            jobs.push_back({path, [this, open, path] { return BuildMenuFile(open, path, false); }});
-        });
-        WriteMenuFiles(jobs, 0, [this](const fs::path& file) { m_host.FileWritten(file); });
+        } catch (const GenerationError&) {
+            // Reported where a file first uses the snippet.
+        }
+    }
+    try {
+        // The main file, then the sub-menu files in pre-order, as far as the sink wants them.
+        std::vector<MenuFileJob> jobs;
+        if (m_allInOne && dynamic_cast<FileSystemMenuSink*>(&sink) != nullptr) {
+            // The one large file goes to the disk in parts as they are built (WriteMenuFile).
+            RememberSubstitutions(true, snippetNames);
+            WriteMenuFile(nullptr, mainPath, true);
+            return true;
+        }
+        if (m_allInOne) {
+            jobs.push_back({mainPath, [this, mainPath] { return BuildMenuFile(nullptr, mainPath, true); }});
+        } else {
+            jobs.push_back({mainPath, [this, mainPath] { return BuildMenuFile(nullptr, mainPath, false); }});
+            const fs::path folder = mainPath.parent_path();
+            m_tree.ForEachPreOrder([&](MenuItem& item) {
+                if (item.IsRoot() || !item.HasChildren() || item.Depth() - 1 >= m_maxLevel) {
+                    return;
+                }
+                const fs::path path =
+                    folder / NativePathFromCp1252(m_subMenuFileBase + recordOf(item).LinkID + m_subMenuExt);
+                const MenuItem* open = &item;
+                jobs.push_back({path, [this, open, path] { return BuildMenuFile(open, path, false); }, open});
+            });
+        }
+        std::erase_if(jobs, [&sink](const MenuFileJob& job) { return !sink.Wants(job); });
+        // Items are worth substituting ahead only for the files of several of them.
+        RememberSubstitutions(m_allInOne || jobs.size() <= 1, snippetNames);
+        // A file system sink builds the bytes on several threads and puts the files in place in
+        // this order; a failure leaves exactly the files before it written.
+        sink.Put(jobs);
     } catch (const GenerationError& failure) {
         m_host.ShowMessage(failure.what());
+        return false;
     }
+    return true;
 }
 
 void ThwHTML::ShowMenu() {
@@ -192,15 +229,44 @@ void ThwHTML::ShowMenu() {
 }
 
 void ThwHTML::AssignLinkIDs() {
-    // Pre-order: a parent has its number before its children take it as their prefix.
-    m_tree.ForEachPreOrder([](MenuItem& item) {
-        if (item.IsRoot() || item.Data() == nullptr) {
-            return;
+    // Pre-order: a parent has its number before its children take it as their prefix. The top
+    // items are numbered first; then each one's subtree on its own, on several threads for a
+    // large menu.
+    MenuItem& root = m_tree.Root();
+    const auto top = static_cast<std::size_t>(root.ChildCount());
+    for (std::size_t position = 0; position < top; ++position) {
+        if (TMTItem* record = root.Child(static_cast<int>(position))->Data()) {
+            record->LinkID = "child" + std::to_string(position + 1);
         }
-        const std::string position = std::to_string(item.Position() + 1);
-        const MenuItem& parent = *item.Parent();
-        item.Data()->LinkID = parent.IsRoot() ? "child" + position : recordOf(parent).LinkID + "," + position;
-    });
+    }
+    const RangeWork numberSubtrees = [&](std::size_t begin, std::size_t end) {
+        // The walk keeps its own stack: a menu may be far deeper than the call stack allows.
+        std::vector<std::pair<MenuItem*, int>> path;
+        std::string id;
+        for (std::size_t position = begin; position < end; ++position) {
+            path.assign(1, {root.Child(static_cast<int>(position)), 0});
+            while (!path.empty()) {
+                auto& [parent, next] = path.back();
+                if (next == parent->ChildCount()) {
+                    path.pop_back();
+                    continue;
+                }
+                MenuItem* child = parent->Child(next++);
+                if (TMTItem* record = child->Data()) {
+                    id = recordOf(*parent).LinkID.view();
+                    id += ',';
+                    id += std::to_string(next);
+                    record->LinkID = id;
+                }
+                if (child->HasChildren()) {
+                    path.emplace_back(child, 0);
+                }
+            }
+        }
+    };
+    constexpr std::size_t kItemsPerThread = 16384;
+    const unsigned threads = ThreadsFor(static_cast<std::size_t>(m_tree.Count()), kItemsPerThread);
+    RunPhasesInParallel(top, threads, std::span(&numberSubtrees, 1));
 }
 
 void ThwHTML::SplitFirstLetter(std::string_view text, std::string& first, std::string& rest) {
@@ -209,7 +275,16 @@ void ThwHTML::SplitFirstLetter(std::string_view text, std::string& first, std::s
 }
 
 void ThwHTML::WriteMenuFile(const MenuItem* open, const fs::path& path, bool allInOne) {
-    WriteMenuFileAtomically(path, BuildMenuFile(open, path, allInOne));
+    // The one large file of an all-in-one set is built in parts, one top item each, so that
+    // laying out its lines uses the cores too; each file of a multi-file set is built on a thread
+    // of its own.
+    constexpr std::size_t kItemsPerThread = 16384;
+    const unsigned threads = ThreadsFor(static_cast<std::size_t>(m_tree.Count()), kItemsPerThread);
+    if (threads > 1 && static_cast<unsigned>(m_tree.Root().ChildCount()) >= threads) {
+        WriteMenuFileInParts(open, path, allInOne, threads);
+    } else {
+        WriteMenuFileAtomically(path, BuildMenuFile(open, path, allInOne));
+    }
     m_host.FileWritten(path);
 }
 
@@ -220,6 +295,33 @@ std::string ThwHTML::BuildMenuFile(const MenuItem* open, const fs::path& path, b
     AppendSnippet("Footer.txt", buffer);
     FinishLines(buffer, Cp1252FileName(path));
     return buffer.Join();
+}
+
+void ThwHTML::WriteMenuFileInParts(const MenuItem* open, const fs::path& path, bool allInOne,
+                                   unsigned threads) {
+    // Every step of a line's substitution works within the line, so the parts' lines come out as
+    // those of the whole file would. Part 0 is the header, the last the footer, and each top item
+    // with what lies below it and the separator after it is one in between.
+    const std::string current = Cp1252FileName(path);
+    const MenuItem& root = m_tree.Root();
+    const auto count = static_cast<std::size_t>(root.ChildCount());
+    const TLevelItem& entry = LevelFor(0);
+    const std::string separator = entry.Prefix + "_Separator.txt";
+    WriteMenuFileInPieces(path, count + 2, threads, [&](std::size_t index) {
+        LineBuffer part;
+        if (index == 0) {
+            AppendSnippet("Header.txt", part);
+        } else if (index == count + 1) {
+            AppendSnippet("Footer.txt", part);
+        } else {
+            EmitChild(open, root, 0, static_cast<int>(index - 1), allInOne, part, entry);
+            if (index < count) {
+                AppendSnippet(separator, part);
+            }
+        }
+        FinishLines(part, current, true);
+        return part.Join();
+    });
 }
 
 void ThwHTML::EmitItems(const MenuItem* open, const MenuItem& parent, bool allInOne, LineBuffer& buffer,
@@ -249,7 +351,7 @@ void ThwHTML::EmitChild(const MenuItem* open, const MenuItem& parent, int depth,
         // The open entry leads to the file in which it is closed again: its parent's.
         const std::string href =
             parent.IsRoot() ? m_mainFileName : m_subMenuFileBase + recordOf(parent).LinkID + m_subMenuExt;
-        EmitItem(child, entry, kOpenKind, true, href, buffer);
+        EmitItem(child, entry, kOpenKind, true, href, buffer, open == &child);
         EmitItems(open, child, false, buffer, LevelFor(depth + 1));
         AppendSnippet(entry.Prefix + "_SubMenuEnd.txt", buffer);
     } else {
@@ -259,16 +361,19 @@ void ThwHTML::EmitChild(const MenuItem* open, const MenuItem& parent, int depth,
 }
 
 void ThwHTML::EmitItem(const MenuItem& item, const TLevelItem& entry, const std::string& kind, bool useHref,
-                       const std::string& href, LineBuffer& buffer) {
+                       const std::string& href, LineBuffer& buffer, bool current) {
+    // The entry of the file being written differs there from what every other file shows of it.
     const std::vector<std::string>* remembered =
-        m_memo ? m_memo->FindItem(item, kindOf(kind), useHref, href) : nullptr;
+        m_memo && !current ? m_memo->FindItem(item, kindOf(kind), useHref, href) : nullptr;
     if (remembered != nullptr) {
         buffer.AppendShared(*remembered);
         return;
     }
-    const std::vector<std::string>& snippet = m_snippets->Lines(entry.Prefix + "_" + kind + ".txt");
+    const std::vector<std::string>* known = m_memo ? m_memo->FindSnippet(&entry, kindOf(kind)) : nullptr;
+    const std::vector<std::string>& snippet =
+        known != nullptr ? *known : m_snippets->Lines(entry.Prefix + "_" + kind + ".txt");
     if (!snippet.empty()) {
-        buffer.AppendPending(item, snippet, useHref, href);
+        buffer.AppendPending(item, snippet, useHref, href, current);
     }
 }
 
@@ -280,30 +385,78 @@ std::vector<std::string> ThwHTML::SubstituteItem(const MenuItem& item, const TLe
 
 std::vector<std::string> ThwHTML::SubstituteItemLines(const MenuItem& item,
                                                       const std::vector<std::string>& snippet, bool useHref,
-                                                      const std::string& href) const {
-    std::vector<std::string> lines = snippet;
-    if (lines.empty()) {
-        return lines;
+                                                      const std::string& href, bool current) const {
+    if (snippet.empty()) {
+        return {};
     }
     const TMTItem& record = recordOf(item);
-    std::string first;
-    std::string rest;
-    SplitFirstLetter(item.Caption(), first, rest);
-    const std::vector<Substitution> steps{
-        {"$LinkIDHref$", useHref ? href : record.Link.str()},
-        {"$LinkTarget$", record.Target.str()},
-        {"$Link$", record.Link.str()},
-        {"$Linkname$", std::string(item.Caption())},
-        {"$LinkID$", record.LinkID.str()},
-        {"$FirstLetter$", first},
-        {"$RestLetter$", rest},
-    };
+    const ItemValues values = ItemValuesOf({item, record, useHref, href});
+    const bool utf8 = m_outputEncoding != OutputEncoding::Windows1252;
+    if (!m_usesSetPlaceholders) {
+        if (const PreparedSnippet* prepared = m_memo ? m_memo->FindPrepared(snippet) : nullptr) {
+            if (!utf8) {
+                return prepared->Substitute(values);
+            }
+            std::array<std::string, kItemPlaceholderCount> converted;
+            ItemValues convertedViews;
+            for (std::size_t index = 0; index < kItemPlaceholderCount; ++index) {
+                converted[index] = ToOutputEncoding(values[index], m_outputEncoding);
+                convertedViews[index] = converted[index];
+            }
+            return prepared->Substitute(convertedViews);
+        }
+    }
+    std::vector<Substitution> steps;
+    steps.reserve(kItemPlaceholderCount);
+    for (std::size_t index = 0; index < kItemPlaceholderCount; ++index) {
+        steps.push_back({std::string(kItemPlaceholders[index].search), std::string(values[index])});
+    }
+    if (m_usesSetPlaceholders) {
+        // The set's own placeholders go first; the line conditions see every item value.
+        // An item has a sub-menu file of its own when the set writes them and it opens below MaxLevel.
+        const bool hasSubMenuFile = !m_allInOne && item.HasChildren() && item.Depth() - 1 < m_maxLevel;
+        const std::string subMenuFile =
+            hasSubMenuFile ? m_subMenuFileBase + record.LinkID.str() + m_subMenuExt : std::string();
+        std::vector<Substitution> own = SetItemSteps({values[0], record.Link.view(), record.Target.view(),
+                                                      item.Caption().view(), subMenuFile, current},
+                                                     m_outputEncoding);
+        steps.insert(steps.begin(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+    }
+    if (utf8) {
+        for (Substitution& step : steps) {
+            step.Replacement = ToOutputEncoding(step.Replacement, m_outputEncoding);
+        }
+    }
+    std::vector<std::string> lines = snippet;
+    if (m_usesSetPlaceholders) {
+        for (std::string& line : lines) {
+            ApplyLineConditions(line, steps);
+        }
+    }
     ApplySubstitutions(lines, steps);
     return lines;
 }
 
 void ThwHTML::RememberSubstitutions(bool allInOne, const std::vector<std::string>& snippetNames) {
     auto memo = std::make_shared<GenerationMemo>();
+    // The item snippets are prepared first: the items remembered below use them already.
+    std::array<std::string_view, kItemPlaceholderCount> searches;
+    for (std::size_t index = 0; index < kItemPlaceholderCount; ++index) {
+        searches[index] = kItemPlaceholders[index].search;
+    }
+    for (const TLevelItem& entry : m_levels) {
+        for (const std::string& kind : {kMenuPointKind, kOpenKind, kParentKind}) {
+            try {
+                const std::vector<std::string>& snippet =
+                    m_snippets->Lines(entry.Prefix + "_" + kind + ".txt");
+                memo->Prepare(snippet, searches);
+                memo->RememberSnippet(&entry, kindOf(kind), snippet);
+            } catch (const GenerationError&) {
+                // Reported where a file first uses the snippet.
+            }
+        }
+    }
+    m_memo = memo;
     const auto remember = [&](const MenuItem& item, const TLevelItem& entry, const std::string& kind,
                               bool useHref, const std::string& href) {
         try {
@@ -335,9 +488,10 @@ void ThwHTML::RememberSubstitutions(bool allInOne, const std::vector<std::string
         }
         return decision->second;
     };
-    m_tree.ForEachPreOrder([&](MenuItem& item) {
-        if (item.IsRoot() || allInOne) {
-            return; // an all-in-one set writes a single file
+    // An all-in-one set writes a single file, in which every item appears once.
+    const auto rememberItems = [&](MenuItem& item) {
+        if (item.IsRoot()) {
+            return;
         }
         const MenuItem& parent = *item.Parent();
         const int depth = parent.Depth(); // the item's menu depth
@@ -347,8 +501,6 @@ void ThwHTML::RememberSubstitutions(bool allInOne, const std::vector<std::string
         const TLevelItem& entry = LevelFor(depth);
         if (!item.HasChildren() || depth >= m_maxLevel) {
             remember(item, entry, kMenuPointKind, false, {});
-        } else if (allInOne) {
-            remember(item, entry, kOpenKind, false, {});
         } else {
             remember(item, entry, kOpenKind, true,
                      parent.IsRoot() ? m_mainFileName
@@ -356,25 +508,31 @@ void ThwHTML::RememberSubstitutions(bool allInOne, const std::vector<std::string
             remember(item, entry, kParentKind, true,
                      m_subMenuFileBase + recordOf(item).LinkID + m_subMenuExt);
         }
-    });
+    };
+    if (!allInOne) {
+        m_tree.ForEachPreOrder(rememberItems);
+    }
 
     // A line's file-wide substitution is the same in every file unless "$CurrentFilename$" stands
     // in it after the steps before that one: the steps after it do not depend on the file.
     const std::vector<Substitution> steps = globalSteps(*this, m_mainFileName, {});
     const auto fileStep = static_cast<std::ptrdiff_t>(kCurrentFileStep);
-    const std::vector<Substitution> before(steps.begin(), steps.begin() + fileStep);
-    const std::vector<Substitution> after(steps.begin() + fileStep + 1, steps.end());
+    const PreparedSubstitutions before({steps.begin(), steps.begin() + fileStep});
+    const PreparedSubstitutions after({steps.begin() + fileStep + 1, steps.end()});
     const auto rememberGlobal = [&](const std::string& line) {
         if (!MayChange(line) || memo->FindGlobal(&line) != nullptr) {
             return;
         }
-        std::vector<std::string> result{line};
-        ApplySubstitutions(result, before);
-        if (LowerAscii(result.front()).find("$currentfilename$") != std::string::npos) {
+        if (m_usesSetPlaceholders && UsesSetPlaceholders(line)) {
+            return; // its line conditions are resolved with the file's own values
+        }
+        std::string result = line;
+        before.Apply(result);
+        if (LowerAscii(result).find("$currentfilename$") != std::string::npos) {
             return;
         }
-        ApplySubstitutions(result, after);
-        memo->RememberGlobal(&line, std::move(result.front()));
+        after.Apply(result);
+        memo->RememberGlobal(&line, std::move(result));
     };
     for (const std::string& name : snippetNames) {
         try {
@@ -393,18 +551,18 @@ void ThwHTML::AppendSnippet(const std::string& name, LineBuffer& buffer) {
     buffer.AppendShared(m_snippets->Lines(name));
 }
 
-void ThwHTML::FinishLines(LineBuffer& buffer, const std::string& current) {
+void ThwHTML::FinishLines(LineBuffer& buffer, const std::string& current, bool oneThread) {
     // Worth threads only for the lines of a large file; a generation builds its smaller files on
     // several threads already.
     constexpr std::size_t kLinesPerThread = 16384;
-    const unsigned threads = ThreadsFor(buffer.Size(), kLinesPerThread);
+    const unsigned threads = oneThread ? 1 : ThreadsFor(buffer.Size(), kLinesPerThread);
 
     const std::vector<PendingItem>& pending = buffer.Pending();
     const RangeWork substituteItems = [&](std::size_t begin, std::size_t end) {
         for (std::size_t index = begin; index < end; ++index) {
             const PendingItem& item = pending[index];
             std::vector<std::string> lines =
-                SubstituteItemLines(*item.item, *item.snippet, item.useHref, item.href);
+                SubstituteItemLines(*item.item, *item.snippet, item.useHref, buffer.Href(item), item.current);
             for (std::size_t line = 0; line < lines.size(); ++line) {
                 buffer.SetOwned(item.firstLine + line, std::move(lines[line]));
             }
@@ -412,9 +570,10 @@ void ThwHTML::FinishLines(LineBuffer& buffer, const std::string& current) {
     };
     RunPhasesInParallel(pending.size(), threads, std::span(&substituteItems, 1));
 
-    const std::vector<Substitution> steps = globalSteps(*this, m_mainFileName, current);
+    const std::vector<Substitution> stepList = globalSteps(*this, m_mainFileName, current);
+    const PreparedSubstitutions steps(stepList);
     const RangeWork replaceGlobals = [&](std::size_t begin, std::size_t end) {
-        std::vector<std::string> one(1);
+        std::string line;
         for (std::size_t index = begin; index < end; ++index) {
             if (!MayChange(buffer.Text(index))) {
                 continue;
@@ -425,9 +584,12 @@ void ThwHTML::FinishLines(LineBuffer& buffer, const std::string& current) {
                 buffer.SetShared(index, *remembered);
                 continue;
             }
-            one.front() = buffer.Text(index);
-            ApplySubstitutions(one, steps);
-            buffer.SetOwned(index, std::move(one.front()));
+            line = buffer.Text(index);
+            if (m_usesSetPlaceholders) {
+                ApplyLineConditions(line, stepList);
+            }
+            steps.Apply(line);
+            buffer.SetOwned(index, std::move(line));
         }
     };
     RunPhasesInParallel(buffer.Size(), threads, std::span(&replaceGlobals, 1));

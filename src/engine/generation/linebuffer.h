@@ -3,6 +3,7 @@
 // to those instead of copying them, and owns only the lines it changes.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@ struct PendingItem {
     const MenuItem* item;
     const std::vector<std::string>* snippet; // the snippet's lines, with the item placeholders
     bool useHref;
-    std::string href;
+    std::size_t hrefBegin; // the href's place among the buffer's hrefs (see Href)
+    std::size_t hrefSize;
     std::size_t firstLine; // where its lines stand in the buffer
+    bool current;          // the item whose sub-menu file the buffer holds
 };
 
 class LineBuffer {
@@ -35,11 +38,15 @@ public:
 
     // Room for the item's lines, filled in by SetOwned once they are substituted.
     void AppendPending(const MenuItem& item, const std::vector<std::string>& snippet, bool useHref,
-                       const std::string& href) {
-        m_pending.push_back({&item, &snippet, useHref, href, m_lines.size()});
+                       const std::string& href, bool current = false) {
+        m_pending.push_back({&item, &snippet, useHref, m_hrefs.size(), href.size(), m_lines.size(), current});
+        m_hrefs += href;
         m_lines.resize(m_lines.size() + snippet.size(), Line{nullptr, {}});
     }
     const std::vector<PendingItem>& Pending() const { return m_pending; }
+    std::string Href(const PendingItem& pending) const {
+        return m_hrefs.substr(pending.hrefBegin, pending.hrefSize);
+    }
 
     std::size_t Size() const { return m_lines.size(); }
     const std::string& Text(std::size_t index) const {
@@ -54,17 +61,25 @@ public:
 
     // Every line followed by CR LF, the bytes unchanged.
     std::string Join() const {
+        std::string bytes(JoinedSize(), '\0');
+        JoinInto(bytes.data());
+        return bytes;
+    }
+    std::size_t JoinedSize() const {
         std::size_t size = 0;
         for (std::size_t i = 0; i < m_lines.size(); ++i) {
             size += Text(i).size() + 2;
         }
-        std::string bytes;
-        bytes.reserve(size);
+        return size;
+    }
+    // Writes the JoinedSize() bytes of Join at out.
+    void JoinInto(char* out) const {
         for (std::size_t i = 0; i < m_lines.size(); ++i) {
-            bytes += Text(i);
-            bytes += "\r\n";
+            const std::string& text = Text(i);
+            out = std::copy(text.begin(), text.end(), out);
+            *out++ = '\r';
+            *out++ = '\n';
         }
-        return bytes;
     }
 
 private:
@@ -74,4 +89,6 @@ private:
     };
     std::vector<Line> m_lines;
     std::vector<PendingItem> m_pending;
+    std::string m_hrefs; // the pending items' hrefs one after another, kept apart so that the
+                         // list of pending items stays small as it grows
 };

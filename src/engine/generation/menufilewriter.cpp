@@ -79,6 +79,100 @@ void WriteMenuFileAtomically(const fs::path& target, std::string_view bytes) {
     putInPlace(file, target);
 }
 
+void WriteMenuFileInPieces(const fs::path& target, std::size_t count, unsigned threads,
+                           const std::function<std::string(std::size_t)>& build) {
+    struct Piece {
+        bool done = false;
+        std::string bytes;
+        std::optional<std::string> failure;
+        std::exception_ptr unexpected;
+    };
+    std::vector<Piece> pieces(count);
+    std::mutex mutex;
+    std::condition_variable pieceDone;
+    std::size_t next = 0;
+    bool stopping = false;
+    const auto worker = [&] {
+        for (;;) {
+            std::size_t index = 0;
+            {
+                const std::lock_guard lock(mutex);
+                if (stopping || next >= count) {
+                    return;
+                }
+                index = next++;
+            }
+            Piece made;
+            try {
+                made.bytes = build(index);
+            } catch (const GenerationError& failure) {
+                made.failure = failure.what();
+            } catch (...) {
+                made.unexpected = std::current_exception();
+            }
+            made.done = true;
+            {
+                const std::lock_guard lock(mutex);
+                pieces[index] = std::move(made);
+            }
+            pieceDone.notify_all();
+        }
+    };
+    std::vector<std::thread> workers;
+    const auto stopWorkers = [&] {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        for (std::thread& thread : workers) {
+            thread.join();
+        }
+        workers.clear();
+    };
+    for (unsigned i = 0; i < std::max(threads, 1U); ++i) {
+        workers.emplace_back(worker);
+    }
+
+    std::optional<std::string> failure;
+    std::exception_ptr unexpected;
+    StagedFile file;
+    try {
+        file = StagedFile(
+            target,
+            [&](StagedFileWriter& writer) {
+                for (std::size_t index = 0; index < count; ++index) {
+                    Piece piece;
+                    {
+                        std::unique_lock lock(mutex);
+                        pieceDone.wait(lock, [&] { return pieces[index].done; });
+                        piece = std::move(pieces[index]);
+                    }
+                    if (piece.failure || piece.unexpected) {
+                        failure = piece.failure;
+                        unexpected = piece.unexpected;
+                        return; // the staged file goes when it is not put in place
+                    }
+                    writer.Append(piece.bytes);
+                }
+            },
+            Durability::NoFlush);
+    } catch (const FileError& error) {
+        stopWorkers();
+        fail(target, error.what());
+    } catch (...) {
+        stopWorkers();
+        throw;
+    }
+    stopWorkers();
+    if (unexpected) {
+        std::rethrow_exception(unexpected);
+    }
+    if (failure) {
+        throw GenerationError(*failure);
+    }
+    putInPlace(file, target);
+}
+
 void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads,
                     const std::function<void(const fs::path&)>& onPlaced) {
     if (threads == 0) {

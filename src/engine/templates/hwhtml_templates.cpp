@@ -60,6 +60,7 @@ bool ThwHTML::LoadTemplateSet() {
     m_allInOne = ini.ReadBool("Main", "all_in_one", false);
     m_maxLevel = clampMaxLevel(ini.ReadInteger("Main", "MaxLevel", kHighestLevel));
     m_defaultLevel = ini.ReadInteger("Main", "DefaultLevel", -1);
+    m_outputEncoding = OutputEncodingNamed(ini.ReadString("Main", "Encoding", ""));
 
     m_levels.clear();
     bool found = false;

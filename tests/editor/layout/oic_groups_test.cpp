@@ -1,4 +1,5 @@
-// The inspector's fixed rows and its groups: only double clicks open and close a heading.
+// The inspector's fixed rows and its groups: double clicks and the list's keys open and close a
+// heading.
 #include "oicfixture.h"
 
 namespace {
@@ -74,20 +75,40 @@ TEST_F(OicGroupsTest, TheHeadingsBoxShowsPlusWhileClosedAndMinusWhileOpen) {
     EXPECT_EQ(blackInTheMiddleColumn(), 1);
 }
 
-TEST_F(OicGroupsTest, KeysNeverOpenOrCloseAGroup) {
+TEST_F(OicGroupsTest, KeysOpenAndCloseTheSelectedGroup) {
+    const QModelIndex colours = inspector().indexOfRow(ColoursRow);
     selectRow(ColoursRow);
     tree->setFocus();
-    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Plus, Qt::Key_Asterisk, Qt::Key_Return, Qt::Key_Space}) {
+    struct Step {
+        Qt::Key key;
+        bool open; // the group afterwards
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, true},  {Qt::Key_Right, true},  {Qt::Key_Left, false},   {Qt::Key_Plus, true},
+        {Qt::Key_Minus, false}, {Qt::Key_Return, true}, {Qt::Key_Return, false},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(tree, step.key);
+        EXPECT_EQ(tree->isExpanded(colours), step.open) << step.key;
+    }
+    // Other keys leave the group as it is; a double click still toggles it.
+    for (const Qt::Key key : {Qt::Key_Asterisk, Qt::Key_Space}) {
         QTest::keyClick(tree, key);
         EXPECT_EQ(visibleCaptions(), collapsedRows) << key;
     }
-    doubleClickRow(ColoursRow);
-    ASSERT_TRUE(tree->isExpanded(inspector().indexOfRow(ColoursRow)));
-    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Minus, Qt::Key_Return}) {
-        tree->setFocus();
-        QTest::keyClick(tree, key);
-        EXPECT_TRUE(tree->isExpanded(inspector().indexOfRow(ColoursRow))) << key;
-    }
+    // Left on a member goes to its heading; the next Left closes the group.
+    QTest::keyClick(tree, Qt::Key_Right);
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(inspector().selectedRow(), TextColourRow);
+    // The keys move through the list and leave the keyboard there, the value edit placed.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return inspector().LastSelected() == TextColourRow; }));
+    EXPECT_FALSE(edit->isHidden());
+    EXPECT_TRUE(tree->hasFocus());
+    QTest::keyClick(tree, Qt::Key_Left);
+    EXPECT_EQ(inspector().selectedRow(), ColoursRow);
+    EXPECT_TRUE(tree->isExpanded(colours));
+    QTest::keyClick(tree, Qt::Key_Left);
+    EXPECT_EQ(visibleCaptions(), collapsedRows);
 }
 
 TEST_F(OicGroupsTest, DoubleClickOnAnyOtherRowDoesNothing) {

@@ -425,15 +425,16 @@ TEST_F(MainFormTest, CaptionAndApplicationTitleFollowTheProject) {
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Pavonet"));
 }
 
-TEST_F(MainFormTest, AFailedLoadStillNamesTheFile) {
+// A failed load keeps what was read and joins the recent files, but the document does not take
+// the file's name: "Speichern" asks for one, so the damaged file is never overwritten unasked.
+TEST_F(MainFormTest, AFailedLoadDoesNotTakeTheFileName) {
     const auto broken = folder.write("kaputt.pvb", "keine Projektdatei");
     Tmainform& form = openWindow();
     form.openProject(qtPath(broken));
-    EXPECT_EQ(dialogs.count(ScriptedDialogs::Kind::Message), 1);
-    EXPECT_TRUE(
-        dialogs.texts(ScriptedDialogs::Kind::Message).value(0).startsWith(QStringLiteral("kaputt.pvb: ")));
-    EXPECT_EQ(form.CurrentFile(), qtPath(broken));
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("kaputt.pvb - Pavonet"));
+    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Message),
+              QStringList{QStringLiteral("kaputt.pvb: Diese Datei ist kein Pavonet-Projekt.")});
+    EXPECT_TRUE(form.CurrentFile().isEmpty());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Unbenannt (kaputt.pvb nicht geladen) - Pavonet"));
     EXPECT_EQ(form.recentFileList().entries(), QStringList{qtPath(broken)});
 }
 

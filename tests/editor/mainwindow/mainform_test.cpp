@@ -8,7 +8,6 @@
 #include "toolbaricons.h"
 #include "variablespage.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLibrary>
 #include <QPushButton>
@@ -48,16 +47,20 @@ TEST_F(MainFormTest, FirstStartWithoutSettings) {
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-// A fixed window: its size cannot change, and nothing in it offers to resize it.
-TEST_F(MainFormTest, TheWindowIsFixedAndOffersNoSizeGrip) {
+// A window that can be resized and maximised, down to a minimum at which it still shows its
+// toolbar whole.
+TEST_F(MainFormTest, TheWindowCanBeResizedDownToItsMinimum) {
     Tmainform& form = openWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_LT(form.minimumSize().width(), form.maximumSize().width());
+    EXPECT_LT(form.minimumSize().height(), form.maximumSize().height());
+    EXPECT_GE(form.width(), form.minimumWidth());
+    EXPECT_GE(form.minimumWidth(), child<QToolBar>("TBToolbar1")->sizeHint().width());
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    form.resize(1600, 1000);
+    EXPECT_EQ(form.size(), QSize(1600, 1000));
+    form.resize(10, 10);
     EXPECT_EQ(form.size(), form.minimumSize());
-    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
-    for (const QSizeGrip* grip : form.findChildren<QSizeGrip*>()) {
-        EXPECT_FALSE(grip->isVisible());
-    }
 }
 
 TEST_F(MainFormTest, ToolbarItemsInOrderWithCaptionsAndHints) {
@@ -75,8 +78,13 @@ TEST_F(MainFormTest, ToolbarItemsInOrderWithCaptionsAndHints) {
         {"BtnSave", QStringLiteral("Speichern"), QStringLiteral("Speichern")},
         {"BtnSaveAs", QStringLiteral("Speichern als"), QStringLiteral("Speichern unter...")},
         {"", {}, {}},
+        {"BtnUndo", QStringLiteral("Rückgängig"), QStringLiteral("Rückgängig")},
+        {"BtnRedo", QStringLiteral("Wiederherstellen"), QStringLiteral("Wiederherstellen")},
+        {"", {}, {}},
         {"TBItem5", QStringLiteral("Quellcode erstellen"), QStringLiteral("Menü erstellen")},
+        {"TBMenuCheck", QStringLiteral("Menü prüfen"), QStringLiteral("Menü vor dem Veröffentlichen prüfen")},
         {"TBItem1", QStringLiteral("Menü öffnen"), QStringLiteral("Menü anzeigen")},
+        {"TBPreview", QStringLiteral("Vorschau"), QStringLiteral("Vorschau zeigen oder verbergen (F8)")},
         {"TBSeparatorItem3", {}, {}},
         {"TBItem6", QStringLiteral("Version prüfen"), QStringLiteral("Versionskontrolle")},
         {"", {}, {}},
@@ -128,13 +136,13 @@ TEST_F(MainFormTest, PagesAndTheirTexts) {
     openWindow();
     auto* pages = child<QTabWidget>("PageControl1");
     ASSERT_EQ(pages->count(), 2);
-    EXPECT_EQ(pages->tabText(0), QStringLiteral("Menüstruktur"));
-    EXPECT_EQ(pages->tabText(1), QStringLiteral("Menüeinstellungen"));
+    EXPECT_EQ(pages->tabText(0), QStringLiteral("&Menüstruktur"));
+    EXPECT_EQ(pages->tabText(1), QStringLiteral("Menü&einstellungen"));
     auto* settings = child<QTabWidget>("PageControl2");
     ASSERT_EQ(settings->count(), 3);
-    EXPECT_EQ(settings->tabText(0), QStringLiteral("Allgemein"));
-    EXPECT_EQ(settings->tabText(1), QStringLiteral("Layout"));
-    EXPECT_EQ(settings->tabText(2), QStringLiteral("eigene Variablen"));
+    EXPECT_EQ(settings->tabText(0), QStringLiteral("&Allgemein"));
+    EXPECT_EQ(settings->tabText(1), QStringLiteral("&Layout"));
+    EXPECT_EQ(settings->tabText(2), QStringLiteral("eigene &Variablen"));
 
     QStringList labels;
     for (QLabel* label : child<GeneralPage>("GeneralPage")->findChildren<QLabel*>()) {
@@ -276,6 +284,7 @@ TEST_F(MainFormTest, CloseSequenceWritesEveryValueAndDeletesSurplusRecentFiles) 
     dialogs.openChoices.push_back(qtPath(kept2));
     form.BtnOpenClick();
     const QPoint position = form.pos();
+    const QSize frameSize = form.frameGeometry().size();
     const int layoutWidth = child<LayoutPage>("LayoutPage")->layoutWidth();
     closeWithoutQuestions();
 
@@ -291,9 +300,10 @@ TEST_F(MainFormTest, CloseSequenceWritesEveryValueAndDeletesSurplusRecentFiles) 
     EXPECT_EQ(settings.value(QStringLiteral("RecentFiles/MRU2")).toString(), qtPath(kept1));
     EXPECT_FALSE(settings.contains(QStringLiteral("RecentFiles/MRU3")));
     EXPECT_FALSE(settings.contains(QStringLiteral("RecentFiles/MRU4")));
-    // The main window stores its position only.
-    EXPECT_FALSE(settings.contains(QStringLiteral("FormSettings/Width")));
-    EXPECT_FALSE(settings.contains(QStringLiteral("FormSettings/Windowstate")));
+    // The main window stores its size and state with its position.
+    EXPECT_EQ(settings.value(QStringLiteral("FormSettings/Width")).toInt(), frameSize.width());
+    EXPECT_EQ(settings.value(QStringLiteral("FormSettings/Height")).toInt(), frameSize.height());
+    EXPECT_EQ(settings.value(QStringLiteral("FormSettings/Windowstate")).toInt(), 2);
 }
 
 TEST_F(MainFormTest, StoredValuesAreAppliedAtStart) {
@@ -303,6 +313,8 @@ TEST_F(MainFormTest, StoredValuesAreAppliedAtStart) {
         settings.setValue(QStringLiteral("FormSettings/Left"), 41);
         settings.setValue(QStringLiteral("FormSettings/Top"), 52);
         settings.setValue(QStringLiteral("FormSettings/LayoutWidth"), 140);
+        settings.setValue(QStringLiteral("FormSettings/Width"), 1200);
+        settings.setValue(QStringLiteral("FormSettings/Height"), 700);
         settings.setValue(QStringLiteral("FormSettings/ColVarNameWidth"), 150);
         settings.setValue(QStringLiteral("FormSettings/ColVarTextWidth"), 250);
         settings.setValue(QStringLiteral("RecentDir"), QStringLiteral("/srv/projekte/"));
@@ -311,6 +323,7 @@ TEST_F(MainFormTest, StoredValuesAreAppliedAtStart) {
     }
     Tmainform& form = openWindow();
     EXPECT_EQ(form.pos(), QPoint(41, 52));
+    EXPECT_EQ(form.frameGeometry().size(), QSize(1200, 700));
     EXPECT_EQ(child<LayoutPage>("LayoutPage")->layoutWidth(), 140);
     EXPECT_EQ(child<VariablesPage>("VariablesPage")->columnWidth(0), 150);
     EXPECT_EQ(child<VariablesPage>("VariablesPage")->columnWidth(1), 250);
@@ -454,19 +467,14 @@ TEST_F(MainFormTest, ScreenshotShowsEveryTextWhole) {
                 continue;
             }
             SCOPED_TRACE(widget->objectName().toStdString() + " " + widget->metaObject()->className());
-            if (auto* label = qobject_cast<QLabel*>(widget)) {
-                EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
-            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-                EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
-                EXPECT_GE(button->height(), button->minimumSizeHint().height());
-            } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-                EXPECT_GE(group->width(), group->fontMetrics().horizontalAdvance(group->title()));
-            } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
                 for (int tab = 0; tab < tabs->count(); ++tab) {
                     EXPECT_GE(tabs->tabRect(tab).width(),
                               tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab)));
                     EXPECT_LE(tabs->tabRect(tab).right(), tabs->width());
                 }
+            } else {
+                expectTextFits(widget);
             }
         }
         QDir().mkpath(QStringLiteral(PAVONET_SCREENSHOT_DIR));
@@ -480,7 +488,7 @@ TEST_F(MainFormTest, ScreenshotShowsEveryTextWhole) {
 // "pavonet examples/site.pvb" opens it.
 TEST_F(MainFormTest, OpensTheExampleWithTheShippedPartsOfTheBuild) {
     const std::filesystem::path bin = PAVONET_BIN_DIR;
-    const std::filesystem::path example = std::filesystem::path(PAVONET_SOURCE_DIR) / "examples" / "site.pvb";
+    const std::filesystem::path example = exampleProject();
     // The library and the template sets are built before any GUI test, the example is a source:
     // none of them may be missing.
     ASSERT_TRUE(std::filesystem::is_regular_file(bin / "quorvin.so")) << bin;

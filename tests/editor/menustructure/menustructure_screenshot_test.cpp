@@ -21,12 +21,9 @@ protected:
     // The example with the template sets of the build (built before the GUI tests), opened
     // without a message; fails the test when either is missing.
     void openExample() {
-        const std::filesystem::path bin = PAVONET_BIN_DIR;
-        const std::filesystem::path example =
-            std::filesystem::path(PAVONET_SOURCE_DIR) / "examples" / "site.pvb";
-        ASSERT_TRUE(std::filesystem::is_directory(bin / "templates")) << bin;
+        const std::filesystem::path example = exampleProject();
+        ASSERT_NO_FATAL_FAILURE(useShippedSets());
         ASSERT_TRUE(std::filesystem::is_regular_file(example)) << example;
-        templates = bin / "templates";
         Tmainform& form = openWindow();
         form.openProject(qtPath(example));
         EXPECT_TRUE(dialogs.calls.empty())

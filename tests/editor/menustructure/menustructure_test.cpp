@@ -185,7 +185,7 @@ TEST_F(MenuStructureTest, TheRootCannotBeRenamedDraggedOrDeleted) {
     EXPECT_FALSE(document->Modified());
 }
 
-TEST_F(MenuStructureTest, DeletingAnItemReleasesTheRecordsOfItsWholeSubtree) {
+TEST_F(MenuStructureTest, DeletingAnItemTakesItsWholeSubtreeAndSaysSo) {
     MenuItem& a = add(tree.Root(), "A");
     MenuItem& a1 = add(a, "A1");
     add(a1, "A1a");
@@ -201,9 +201,19 @@ TEST_F(MenuStructureTest, DeletingAnItemReleasesTheRecordsOfItsWholeSubtree) {
     press("buttonTiDelete");
     EXPECT_EQ(children(tree.Root()), (std::vector<std::string>{"B"}));
     EXPECT_EQ(tree.Count(), 2);
-    // One release, and one modified mark, for each of the four removed records.
-    EXPECT_EQ(notifications, (std::vector<bool>{true, true, true, true}));
+    // The sub-tree is kept whole for an undo rather than released record by record; the
+    // document is marked once.
+    EXPECT_EQ(notifications, (std::vector<bool>{true}));
     EXPECT_TRUE(dialogs.calls.empty()); // without asking
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QStringLiteral("„A“ mit 3 Unterpunkten gelöscht – Strg+Z stellt es wieder her"));
+
+    click(*tree.Root().Child(0));
+    TRY_EXPECT_TRUE(enabled("buttonTiDelete"));
+    press("buttonTiDelete");
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QStringLiteral("„B“ gelöscht – Strg+Z stellt es wieder her"));
+    EXPECT_EQ(tree.Count(), 1);
 }
 
 TEST_F(MenuStructureTest, ThePopupMenuSelectsTheItemUnderThePointerAndFollowsIt) {
@@ -266,15 +276,29 @@ TEST_F(MenuStructureTest, TheFieldsFollowTheSelectionAfterItSettles) {
     EXPECT_EQ(linktarget->text(), QStringLiteral("main"));
     EXPECT_FALSE(change->isEnabled());
 
-    // Typed text is lost when another item is selected.
+    // Typed text is stored into its item when another item is selected.
     QTest::keyClicks(menulink, QStringLiteral("#top"));
     EXPECT_TRUE(change->isEnabled());
     click(b);
     TRY_EXPECT_EQ(menulink->text(), QStringLiteral("b.htm"));
     EXPECT_TRUE(linktarget->text().isEmpty());
     EXPECT_FALSE(change->isEnabled());
-    EXPECT_EQ(a.Data()->Link, "a.htm");
+    EXPECT_EQ(a.Data()->Link, "a.htm#top");
+    EXPECT_EQ(a.Data()->Target, "main");
+    EXPECT_TRUE(document->Modified());
+    a.Data()->Link = "a.htm";
+    settle();
+
+    // Typed and typed back: nothing to store, nothing marked.
+    QTest::keyClicks(menulink, QStringLiteral("x"));
+    QTest::keyClick(menulink, Qt::Key_Backspace);
+    EXPECT_TRUE(change->isEnabled());
+    click(a);
+    TRY_EXPECT_EQ(menulink->text(), QStringLiteral("a.htm"));
+    EXPECT_EQ(b.Data()->Link, "b.htm");
     EXPECT_FALSE(document->Modified());
+    click(b);
+    TRY_EXPECT_EQ(menulink->text(), QStringLiteral("b.htm"));
 
     // "Ändern" keeps it.
     QTest::keyClicks(menulink, QStringLiteral("#top"));

@@ -1,4 +1,5 @@
-// The menu tree: positions, pre-order, moves with their refusals, removal hook and notifications.
+// The menu tree: positions, pre-order, moves with their refusals, removal hook, notifications, and
+// sub-trees detached and put back.
 #include "menutree.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,82 @@ TEST(MenuTree, ItemsAddedAfterRemovalsReuseStorageCleanly) {
     sample.tree.Remove(*sample.tree.Root().Child(0));
     EXPECT_EQ(removed, (std::vector<std::string>{"S0", "T0"}));
     EXPECT_EQ(sample.tree.Root().Child(0)->Caption(), "T1");
+}
+
+// A detached sub-tree leaves the tree as a removal does for the observers, but no record is
+// released and the very same items come back, records and all, where Reattach puts them.
+TEST(MenuTree, DetachedSubtreeComesBackWholeWithItsRecords) {
+    SampleTree sample;
+    std::vector<std::string> removed;
+    sample.tree.SetRemovalHook([&removed](MenuItem& item) { removed.push_back(item.Caption().str()); });
+    sample.b2.AttachData();
+    sample.b2.Data()->Link = "a link longer than fifteen bytes.htm";
+    sample.b21.AttachData();
+    sample.b21.Data()->Target = "inhalt";
+    RecordingObserver observer;
+    sample.tree.AddObserver(&observer);
+
+    DetachedSubtree detached = sample.tree.Detach(sample.b);
+    EXPECT_EQ(shape(sample.tree.Root()), "R(A,C)");
+    EXPECT_EQ(sample.tree.Count(), 3);
+    EXPECT_EQ(detached.Item(), &sample.b);
+    EXPECT_EQ(detached.Size(), 4);
+    EXPECT_EQ(sample.c.Position(), 1);
+    EXPECT_TRUE(removed.empty());
+
+    // Emptying the tree meanwhile must not hand the detached items' storage out again.
+    sample.tree.RemoveChildren(sample.tree.Root());
+    for (int i = 0; i < 600; ++i) {
+        sample.tree.AddChild(sample.tree.Root(), "filler " + std::to_string(i) + " with a long caption");
+    }
+    sample.tree.RemoveChildren(sample.tree.Root());
+    MenuItem& a = sample.tree.AddChild(sample.tree.Root(), "A");
+    sample.tree.AddChild(sample.tree.Root(), "C");
+    observer.events.clear();
+
+    MenuItem* back = sample.tree.Reattach(detached, sample.tree.Root(), 1);
+    EXPECT_EQ(back, &sample.b);
+    EXPECT_TRUE(detached.Empty());
+    EXPECT_EQ(shape(sample.tree.Root()), "R(A,B(B1,B2(B21)),C)");
+    EXPECT_EQ(sample.tree.Count(), 7);
+    EXPECT_EQ(sample.b.Parent(), &sample.tree.Root());
+    EXPECT_EQ(sample.b.Position(), 1);
+    EXPECT_EQ(sample.tree.Root().Child(2)->Position(), 2);
+    EXPECT_EQ(sample.b2.Data()->Link, "a link longer than fifteen bytes.htm");
+    EXPECT_EQ(sample.b21.Data()->Target, "inhalt");
+    EXPECT_EQ(sample.tree.ItemAt(5), &sample.b21);
+    EXPECT_EQ(observer.events, (std::vector<std::string>{"+?R:1", "+R:1"}));
+    EXPECT_EQ(a.Position(), 0);
+    sample.tree.RemoveObserver(&observer);
+
+    // Removed for good afterwards, the hook sees every item as for any removal.
+    removed.clear();
+    sample.tree.Remove(sample.b);
+    EXPECT_EQ(removed, (std::vector<std::string>{"B1", "B21", "B2", "B"}));
+}
+
+TEST(MenuTree, DetachedSubtreeDestroyedWithoutTheHookAndRootNotDetachable) {
+    SampleTree sample;
+    int hookCalls = 0;
+    sample.tree.SetRemovalHook([&hookCalls](MenuItem&) { ++hookCalls; });
+    EXPECT_TRUE(sample.tree.Detach(sample.tree.Root()).Empty());
+    {
+        DetachedSubtree detached = sample.tree.Detach(sample.b2);
+        DetachedSubtree moved = std::move(detached);
+        EXPECT_TRUE(detached.Empty());
+        EXPECT_EQ(moved.Size(), 2);
+        // Reattach into another tree is refused and leaves the sub-tree as it was.
+        MenuTree other;
+        EXPECT_EQ(other.Reattach(moved, other.Root(), 0), nullptr);
+        EXPECT_EQ(moved.Size(), 2);
+    }
+    EXPECT_EQ(hookCalls, 0);
+    EXPECT_EQ(shape(sample.tree.Root()), "R(A,B(B1),C)");
+    // With nothing detached any more, an emptied tree reuses its storage as before.
+    sample.tree.RemoveChildren(sample.tree.Root());
+    MenuItem& fresh = sample.tree.AddChild(sample.tree.Root(), "F");
+    EXPECT_EQ(shape(sample.tree.Root()), "R(F)");
+    EXPECT_EQ(fresh.Position(), 0);
 }
 
 } // namespace

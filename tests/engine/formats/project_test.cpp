@@ -187,9 +187,15 @@ TEST_F(ProjectFiles, LowerCaseMagicIsReadAsATextProject) {
     int format = FormatBinaryV11;
     project.document.LoadProject(path, format);
     EXPECT_EQ(format, FormatText);
-    // Without a header it is the older form, whose link file is missing.
-    ASSERT_EQ(project.host.messages.size(), 1u);
-    EXPECT_EQ(project.host.messages[0], "klein.pvb: klein.mmf: "s + std::strerror(ENOENT));
+    // Without a header it could only be the older form, but without its link file it is none:
+    // the message names the file chosen, not the companion that is missing.
+    EXPECT_EQ(project.host.messages,
+              std::vector<std::string>{"klein.pvb: Diese Datei ist kein Pavonet-Projekt."});
+    // With the link file there, the same bytes are read as the older form.
+    folder.write("klein.mmf", "index.htm\r\n");
+    ProjectDocument older;
+    older.document.LoadProject(path, format);
+    EXPECT_TRUE(older.host.messages.empty()) << older.host.messages.front();
 }
 
 TEST_F(ProjectFiles, EmptyFileFailsAsATextProject) {

@@ -89,7 +89,14 @@ void ThwHTML::ReadTextProject(std::string_view projectBytes, const CompanionRead
     const int version = DetectTextVersion(lines);
     std::vector<std::string> linkLines;
     if (version == kOlderFormVersion) {
-        linkLines = TextLines(requiredCompanion(companions, ".mmf"));
+        // A file that begins neither as a binary nor as a text project is taken for the older
+        // form only when its link file is there; otherwise it is no project at all, and saying
+        // so names the file the user chose rather than a companion never seen.
+        const std::optional<std::string> linkFile = companions(".mmf", false);
+        if (!linkFile) {
+            throw FormatError("Diese Datei ist kein Pavonet-Projekt.");
+        }
+        linkLines = TextLines(*linkFile);
     }
     ReadTextTree(lines, version, linkLines);
     // Only the two known versions have a settings file; for any other it is not opened.

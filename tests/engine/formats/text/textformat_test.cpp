@@ -363,10 +363,20 @@ TEST(TextFormat, OlderFormSubMenuLineBeforeAnyTopLineStaysAtTheTop) {
     EXPECT_EQ(project.outline(), "A|a|\nB|b|\n  C|c|\n");
 }
 
+// Without its link file such a file is no project at all; with it, it is read as the older form.
 TEST(TextFormat, MagicWithoutVersionIsTheOlderFormAndNeedsItsLinkFile) {
     for (const std::string& header : {"PVF"s, "PVF 2b"s}) {
         ProjectDocument project;
-        EXPECT_THROW(readText(project, header + "\r\n", Companions{{{".pvv", ""}}}), FileError) << header;
+        try {
+            readText(project, header + "\r\n", Companions{{{".pvv", ""}}});
+            ADD_FAILURE() << header << ": read without its link file";
+        } catch (const FormatError& error) {
+            EXPECT_EQ(std::string(error.what()), "Diese Datei ist kein Pavonet-Projekt.") << header;
+        }
+        ProjectDocument withLinks;
+        EXPECT_NO_THROW(readText(withLinks, header + "\r\n", Companions{{{".mmf", "x;x.htm\r\n"}}}))
+            << header;
+        EXPECT_EQ(withLinks.outline(), "x|x.htm|\n") << header;
     }
 }
 

@@ -1,6 +1,7 @@
 // Writing a menu document as JSON text while walking its tree, in the layout of nlohmann-json's
 // dump with an indent of two blanks (which scripts may already compare against).
 #include "jsondocument.h"
+#include "jsonitems.h"
 
 #include "colortext.h"
 #include "cp1252.h"
@@ -111,9 +112,37 @@ std::string settingText(const ThwHTML& document, const SettingKey& row) {
     return document.GetSetting(row.index);
 }
 
+// An item's opening brace and its texts, up to the key "children".
+void appendItemFields(std::string& out, const MenuItem& item, std::size_t itemLevel) {
+    static const TMTItem none;
+    appendIndent(out, itemLevel);
+    out += '{';
+    const TMTItem& data = item.Data() != nullptr ? *item.Data() : none;
+    appendKey(out, itemLevel + 1, "caption", true);
+    appendCp1252String(out, item.Caption());
+    appendKey(out, itemLevel + 1, "link", false);
+    appendCp1252String(out, data.Link);
+    appendKey(out, itemLevel + 1, "target", false);
+    appendCp1252String(out, data.Target);
+    appendKey(out, itemLevel + 1, "linkId", false);
+    appendCp1252String(out, data.LinkID);
+    appendKey(out, itemLevel + 1, "children", false);
+}
+
+// Hands what out holds to the sink once it holds a chunk's worth, so that a large menu is never
+// held whole as text.
+constexpr std::size_t kChunkSize = 1 << 20;
+
+void drainFull(std::string& out, const JsonSink& sink) {
+    if (out.size() >= kChunkSize) {
+        sink(out);
+        out.clear();
+    }
+}
+
 // The items below parent, at the indentation level of their list's members, without recursion:
 // a menu may be as deep as kMaxJsonMenuDepth and as wide as memory allows.
-void appendItems(std::string& out, const MenuItem& parent, std::size_t level) {
+void appendItems(std::string& out, const MenuItem& parent, std::size_t level, const JsonSink& sink) {
     struct Open {
         const MenuItem* parent;
         int next;
@@ -125,7 +154,6 @@ void appendItems(std::string& out, const MenuItem& parent, std::size_t level) {
     }
     out += '[';
     std::vector<Open> stack{{&parent, 0, level}};
-    const TMTItem none;
     while (!stack.empty()) {
         Open& list = stack.back();
         if (list.next == list.parent->ChildCount()) {
@@ -139,23 +167,13 @@ void appendItems(std::string& out, const MenuItem& parent, std::size_t level) {
             }
             continue;
         }
+        drainFull(out, sink);
         const MenuItem& item = *list.parent->Child(list.next);
         if (list.next++ > 0) {
             out += ',';
         }
         const std::size_t itemLevel = list.level;
-        appendIndent(out, itemLevel);
-        out += '{';
-        const TMTItem& data = item.Data() != nullptr ? *item.Data() : none;
-        appendKey(out, itemLevel + 1, "caption", true);
-        appendCp1252String(out, item.Caption());
-        appendKey(out, itemLevel + 1, "link", false);
-        appendCp1252String(out, data.Link);
-        appendKey(out, itemLevel + 1, "target", false);
-        appendCp1252String(out, data.Target);
-        appendKey(out, itemLevel + 1, "linkId", false);
-        appendCp1252String(out, data.LinkID);
-        appendKey(out, itemLevel + 1, "children", false);
+        appendItemFields(out, item, itemLevel);
         if (item.HasChildren()) {
             out += '[';
             stack.push_back({&item, 0, itemLevel + 2});
@@ -170,7 +188,15 @@ void appendItems(std::string& out, const MenuItem& parent, std::size_t level) {
 } // namespace
 
 std::string jsonDocumentText(const ThwHTML& document, int format) {
-    std::string out = "{";
+    std::string text;
+    writeJsonDocument(document, format, [&text](std::string_view piece) { text.append(piece); });
+    return text;
+}
+
+void writeJsonDocument(const ThwHTML& document, int format, const JsonSink& sink) {
+    std::string out;
+    out.reserve(kChunkSize + kChunkSize / 4);
+    out += '{';
     appendKey(out, 1, "name", true);
     appendCp1252String(out, document.Tree().Root().Caption());
     appendKey(out, 1, "format", false);
@@ -186,7 +212,7 @@ std::string jsonDocumentText(const ThwHTML& document, int format) {
     appendIndent(out, 1);
     out += '}';
     appendKey(out, 1, "items", false);
-    appendItems(out, document.Tree().Root(), 2);
+    appendItems(out, document.Tree().Root(), 2, sink);
     appendKey(out, 1, "variables", false);
     const TParseList& list = document.Variables();
     if (list.Count() == 0) {
@@ -194,6 +220,7 @@ std::string jsonDocumentText(const ThwHTML& document, int format) {
     } else {
         out += '[';
         for (int index = 0; index < list.Count(); ++index) {
+            drainFull(out, sink);
             const VarEntry& entry = list.Entry(index);
             if (index > 0) {
                 out += ',';
@@ -212,5 +239,28 @@ std::string jsonDocumentText(const ThwHTML& document, int format) {
     }
     appendIndent(out, 0);
     out += "}\n";
-    return out;
+    sink(out);
+}
+
+std::string jsonItemsText(const std::vector<const MenuItem*>& items) {
+    if (items.empty()) {
+        return "[]\n";
+    }
+    std::string text;
+    const JsonSink sink = [&text](std::string_view piece) { text.append(piece); };
+    // The members of the list at level 1, as the items of a document stand at level 2.
+    std::string out = "[";
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (index > 0) {
+            out += ',';
+        }
+        appendItemFields(out, *items[index], 1);
+        appendItems(out, *items[index], 3, sink);
+        appendIndent(out, 1);
+        out += '}';
+    }
+    appendIndent(out, 0);
+    out += "]\n";
+    sink(out);
+    return text;
 }

@@ -1,9 +1,13 @@
-// Reading a menu document from JSON text: the parser's events build the menu tree as they come.
+// Reading a menu document from JSON text: the JSON library's parser events build the menu tree as
+// they come, for every text that the one-pass reader (jsondocumentfastreader.cpp) leaves to it.
 #include "jsondocument.h"
 
 #include "colortext.h"
 #include "cp1252.h"
 #include "errors.h"
+#include "jsondocumentfastreader.h"
+#include "jsondocumentsettings.h"
+#include "jsondocumentutf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,22 +30,7 @@ std::string describeCodePoint(char32_t codePoint) {
         return code;
     }
     std::string shown;
-    const char32_t c = codePoint;
-    if (c < 0x80) {
-        shown += static_cast<char>(c);
-    } else if (c < 0x800) {
-        shown += static_cast<char>(0xC0 | (c >> 6));
-        shown += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        shown += static_cast<char>(0xE0 | (c >> 12));
-        shown += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        shown += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        shown += static_cast<char>(0xF0 | (c >> 18));
-        shown += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        shown += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        shown += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    appendUtf8(shown, codePoint);
     return "\"" + shown + "\" (" + code + ")";
 }
 
@@ -51,15 +40,6 @@ std::string describeCodePoint(char32_t codePoint) {
 
 std::string joinField(const std::string& parent, const std::string& key) {
     return parent.empty() ? key : parent + "." + key;
-}
-
-const SettingKey* findSetting(const std::string& key) {
-    for (const SettingKey& row : kSettingsTable) {
-        if (key == row.key) {
-            return &row;
-        }
-    }
-    return nullptr;
 }
 
 // A member's value as far as the document needs it: a text, or anything else (which every field
@@ -369,18 +349,7 @@ private:
                 if (row == nullptr) {
                     unknownField(field);
                 }
-                const std::string text = cp1252Field(value, field);
-                switch (row->kind) {
-                case SettingKey::Kind::Colour:
-                    m_document.SetColor(row->index, TextToColor(text));
-                    break;
-                case SettingKey::Kind::Text:
-                    m_document.SetStringValue(row->index, text);
-                    break;
-                case SettingKey::Kind::Setting:
-                    m_document.SetSetting(row->index, text);
-                    break;
-                }
+                setSetting(m_document, *row, cp1252Field(value, field));
             }
             return;
         case Frame::Item:
@@ -454,8 +423,17 @@ private:
 
 } // namespace
 
-void readJsonDocument(std::string_view text, ThwHTML& document) {
+void readJsonDocumentWithLibraryParser(std::string_view text, ThwHTML& document) {
     DocumentBuilder builder(document);
     Json::sax_parse(text.begin(), text.end(), &builder);
     builder.finish();
+}
+
+void readJsonDocument(std::string_view text, ThwHTML& document) {
+    if (readWellFormedJsonDocument(text, document)) {
+        return;
+    }
+    // Read again from the start by the parser that reports every fault where it lies.
+    document.Tree().RemoveChildren(document.Tree().Root());
+    readJsonDocumentWithLibraryParser(text, document);
 }

@@ -6,6 +6,7 @@
 #include "hwhtml.h"
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,9 +42,17 @@ inline constexpr int kMaxJsonMenuDepth = 256;
 // hold, or a menu deeper than kMaxJsonMenuDepth; ConversionError (with the project readers' Windows-1252
 // message) for a colour text that is neither a name nor a number. After a throw the document holds what was
 // read before the fault.
+// Well-formed, faultless text is read in one pass (jsondocumentfastreader.h); any other is read
+// again by the JSON library's parser, which reports the fault.
 void readJsonDocument(std::string_view text, ThwHTML& document);
+// The same with the JSON library's parser alone: what readJsonDocument does, for comparing both.
+void readJsonDocumentWithLibraryParser(std::string_view text, ThwHTML& document);
 
 // "name" (the root caption), "format", the 18 settings in storage order (colours as colour text),
 // the items in menu order with their children, and the variables in list order; indented by two
 // blanks per level and ended by a line break.
 std::string jsonDocumentText(const ThwHTML& document, int format);
+// The same text handed to sink piece by piece as it is made (pieces of about 1 MiB), so that a
+// large menu is never held whole as text.
+using JsonSink = std::function<void(std::string_view piece)>;
+void writeJsonDocument(const ThwHTML& document, int format, const JsonSink& sink);

@@ -1,0 +1,228 @@
+// The page "Menüstruktur" from the keyboard and through the clipboard: Delete, Insert, the
+// moves with Ctrl and the arrows, and copy, cut, paste and duplicate of an item with its
+// sub-tree; every change one undo step.
+#include "menustructurepage.h"
+
+#include "documenthistory.h"
+#include "hwhtml.h"
+#include "insertitemscommand.h"
+#include "menuclipboard.h"
+#include "menutreemodel.h"
+#include "moveonlytreeview.h"
+#include "stepnames.h"
+#include "userdialogs.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
+void MenuStructurePage::buildKeyboardCommands() {
+    // Shortcuts of the tree itself, so that they never reach into a field or the caption editor;
+    // the popup menu shows them beside its entries.
+    const auto makeCommand = [this](const QString& caption, const QKeySequence& keys, const char* name,
+                                    void (MenuStructurePage::*command)()) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+        m_tree->addAction(action);
+        return action;
+    };
+    m_copyAction = makeCommand(QStringLiteral("&Kopieren"), QKeySequence::Copy, "popupCopy",
+                               &MenuStructurePage::copyItem);
+    m_cutAction = makeCommand(QStringLiteral("Auss&chneiden"), QKeySequence::Cut, "popupCut",
+                              &MenuStructurePage::cutItem);
+    m_pasteAction = makeCommand(QStringLiteral("&Einfügen"), QKeySequence::Paste, "popupPaste",
+                                &MenuStructurePage::pasteItems);
+    m_duplicateAction = makeCommand(QStringLiteral("&Duplizieren"), QKeySequence(Qt::CTRL | Qt::Key_D),
+                                    "popupDuplicate", &MenuStructurePage::duplicateItem);
+    m_popup->addSeparator();
+    m_popup->addActions({m_copyAction, m_cutAction, m_pasteAction, m_duplicateAction});
+
+    // A double click renames, as F2 does; the arrows beside the items open and close them.
+    m_tree->setExpandsOnDoubleClick(false);
+    m_tree->setEditTriggers(m_tree->editTriggers() | QAbstractItemView::DoubleClicked);
+    m_tree->installEventFilter(this);
+}
+
+void MenuStructurePage::updateClipboardCommands() {
+    const MenuItem* selected = selectedItem();
+    const bool isMenuItem = selected != nullptr && !selected->IsRoot();
+    m_copyAction->setEnabled(isMenuItem);
+    m_cutAction->setEnabled(isMenuItem);
+    m_duplicateAction->setEnabled(isMenuItem);
+    m_pasteAction->setEnabled(MenuClipboard::mayHoldItems(QGuiApplication::clipboard()->mimeData()));
+}
+
+bool MenuStructurePage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_tree && event->type() == QEvent::KeyPress &&
+        treeKeyPressed(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool MenuStructurePage::treeKeyPressed(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    // The caption editor takes its own keys: only those typed in the tree itself arrive here.
+    if (modifiers == Qt::NoModifier) {
+        switch (event.key()) {
+        case Qt::Key_Delete:
+            m_commandItem = m_model->indexOf(selectedItem());
+            TiDelete();
+            return true;
+        case Qt::Key_Insert:
+            m_commandItem = m_model->indexOf(selectedItem());
+            Tiadd();
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (modifiers == Qt::ControlModifier) {
+        switch (event.key()) {
+        case Qt::Key_Up:
+            moveSelectedItem(ItemMove::Up);
+            return true;
+        case Qt::Key_Down:
+            moveSelectedItem(ItemMove::Down);
+            return true;
+        case Qt::Key_Left:
+            moveSelectedItem(ItemMove::Out);
+            return true;
+        case Qt::Key_Right:
+            moveSelectedItem(ItemMove::In);
+            return true;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+bool MenuStructurePage::moveSelectedItem(ItemMove move) {
+    MenuItem* item = selectedItem();
+    if (item == nullptr || item->IsRoot()) {
+        return false;
+    }
+    MenuItem& parent = *item->Parent();
+    const int position = item->Position();
+    MenuItem* toParent = nullptr;
+    int toPosition = 0;
+    MenuTreeModel::DropPlan plan;
+    switch (move) {
+    case ItemMove::Up:
+        if (position == 0) {
+            return false;
+        }
+        toParent = &parent;
+        toPosition = position - 1;
+        break;
+    case ItemMove::Down:
+        if (position + 1 >= parent.ChildCount()) {
+            return false;
+        }
+        toParent = &parent;
+        toPosition = position + 2;
+        break;
+    case ItemMove::Out:
+        // Right after the item it stood in, where a drop onto that item's parent is allowed.
+        if (parent.IsRoot() || !m_model->planDrop(item, parent.Parent(), plan)) {
+            return false;
+        }
+        toParent = parent.Parent();
+        toPosition = parent.Position() + 1;
+        break;
+    case ItemMove::In: {
+        // The last item of the sibling before it, where a drop onto that sibling is allowed.
+        MenuItem* before = position > 0 ? parent.Child(position - 1) : nullptr;
+        if (before == nullptr || !m_model->planDrop(item, before, plan)) {
+            return false;
+        }
+        toParent = before;
+        toPosition = before->ChildCount();
+        break;
+    }
+    }
+    if (!moveItem(*item, *toParent, toPosition)) {
+        return false;
+    }
+    const QModelIndex index = m_model->indexOf(item);
+    m_tree->expand(index.parent());
+    m_tree->scrollTo(index);
+    selectItem(index);
+    m_selectionSettled.start();
+    return true;
+}
+
+void MenuStructurePage::copyItem() {
+    const MenuItem* item = selectedItem();
+    if (item == nullptr || item->IsRoot()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setMimeData(MenuClipboard::mimeDataFor({item}).release());
+}
+
+void MenuStructurePage::cutItem() {
+    MenuItem* item = selectedItem();
+    if (item == nullptr || item->IsRoot()) {
+        return;
+    }
+    copyItem();
+    m_commandItem = m_model->indexOf(item);
+    TiDelete();
+}
+
+void MenuStructurePage::pasteItems() {
+    const QMimeData* clipboardData = QGuiApplication::clipboard()->mimeData();
+    if (!MenuClipboard::mayHoldItems(clipboardData)) {
+        return;
+    }
+    auto source = std::make_unique<ItemSource>(m_context.document.GetHost());
+    const QString failure = MenuClipboard::readItems(*clipboardData, source->document);
+    if (!failure.isEmpty()) {
+        // Nothing changes: the items were read into a document of their own.
+        m_context.dialogs.showMessage(this, failure);
+        return;
+    }
+    const int count = source->tree.Root().ChildCount();
+    const QString name =
+        count == 1 ? QStringLiteral("Einfügen von %1").arg(quotedCaption(*source->tree.Root().Child(0)))
+                   : QStringLiteral("Einfügen von %1 Menüpunkten").arg(count);
+    insertAfterSelected(name, std::move(source));
+}
+
+void MenuStructurePage::duplicateItem() {
+    const MenuItem* item = selectedItem();
+    if (item == nullptr || item->IsRoot()) {
+        return;
+    }
+    auto source = std::make_unique<ItemSource>(m_context.document.GetHost());
+    copyMenuSubtree(*item, source->document, source->tree.Root(), 0);
+    insertAfterSelected(QStringLiteral("Duplizieren von %1").arg(quotedCaption(*item)), std::move(source));
+}
+
+void MenuStructurePage::insertAfterSelected(const QString& name, std::unique_ptr<ItemSource> source) {
+    // After the selected item, at its level; with the root or nothing selected at the end of the
+    // top menu.
+    MenuItem* selected = selectedItem();
+    MenuTree& tree = m_context.document.Tree();
+    MenuItem& parent = selected != nullptr && !selected->IsRoot() ? *selected->Parent() : tree.Root();
+    const int position =
+        selected != nullptr && !selected->IsRoot() ? selected->Position() + 1 : parent.ChildCount();
+    auto* step = new InsertItemsCommand(name, m_context.document, std::move(source), parent, position);
+    pushChange(m_context, step);
+    // The step stays alive in the history (or was run and deleted without one): find the first
+    // inserted item by its place.
+    MenuItem* first = parent.Child(position);
+    if (first != nullptr) {
+        const QModelIndex index = m_model->indexOf(first);
+        m_tree->scrollTo(index);
+        selectItem(index);
+        m_selectionSettled.start();
+    }
+}

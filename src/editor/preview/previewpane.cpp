@@ -1,0 +1,228 @@
+// The live preview: the menu as the chosen template set generates it for the current document,
+// shown in a web view that follows every change a moment after the last one.
+#include "previewpane.h"
+
+#include "previewpage.h"
+#include "previewscheme.h"
+#include "previewschemehandler.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <algorithm>
+#include <iterator>
+
+PreviewPane::PreviewPane(ThwHTML& document, EditorHost& host, QWidget* parent)
+    : QWidget(parent)
+    , m_site(document, host)
+    , m_scroller(new QScrollArea)
+    , m_presets(new QButtonGroup(this)) {
+    setObjectName(QStringLiteral("PreviewPane"));
+    auto* presetsRow = new QHBoxLayout;
+    presetsRow->setContentsMargins(0, 0, 0, 0);
+    const QString names[] = {QStringLiteral("Fensterbreite"), QStringLiteral("1280 px"),
+                             QStringLiteral("375 px")};
+    for (std::size_t index = 0; index < std::size(kWidthPresets); ++index) {
+        auto* button = new QToolButton;
+        button->setText(names[index]);
+        button->setObjectName(QStringLiteral("PreviewWidth%1").arg(kWidthPresets[index]));
+        button->setToolTip(index == 0
+                               ? QStringLiteral("Die Vorschau so breit wie ihr Bereich")
+                               : QStringLiteral("Die Vorschau %1 Pixel breit").arg(kWidthPresets[index]));
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        m_presets->addButton(button, kWidthPresets[index]);
+        presetsRow->addWidget(button);
+    }
+    presetsRow->addStretch();
+    m_presets->button(0)->setChecked(true);
+    connect(m_presets, &QButtonGroup::idClicked, this, &PreviewPane::setWidthPreset);
+
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(presetsRow);
+    column->addWidget(m_scroller, 1);
+
+    m_debounce.setSingleShot(true);
+    m_debounce.setInterval(kDefaultDebounceMilliseconds);
+    connect(&m_debounce, &QTimer::timeout, this, &PreviewPane::refresh);
+}
+
+PreviewPane::~PreviewPane() {
+    // The page goes before the profile it uses, and the scheme handler, which answers from the
+    // site, goes before the site: requests still under way must not reach either.
+    delete m_view;
+    delete m_page;
+    if (m_profile != nullptr) {
+        m_profile->removeAllUrlSchemeHandlers();
+    }
+    delete m_handler;
+    delete m_profile;
+}
+
+void PreviewPane::ensureView() {
+    if (m_view != nullptr) {
+        return;
+    }
+    // Made when first shown: a window whose preview stays hidden starts no browser engine.
+    // Off the record: the preview keeps no cache, cookies or storage on the disk.
+    m_profile = new QWebEngineProfile(this);
+    m_handler = new PreviewSchemeHandler(m_site, this);
+    m_profile->installUrlSchemeHandler(kPreviewScheme.toLatin1(), m_handler);
+    m_page = new PreviewPage(m_profile, this);
+    QWebEngineSettings* settings = m_page->settings();
+    // The menu reaches files only through the preview's own scheme.
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    m_view = new QWebEngineView;
+    m_view->setObjectName(QStringLiteral("PreviewView"));
+    m_view->setPage(m_page);
+    m_scroller->setWidget(m_view);
+    setWidthPreset(m_widthPreset);
+    connect(m_page, &QWebEnginePage::urlChanged, this, &PreviewPane::urlChanged);
+    connect(m_page, &QWebEnginePage::loadStarted, this, [this] { m_loading = true; });
+    connect(m_page, &QWebEnginePage::loadFinished, this, &PreviewPane::loadFinished);
+    connect(m_page, &PreviewPage::outsideLinkClicked, this, &PreviewPane::outsideLinkClicked);
+}
+
+QSize PreviewPane::sizeHint() const {
+    return {m_preferredWidth, 480};
+}
+
+void PreviewPane::documentChanged() {
+    m_debounce.start();
+}
+
+void PreviewPane::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ensureView();
+    // A hidden preview does not follow the document; shown again, it catches up at once.
+    refresh();
+}
+
+void PreviewPane::refresh() {
+    m_debounce.stop();
+    if (!isVisible() || m_view == nullptr) {
+        return;
+    }
+    if (!m_followsMenuFile) {
+        // A page or a link notice is shown: the menu is followed again from the next file shown.
+        return;
+    }
+    if (!m_site.contains(m_shownItem)) {
+        m_shownItem = nullptr;
+    }
+    load(m_site.prepare(m_shownItem));
+}
+
+void PreviewPane::showItem(const MenuItem* item) {
+    if (m_reported && item == m_reportedItem) {
+        m_reported = false;
+        return;
+    }
+    m_reported = false;
+    m_shownItem = item;
+    m_followsMenuFile = true;
+    refresh();
+}
+
+void PreviewPane::setWidthPreset(int width) {
+    if (std::find(std::begin(kWidthPresets), std::end(kWidthPresets), width) == std::end(kWidthPresets)) {
+        width = 0;
+    }
+    m_widthPreset = width;
+    m_presets->button(width)->setChecked(true);
+    if (m_view == nullptr) {
+        return;
+    }
+    if (width == 0) {
+        m_view->setMinimumWidth(0);
+        m_view->setMaximumWidth(QWIDGETSIZE_MAX);
+    } else {
+        m_view->setFixedWidth(width);
+    }
+}
+
+void PreviewPane::load(const QUrl& url) {
+    m_keepScroll = url == m_page->url();
+    m_scroll = m_page->scrollPosition();
+    m_ownUrl = url;
+    if (m_keepScroll && !m_loading) {
+        if (const std::optional<QString> text = m_site.menuFileText(url)) {
+            rewriteDocument(*text);
+            return;
+        }
+    }
+    m_page->load(url);
+}
+
+void PreviewPane::rewriteDocument(const QString& text) {
+    // The same file once more: its new text replaces the document in place, which spares the
+    // browser a navigation (most of the time of an update on a small file) and keeps the
+    // scroll position. The document's scripts run again as they would on a load.
+    const QByteArray literal = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    const QString script = QStringLiteral("(function (text, x, y) { document.open(); document.write(text); "
+                                          "document.close(); window.scrollTo(x, y); })(%1[0], %2, %3);")
+                               .arg(QString::fromUtf8(literal))
+                               .arg(m_scroll.x())
+                               .arg(m_scroll.y());
+    m_keepScroll = false;
+    m_page->runJavaScript(script, [this](const QVariant&) { emit updated(); });
+}
+
+void PreviewPane::urlChanged(const QUrl& url) {
+    if (url == m_ownUrl) {
+        return;
+    }
+    // A click inside the preview: a menu file, a page beside the output file, or a notice.
+    m_ownUrl = QUrl();
+    m_keepScroll = false;
+    if (const std::optional<const MenuItem*> open = m_site.menuFileItem(url)) {
+        m_shownItem = *open;
+        m_followsMenuFile = true;
+        report(*open);
+        return;
+    }
+    m_followsMenuFile = false;
+    report(m_site.itemLinkingTo(url));
+}
+
+void PreviewPane::report(const MenuItem* item) {
+    if (item != nullptr && !m_site.contains(item)) {
+        item = nullptr;
+    }
+    m_reportedItem = item;
+    m_reported = true;
+    emit itemShown(item);
+    // Only an echo right away counts as one.
+    QTimer::singleShot(0, this, [this] { m_reported = false; });
+}
+
+void PreviewPane::outsideLinkClicked(const QUrl& address) {
+    m_followsMenuFile = false;
+    const QUrl notice = m_site.keepLinkNotice(address);
+    m_ownUrl = QUrl();
+    m_page->load(notice);
+}
+
+void PreviewPane::loadFinished(bool) {
+    m_loading = false;
+    if (!m_keepScroll || m_scroll.isNull()) {
+        emit updated();
+        return;
+    }
+    m_keepScroll = false;
+    m_page->runJavaScript(QStringLiteral("window.scrollTo(%1, %2);").arg(m_scroll.x()).arg(m_scroll.y()),
+                          [this](const QVariant&) { emit updated(); });
+}

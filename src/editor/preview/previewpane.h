@@ -1,0 +1,95 @@
+// The live preview: the menu as the chosen template set generates it for the current document,
+// shown in a web view that follows every change a moment after the last one, at the window's
+// width or at a fixed width (1280 or 375 pixels) so that a responsive set can be checked for
+// phones.
+#pragma once
+
+#include "previewsite.h"
+
+#include <QPointF>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+class EditorHost;
+class MenuItem;
+class PreviewPage;
+class PreviewSchemeHandler;
+class QButtonGroup;
+class QScrollArea;
+class QWebEngineProfile;
+class QWebEngineView;
+class ThwHTML;
+
+class PreviewPane : public QWidget {
+    Q_OBJECT
+public:
+    // The width presets: 0 is the width of the pane.
+    static constexpr int kWidthPresets[] = {0, 1280, 375};
+    // How long the document must rest before the preview follows it.
+    static constexpr int kDefaultDebounceMilliseconds = 250;
+
+    PreviewPane(ThwHTML& document, EditorHost& host, QWidget* parent = nullptr);
+    ~PreviewPane() override;
+
+    // The document changed: the preview follows once it has rested for the debounce interval.
+    void documentChanged();
+    // Follows the document now (a pending change included).
+    void refresh();
+    // Shows the file in which item is visible (null: the main file), unless the preview has just
+    // reported item itself.
+    void showItem(const MenuItem* item);
+
+    void setDebounceInterval(int milliseconds) { m_debounce.setInterval(milliseconds); }
+    // One of kWidthPresets; any other value counts as 0.
+    int widthPreset() const { return m_widthPreset; }
+    void setWidthPreset(int width);
+
+    // Null until the pane is first shown.
+    QWebEngineView* view() const { return m_view; }
+    // The width the pane asks for when its window lays it out (the width it had last time).
+    void setPreferredWidth(int width) { m_preferredWidth = width; }
+    QSize sizeHint() const override;
+
+signals:
+    // A click inside the preview showed the file or page of item (null: none of the items).
+    void itemShown(const MenuItem* item);
+    // The view holds the document of the last change (or the notice in its place), scrolled back
+    // to where it was.
+    void updated();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ensureView();
+    void load(const QUrl& url);
+    void rewriteDocument(const QString& text);
+    void urlChanged(const QUrl& url);
+    void loadFinished(bool ok);
+    void outsideLinkClicked(const QUrl& address);
+    void report(const MenuItem* item);
+
+    PreviewSite m_site;
+    QWebEngineProfile* m_profile = nullptr;
+    PreviewSchemeHandler* m_handler = nullptr;
+    PreviewPage* m_page = nullptr;
+    QWebEngineView* m_view = nullptr;
+    QScrollArea* m_scroller;
+    QButtonGroup* m_presets;
+    QTimer m_debounce;
+    int m_widthPreset = 0;
+    int m_preferredWidth = 420;
+    // The item whose menu file the preview follows (null: the main file); it follows a menu file
+    // only while one is shown, not while a page or a link notice is.
+    const MenuItem* m_shownItem = nullptr;
+    bool m_followsMenuFile = true;
+    // The item the preview told of last, so that its echo from the tree does not move it.
+    const MenuItem* m_reportedItem = nullptr;
+    bool m_reported = false;
+    // The URL this pane loads itself, and where to scroll once it is loaded again.
+    QUrl m_ownUrl;
+    bool m_keepScroll = false;
+    bool m_loading = false;
+    QPointF m_scroll;
+};

@@ -1,0 +1,63 @@
+// A snippet prepared once per generation for the item placeholders: each line cut into its literal
+// pieces and the slots where the placeholders stand, so that an item's lines are put together
+// from the pieces and its values instead of searching every line once per placeholder.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class PreparedSnippet {
+public:
+    // searches are the placeholders in the order of their steps. The pieces are found by running
+    // the steps with values that can join nothing, so they are exactly where the steps replace.
+    PreparedSnippet(const std::vector<std::string>& lines, std::span<const std::string_view> searches);
+
+    // The lines with searches[i] replaced by values[i] (case-insensitive), one step after another:
+    // byte for byte what ApplySubstitutions gives. A line whose result a value could make differ
+    // from the pieces is substituted step by step: a value holding "$" or a line break, and a
+    // value made only of bytes that can stand in a placeholder's name (an empty one too) in a slot
+    // from which such bytes lead to a "$" or another slot on both sides, since the search restarts
+    // at the beginning of the line and a later step sees what earlier ones put in.
+    std::vector<std::string> Substitute(std::span<const std::string_view> values) const;
+
+private:
+    // A slot's marker while the pieces are found: a byte the line does not hold and no placeholder
+    // can take, followed by the byte 1 + the slot's index. No search text can take the marker
+    // byte, and the index byte is never "$", so no occurrence forms across a marker.
+    static constexpr std::size_t kMaxSlots = '$' - 2;
+
+    struct Piece {
+        std::uint32_t begin; // into m_literals, for a literal piece
+        std::uint32_t size;
+        std::int32_t slot; // the placeholder's index, or -1 for a literal piece
+        bool enclosed;     // name bytes lead from the slot to "$" or a slot on both sides
+    };
+    struct Line {
+        std::size_t firstPiece;
+        std::size_t pieceCount;
+        bool prepared; // false: always step by step
+    };
+    void prepareLine(const std::string& text);
+    bool isNameByte(char byte) const { return m_nameBytes[static_cast<unsigned char>(byte)]; }
+    bool isEnclosed(std::size_t firstPiece, std::size_t slotPiece, std::size_t endPiece) const;
+    std::string stepByStep(const std::string& line, std::span<const std::string_view> values) const;
+
+    const std::vector<std::string>& m_lines;
+    std::vector<std::string> m_searches;
+    std::array<bool, 256> m_nameBytes{}; // bytes that can stand between the "$" of a placeholder
+    bool m_preparable = true;            // every search text is "$name$" without another "$"
+    // Per placeholder: whether it stands in a slot of a prepared line, and in an enclosed one.
+    std::array<bool, kMaxSlots> m_slotUsed{};
+    std::array<bool, kMaxSlots> m_slotEnclosed{};
+    std::string m_literals;
+    std::vector<Piece> m_pieces;
+    std::vector<Line> m_preparedLines;
+};
+
+// Test hook: false makes every prepared snippet substitute step by step, for comparing both paths.
+void SetSnippetPreparationForTesting(bool enabled);

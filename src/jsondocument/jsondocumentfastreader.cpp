@@ -1,0 +1,562 @@
+// Reading a well-formed JSON document straight into the menu tree in one pass over its bytes,
+// without a general JSON parser's events and copies. It takes only text that it can read exactly
+// as the JSON library's parser (jsondocumentreader.cpp) would and that holds no fault of content;
+// for anything else it gives up, and the library's parser reads the text again and reports.
+#include "jsondocumentfastreader.h"
+
+#include "colortext.h"
+#include "cp1252.h"
+#include "errors.h"
+#include "jsondocument.h"
+#include "jsondocumentsettings.h"
+#include "jsondocumentutf8.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Thrown to give up; never leaves this file.
+struct GiveUp {};
+
+// How deep a value that the document does not read ("name", "format") may nest here; deeper ones
+// are left to the library's parser, which does not recurse.
+constexpr int kMaxSkippedDepth = 64;
+
+bool isAsciiOnly(std::string_view text) {
+    for (const char byte : text) {
+        if (static_cast<unsigned char>(byte) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The length of the well-formed UTF-8 sequence at text[0] (RFC 3629: no overlong forms, no
+// surrogates, nothing above U+10FFFF), or 0.
+std::size_t utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    const auto continuation = [&](std::size_t at, unsigned char low, unsigned char high) {
+        return at < text.size() && byte(at) >= low && byte(at) <= high;
+    };
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return continuation(1, 0x80, 0xBF) ? 2 : 0;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+        return continuation(1, low, high) && continuation(2, 0x80, 0xBF) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+        return continuation(1, low, high) && continuation(2, 0x80, 0xBF) && continuation(3, 0x80, 0xBF) ? 4
+                                                                                                        : 0;
+    }
+    return 0;
+}
+
+// Which of a small object's keys have been seen, to give up on a key given twice (whose last
+// value counts at the place of the first: the library's reader handles that).
+class SeenKeys {
+public:
+    void mark(std::size_t index) {
+        if (m_seen & (1U << index)) {
+            throw GiveUp{};
+        }
+        m_seen |= 1U << index;
+    }
+
+private:
+    std::uint32_t m_seen = 0;
+};
+
+class FastReader {
+public:
+    FastReader(std::string_view text, ThwHTML& document)
+        : m_text(text)
+        , m_document(document)
+        , m_tree(document.Tree()) {}
+
+    void read() {
+        skipBlanks();
+        expect('{');
+        readRoot();
+        skipBlanks();
+        if (m_at != m_text.size()) {
+            throw GiveUp{};
+        }
+        // The colours checked first: a colour text that is no colour gives up before anything
+        // is set.
+        for (const auto& [row, text] : m_settings) {
+            if (row->kind == SettingKey::Kind::Colour) {
+                static_cast<void>(TextToColor(text));
+            }
+        }
+        for (const auto& [row, text] : m_settings) {
+            setSetting(m_document, *row, text);
+        }
+        for (auto& [name, value] : m_variables) {
+            m_document.Variables().Add(std::move(name), std::move(value), false);
+        }
+    }
+
+private:
+    char peek() const {
+        if (m_at >= m_text.size()) {
+            throw GiveUp{};
+        }
+        return m_text[m_at];
+    }
+
+    void skipBlanks() {
+        while (m_at < m_text.size()) {
+            const char c = m_text[m_at];
+            if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
+                return;
+            }
+            ++m_at;
+        }
+    }
+
+    void expect(char c) {
+        if (peek() != c) {
+            throw GiveUp{};
+        }
+        ++m_at;
+    }
+
+    // After a member or element: true when another follows (a comma was read), false at close.
+    bool another(char close) {
+        skipBlanks();
+        const char c = peek();
+        ++m_at;
+        if (c == ',') {
+            skipBlanks();
+            return true;
+        }
+        if (c != close) {
+            throw GiveUp{};
+        }
+        return false;
+    }
+
+    // Whether the object or array just opened is empty (its close is read).
+    bool closesAtOnce(char close) {
+        skipBlanks();
+        if (peek() == close) {
+            ++m_at;
+            return true;
+        }
+        return false;
+    }
+
+    // The string that begins here (at its quotation mark) as UTF-8: a view into the text when it
+    // holds no escape, else the decoded bytes in scratch.
+    std::string_view readString(std::string& scratch) {
+        expect('"');
+        const std::size_t begin = m_at;
+        // The common case: no escape, no control character, plain ASCII or well-formed UTF-8.
+        for (;;) {
+            const char* data = m_text.data();
+            while (m_at < m_text.size()) {
+                const auto byte = static_cast<unsigned char>(data[m_at]);
+                if (byte == '"' || byte == '\\' || byte < 0x20 || byte >= 0x80) {
+                    break;
+                }
+                ++m_at;
+            }
+            const auto byte = static_cast<unsigned char>(peek());
+            if (byte == '"') {
+                ++m_at;
+                return m_text.substr(begin, m_at - 1 - begin);
+            }
+            if (byte >= 0x80) {
+                const std::size_t length = utf8SequenceLength(m_text.substr(m_at));
+                if (length == 0) {
+                    throw GiveUp{};
+                }
+                m_at += length;
+                continue;
+            }
+            if (byte < 0x20) {
+                throw GiveUp{};
+            }
+            break; // an escape
+        }
+        scratch.assign(m_text.substr(begin, m_at - begin));
+        for (;;) {
+            const auto byte = static_cast<unsigned char>(peek());
+            if (byte == '"') {
+                ++m_at;
+                return scratch;
+            }
+            if (byte < 0x20) {
+                throw GiveUp{};
+            }
+            if (byte >= 0x80) {
+                const std::size_t length = utf8SequenceLength(m_text.substr(m_at));
+                if (length == 0) {
+                    throw GiveUp{};
+                }
+                scratch.append(m_text.substr(m_at, length));
+                m_at += length;
+                continue;
+            }
+            ++m_at;
+            if (byte != '\\') {
+                scratch += static_cast<char>(byte);
+                continue;
+            }
+            const char escape = peek();
+            ++m_at;
+            switch (escape) {
+            case '"':
+            case '\\':
+            case '/':
+                scratch += escape;
+                break;
+            case 'b':
+                scratch += '\b';
+                break;
+            case 'f':
+                scratch += '\f';
+                break;
+            case 'n':
+                scratch += '\n';
+                break;
+            case 'r':
+                scratch += '\r';
+                break;
+            case 't':
+                scratch += '\t';
+                break;
+            case 'u': {
+                char32_t c = readHex4();
+                if (c >= 0xDC00 && c <= 0xDFFF) {
+                    throw GiveUp{};
+                }
+                if (c >= 0xD800 && c <= 0xDBFF) {
+                    expect('\\');
+                    expect('u');
+                    const char32_t low = readHex4();
+                    if (low < 0xDC00 || low > 0xDFFF) {
+                        throw GiveUp{};
+                    }
+                    c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                }
+                appendUtf8(scratch, c);
+                break;
+            }
+            default:
+                throw GiveUp{};
+            }
+        }
+    }
+
+    char32_t readHex4() {
+        char32_t value = 0;
+        for (int digit = 0; digit < 4; ++digit) {
+            const char c = peek();
+            ++m_at;
+            int nibble = -1;
+            if (c >= '0' && c <= '9') {
+                nibble = c - '0';
+            } else if (c >= 'a' && c <= 'f') {
+                nibble = c - 'a' + 10;
+            } else if (c >= 'A' && c <= 'F') {
+                nibble = c - 'A' + 10;
+            }
+            if (nibble < 0) {
+                throw GiveUp{};
+            }
+            value = value * 16 + static_cast<char32_t>(nibble);
+        }
+        return value;
+    }
+
+    // A field's text in Windows-1252: ASCII as it stands, anything else converted; a character
+    // that Windows-1252 cannot hold is a fault, left to the library's reader to report.
+    std::string_view cp1252Text(std::string_view utf8, std::string& converted) {
+        if (isAsciiOnly(utf8)) {
+            return utf8;
+        }
+        // U+00A0 to U+00FF (two bytes of UTF-8, which readString found well-formed) are the same
+        // byte in Windows-1252: most texts need nothing else.
+        converted.resize(utf8.size());
+        std::size_t size = 0;
+        bool latin1 = true;
+        for (std::size_t at = 0; at < utf8.size() && latin1; ++at) {
+            const auto byte = static_cast<unsigned char>(utf8[at]);
+            if (byte < 0x80) {
+                converted[size++] = static_cast<char>(byte);
+                continue;
+            }
+            const auto next = static_cast<unsigned char>(utf8[at + 1]);
+            latin1 = byte == 0xC3 || (byte == 0xC2 && next >= 0xA0);
+            converted[size++] = static_cast<char>(((byte & 0x03) << 6) | (next & 0x3F));
+            ++at;
+        }
+        converted.resize(size);
+        if (latin1) {
+            return converted;
+        }
+        Cp1252Encoding encoded = Utf8ToCp1252(utf8);
+        if (!encoded.Ok()) {
+            throw GiveUp{};
+        }
+        converted = std::move(encoded.bytes);
+        return converted;
+    }
+
+    // The text member whose value begins here; anything but a string gives up.
+    std::string readText() {
+        skipBlanks();
+        std::string scratch;
+        std::string converted;
+        return std::string(cp1252Text(readString(scratch), converted));
+    }
+
+    // A value the document does not read, of any kind, checked for its syntax only.
+    void skipValue(int depth) {
+        if (depth > kMaxSkippedDepth) {
+            throw GiveUp{};
+        }
+        skipBlanks();
+        const char c = peek();
+        if (c == '"') {
+            readString(m_scratch);
+        } else if (c == '{') {
+            ++m_at;
+            if (closesAtOnce('}')) {
+                return;
+            }
+            do {
+                readString(m_scratch);
+                skipBlanks();
+                expect(':');
+                skipValue(depth + 1);
+            } while (another('}'));
+        } else if (c == '[') {
+            ++m_at;
+            if (closesAtOnce(']')) {
+                return;
+            }
+            do {
+                skipValue(depth + 1);
+            } while (another(']'));
+        } else if (c == 't' || c == 'f' || c == 'n') {
+            const std::string_view word = c == 't' ? "true" : c == 'f' ? "false" : "null";
+            if (m_text.substr(m_at, word.size()) != word) {
+                throw GiveUp{};
+            }
+            m_at += word.size();
+        } else {
+            skipInteger();
+        }
+    }
+
+    // Only integers of up to 15 digits: every double the library reads them as is exact, and
+    // fractions and exponents, which can exceed a double, are left to it.
+    void skipInteger() {
+        if (peek() == '-') {
+            ++m_at;
+        }
+        const std::size_t begin = m_at;
+        while (m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9') {
+            ++m_at;
+        }
+        const std::size_t digits = m_at - begin;
+        if (digits == 0 || digits > 15 || (digits > 1 && m_text[begin] == '0')) {
+            throw GiveUp{};
+        }
+        if (m_at < m_text.size() && (m_text[m_at] == '.' || m_text[m_at] == 'e' || m_text[m_at] == 'E')) {
+            throw GiveUp{};
+        }
+    }
+
+    // The key of the member that begins here, its colon read.
+    std::string_view readKey() {
+        skipBlanks();
+        const std::string_view key = readString(m_keyScratch);
+        skipBlanks();
+        expect(':');
+        skipBlanks();
+        return key;
+    }
+
+    void readRoot() {
+        if (closesAtOnce('}')) {
+            return;
+        }
+        SeenKeys seen;
+        do {
+            const std::string_view key = readKey();
+            if (key == "name" || key == "format") {
+                seen.mark(key == "name" ? 0 : 1);
+                skipValue(0);
+            } else if (key == "settings") {
+                seen.mark(2);
+                expect('{');
+                readSettings();
+            } else if (key == "items") {
+                seen.mark(3);
+                expect('[');
+                readItems(m_tree.Root(), 1);
+            } else if (key == "variables") {
+                seen.mark(4);
+                expect('[');
+                readVariables();
+            } else {
+                throw GiveUp{};
+            }
+        } while (another('}'));
+    }
+
+    void readSettings() {
+        if (closesAtOnce('}')) {
+            return;
+        }
+        SeenKeys seen;
+        do {
+            const SettingKey* row = findSetting(readKey());
+            if (row == nullptr) {
+                throw GiveUp{};
+            }
+            seen.mark(static_cast<std::size_t>(row - kSettingsTable.data()));
+            m_settings.emplace_back(row, readText());
+        } while (another('}'));
+    }
+
+    void readVariables() {
+        if (closesAtOnce(']')) {
+            return;
+        }
+        do {
+            skipBlanks();
+            expect('{');
+            std::string name;
+            std::string value;
+            if (!closesAtOnce('}')) {
+                SeenKeys seen;
+                do {
+                    const std::string_view key = readKey();
+                    if (key != "name" && key != "value") {
+                        throw GiveUp{};
+                    }
+                    const bool isName = key == "name";
+                    seen.mark(isName ? 0 : 1);
+                    (isName ? name : value) = readText();
+                } while (another('}'));
+            }
+            m_variables.emplace_back(std::move(name), std::move(value));
+        } while (another(']'));
+    }
+
+    // The items of a list whose "[" was read, as children of parent at menu depth depth.
+    void readItems(MenuItem& parent, int depth) {
+        if (closesAtOnce(']')) {
+            return;
+        }
+        if (depth > kMaxJsonMenuDepth) {
+            throw GiveUp{};
+        }
+        do {
+            skipBlanks();
+            expect('{');
+            readItem(parent, depth);
+        } while (another(']'));
+    }
+
+    // One item whose "{" was read. It is made when its children begin, with the texts read so
+    // far, or at its end; texts after its children are set then, as the library's reader does.
+    void readItem(MenuItem& parent, int depth) {
+        enum Field { Caption, Link, Target, LinkId, Children };
+        std::array<std::string_view, 4> texts{};
+        // Room for the converted texts (not ASCII or with escapes); the views point here or into
+        // the JSON text.
+        std::array<std::string, 4> held;
+        MenuItem* item = nullptr;
+        bool textsAfterChildren = false;
+        if (!closesAtOnce('}')) {
+            SeenKeys seen;
+            do {
+                const std::string_view key = readKey();
+                Field field = Children;
+                if (key == "caption") {
+                    field = Caption;
+                } else if (key == "link") {
+                    field = Link;
+                } else if (key == "target") {
+                    field = Target;
+                } else if (key == "linkId") {
+                    field = LinkId;
+                } else if (key != "children") {
+                    throw GiveUp{};
+                }
+                seen.mark(field);
+                if (field == Children) {
+                    expect('[');
+                    item = &makeItem(parent, texts);
+                    readItems(*item, depth + 1);
+                    continue;
+                }
+                std::string scratch;
+                const std::string_view utf8 = readString(scratch);
+                texts[field] = cp1252Text(utf8, held[field]);
+                if (!scratch.empty() && texts[field].data() == scratch.data()) {
+                    held[field] = std::move(scratch); // an ASCII text with escapes
+                    texts[field] = held[field];
+                }
+                textsAfterChildren = textsAfterChildren || item != nullptr;
+            } while (another('}'));
+        }
+        if (item == nullptr) {
+            makeItem(parent, texts);
+        } else if (textsAfterChildren) {
+            if (item->Caption() != texts[Caption]) {
+                m_tree.SetCaption(*item, std::string(texts[Caption]));
+            }
+            item->Data()->Link = texts[Link];
+            item->Data()->Target = texts[Target];
+            item->Data()->LinkID = texts[LinkId];
+        }
+    }
+
+    MenuItem& makeItem(MenuItem& parent, const std::array<std::string_view, 4>& texts) {
+        MenuItem& item = m_tree.AddLoadedChild(parent, texts[0], texts[1], texts[2]);
+        if (!texts[3].empty()) {
+            item.Data()->LinkID = texts[3];
+        }
+        return item;
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    ThwHTML& m_document;
+    MenuTree& m_tree;
+    std::string m_scratch;
+    std::string m_keyScratch;
+    std::vector<std::pair<const SettingKey*, std::string>> m_settings;
+    std::vector<std::pair<std::string, std::string>> m_variables;
+};
+
+} // namespace
+
+bool readWellFormedJsonDocument(std::string_view text, ThwHTML& document) {
+    try {
+        FastReader(text, document).read();
+        return true;
+    } catch (const GiveUp&) {
+    } catch (const ConversionError&) {
+        // A colour text that is neither a name nor a number: the library's reader reports it.
+    }
+    return false;
+}

@@ -1,0 +1,160 @@
+// Texts of the engine (Windows-1252 bytes) made fit to stand between the double quotes of an HTML
+// attribute value.
+#include "htmlattribute.h"
+
+#include "cstring.h"
+
+#include <array>
+
+namespace {
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether the text at position (an "&") begins a character reference: a name, a decimal or a
+// hexadecimal number, ended by ";".
+bool beginsCharacterReference(std::string_view text, std::size_t position) {
+    std::size_t at = position + 1;
+    std::size_t digits = 0;
+    if (at < text.size() && text[at] == '#') {
+        ++at;
+        const bool hex = at < text.size() && (text[at] == 'x' || text[at] == 'X');
+        at += hex ? 1 : 0;
+        while (at < text.size() && (hex ? HexDigitValue(text[at]) >= 0 : isAsciiDigit(text[at]))) {
+            ++at;
+            ++digits;
+        }
+    } else {
+        while (at < text.size() && (isAsciiLetter(text[at]) || (digits > 0 && isAsciiDigit(text[at])))) {
+            ++at;
+            ++digits;
+        }
+    }
+    return digits > 0 && at < text.size() && text[at] == ';';
+}
+
+void appendPercentEncoded(std::string& out, unsigned char byte) {
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    out += '%';
+    out += kHexDigits[byte >> 4];
+    out += kHexDigits[byte & 0x0F];
+}
+
+// The bytes below 0x80 that a URL may hold as they are (besides the letters and digits); "&",
+// "%", "#", "[", "]" and "\" have rules of their own.
+bool isPlainUrlByte(char c) {
+    static constexpr std::string_view kPlain = "!$'()*+,-./:;=?@_~";
+    return isAsciiLetter(c) || isAsciiDigit(c) || kPlain.find(c) != std::string_view::npos;
+}
+
+// The length of the scheme with its ":" ("http:" gives 5), or 0 for a link without one. A single
+// letter is a drive ("C:"), not a scheme.
+std::size_t schemeLength(std::string_view link) {
+    if (link.empty() || !isAsciiLetter(link.front())) {
+        return 0;
+    }
+    std::size_t at = 1;
+    while (at < link.size() && (isAsciiLetter(link[at]) || isAsciiDigit(link[at]) || link[at] == '+' ||
+                                link[at] == '-' || link[at] == '.')) {
+        ++at;
+    }
+    return at < link.size() && link[at] == ':' && at > 1 ? at + 1 : 0;
+}
+
+bool readsBackslashAsSlash(std::string_view scheme) {
+    if (scheme.empty()) {
+        return true; // relative: resolved against a page of one of these schemes
+    }
+    static constexpr std::array<std::string_view, 6> kSpecial = {
+        "http:", "https:", "file:", "ftp:", "ws:", "wss:"};
+    for (const std::string_view special : kSpecial) {
+        if (SameTextAscii(scheme, special)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string EscapeForAttribute(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        switch (text[at]) {
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += beginsCharacterReference(text, at) ? "&" : "&amp;";
+            break;
+        default:
+            out += text[at];
+        }
+    }
+    return out;
+}
+
+std::string EncodeLinkForAttribute(std::string_view link, bool encodeHighBytes) {
+    const std::string trimmed = TrimBlanks(link);
+    const std::string_view text = trimmed;
+    const std::size_t scheme = schemeLength(text);
+    const bool backslashIsSlash = readsBackslashAsSlash(text.substr(0, scheme));
+    // The host, after "//": where "[" and "]" enclose an IPv6 address.
+    std::size_t hostBegin = std::string_view::npos;
+    std::size_t hostEnd = std::string_view::npos;
+    if (text.substr(scheme, 2) == "//") {
+        hostBegin = scheme + 2;
+        hostEnd = text.find_first_of("/\\?#", hostBegin);
+        if (hostEnd == std::string_view::npos) {
+            hostEnd = text.size();
+        }
+    }
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    bool inPath = true;
+    bool inFragment = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 0x80 && !encodeHighBytes) || isPlainUrlByte(c)) {
+            out += c;
+            inPath = inPath && c != '?';
+        } else if (c == '&') {
+            out += "&amp;";
+        } else if (c == '%') {
+            const bool encodedByte =
+                at + 2 < text.size() && HexDigitValue(text[at + 1]) >= 0 && HexDigitValue(text[at + 2]) >= 0;
+            if (encodedByte) {
+                out += c;
+            } else {
+                appendPercentEncoded(out, byte);
+            }
+        } else if (c == '#' && !inFragment) {
+            out += c;
+            inFragment = true;
+            inPath = false;
+        } else if ((c == '[' || c == ']') && at >= hostBegin && at < hostEnd) {
+            out += c;
+        } else if (c == '\\' && backslashIsSlash && inPath) {
+            out += '/';
+        } else {
+            appendPercentEncoded(out, byte);
+        }
+    }
+    return out;
+}

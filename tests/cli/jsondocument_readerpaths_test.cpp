@@ -1,0 +1,139 @@
+// The one-pass JSON reader against the JSON library's parser: for every text, well-formed or not,
+// readJsonDocument must end as the library's reader alone does, with the same document, the same
+// refusal and message, and a syntax error at the same byte.
+#include "enginedocument.h"
+#include "errors.h"
+#include "jsondocument.h"
+#include "jsondocumentfastreader.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a reader made of a text: the document's JSON, or the kind and text of its refusal.
+std::string outcomeOf(void (*read)(std::string_view, ThwHTML&), const std::string& text) {
+    EngineDocument engine;
+    std::string outcome;
+    try {
+        read(text, engine.document);
+        outcome = "read";
+    } catch (const JsonSyntaxError& failure) {
+        outcome = "syntax at " + std::to_string(failure.byte()) + ": " + failure.what();
+    } catch (const JsonDocumentError& failure) {
+        outcome = std::string("content: ") + failure.what();
+    } catch (const ConversionError& failure) {
+        outcome = std::string("conversion: ") + failure.what();
+    }
+    return outcome + "\n" + jsonDocumentText(engine.document, 1);
+}
+
+void expectSameOutcome(const std::string& text) {
+    EXPECT_EQ(outcomeOf(readJsonDocument, text), outcomeOf(readJsonDocumentWithLibraryParser, text)) << text;
+}
+
+} // namespace
+
+TEST(JsonDocumentReaderPaths, EveryKindOfTextEndsAsWithTheLibraryParser) {
+    const char* const taken[] = {
+        // Well-formed and faultless: what the one-pass reader takes.
+        R"({})",
+        " \r\n\t{ \"items\" : [ ] , \"variables\":[] }\n",
+        R"({"name": {"a": [1, -2, true, false, null, "x"]}, "format": 0, "items": [{"caption": "A"}]})",
+        R"({"items": [{"children": [{"caption": "B1"}], "caption": "B", "link": "b.htm", "linkId": "7"}]})",
+        R"({"items": [{"caption": "\u00fc\u20AC\"\\\/\b\f\n\r\t\u0000", "link": "\u00e4"}]})",
+        "{\"items\": [{\"caption\": \"\xC3\xBC\xE2\x82\xAC\", \"target\": \"_top\"}]}",
+        R"({"settings": {"Title": "T", "TextColor": "clRed", "LinkColor": "$00FF00", "Template": "Baum"}, "variables": [{"name": "n", "value": "v"}, {}]})",
+    };
+    const char* const left[] = {
+        // Left to the library parser: keys given twice, numbers it reads as doubles, a byte order
+        // mark, characters Windows-1252 lacks, faults of content and of syntax.
+        R"({"items": [{"caption": "A", "caption": "B"}], "items": []})",
+        R"({"settings": {"Title": "a", "Title": "b"}})",
+        R"({"format": 1.5, "items": []})",
+        R"({"format": 1e999})",
+        R"({"format": 12345678901234567890})",
+        "\xEF\xBB\xBF{\"items\": []}",
+        R"({"items": [{"caption": "\u4e2d"}]})",
+        "{\"items\": [{\"caption\": \"\xE4\"}]}",
+        R"({"items": [{"caption": 5}]})",
+        R"({"items": [{"bogus": "x"}]})",
+        R"({"items": [{"children": {}}]})",
+        R"({"settings": {"TextColor": "no colour"}})",
+        R"({"settings": {"Unknown": "x"}})",
+        R"({"variables": [{"name": "n", "other": "v"}]})",
+        R"({"bogus": 1, "items": [)",
+        R"({"items": [{"caption": "\ud800"}]})",
+        R"({"items": [{"caption": "\ud83d\ude00"}]})",
+        R"({"items": [{"caption": "a)",
+        R"({"items": [01]})",
+        R"([1, 2])",
+        R"({"items": []} x)",
+        "{\"items\": [{\"caption\": \"a\tb\"}]}",
+        "",
+    };
+    for (const char* text : taken) {
+        expectSameOutcome(text);
+        EngineDocument engine;
+        EXPECT_TRUE(readWellFormedJsonDocument(text, engine.document)) << text;
+    }
+    for (const char* text : left) {
+        expectSameOutcome(text);
+        EngineDocument engine;
+        EXPECT_FALSE(readWellFormedJsonDocument(text, engine.document)) << text;
+    }
+}
+
+TEST(JsonDocumentReaderPaths, MenusDeeperThanAnyProjectEndAsWithTheLibraryParser) {
+    for (const int depth : {kMaxJsonMenuDepth, kMaxJsonMenuDepth + 1}) {
+        std::string json = R"({"items": )";
+        for (int i = 0; i < depth; ++i) {
+            json += R"([{"caption": "x", "children": )";
+        }
+        json += "[]";
+        for (int i = 0; i < depth; ++i) {
+            json += "}]";
+        }
+        json += "}";
+        expectSameOutcome(json);
+    }
+}
+
+// Well-formed documents cut and changed at random bytes: most become faulty or no JSON at all,
+// and each must end as it does with the library parser.
+TEST(JsonDocumentReaderPaths, RandomlyDamagedDocumentsEndAsWithTheLibraryParser) {
+    const std::string seed =
+        R"({"name": "m", "format": 1, "settings": {"Title": "T\u00e4", "HoverColor": "clBlue"}, "items": [)"
+        R"({"caption": "A\"1", "link": "a.htm", "target": "", "linkId": "child1", "children": [)"
+        R"({"caption": "\u20ac", "children": []}]}, {"children": [], "caption": "B"}],)"
+        R"( "variables": [{"name": "n", "value": "v\n"}]})";
+    const std::string alphabet = "{}[]\",:\\ u0aE-1.\xC3\xA4tfn";
+    std::mt19937 random(15);
+    const auto pick = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = seed;
+        for (std::size_t changes = 1 + pick(3); changes > 0; --changes) {
+            const std::size_t at = pick(text.size());
+            switch (pick(3)) {
+            case 0:
+                text[at] = alphabet[pick(alphabet.size())];
+                break;
+            case 1:
+                text.erase(at, 1);
+                break;
+            default:
+                text.insert(at, 1, alphabet[pick(alphabet.size())]);
+                break;
+            }
+        }
+        expectSameOutcome(text);
+        if (testing::Test::HasFailure()) {
+            break;
+        }
+    }
+}

@@ -1,0 +1,413 @@
+// The live preview in the main window, with the real web view: the example's menu, edits that
+// appear a moment after they are made, the menu's own links inside the preview, the width
+// presets, the messages in place of a menu, and nothing written into the output folder.
+#include "documenthistory.h"
+#include "hwhtml.h"
+#include "mainform.h"
+#include "menustructurepage.h"
+#include "menutreemodel.h"
+#include "moveonlytreeview.h"
+#include "previewpane.h"
+#include "programstart.h"
+#include "scripteddialogs.h"
+#include "tempdir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Long enough for a web view that starts its helper process on first use.
+constexpr int kWaitMilliseconds = 20000;
+
+// Runs the event loop for a moment without sleeping: the browser engine's work is posted to it
+// step by step, and a wait that sleeps between its rounds (QTest::qWait) would slow every
+// navigation down to seconds.
+void runEvents(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Waits until the condition holds (at most kWaitMilliseconds), then checks it for GoogleTest.
+template <typename Condition>
+void waitFor(Condition condition) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < kWaitMilliseconds) {
+        runEvents(5);
+    }
+}
+#define WAIT_EXPECT_EQ(actual, expected)                                                                     \
+    do {                                                                                                     \
+        waitFor([&] { return (actual) == (expected); });                                                     \
+        EXPECT_EQ(actual, expected);                                                                         \
+    } while (false)
+#define WAIT_EXPECT_TRUE(condition)                                                                          \
+    do {                                                                                                     \
+        waitFor([&] { return static_cast<bool>(condition); });                                               \
+        EXPECT_TRUE(condition);                                                                              \
+    } while (false)
+
+QString qtPath(const fs::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+class PreviewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        initApplication();
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Harlowe Software"),
+                  QStringLiteral("Pavonet"))
+            .clear();
+        // The shipped sets of the build, and one that names no level entries.
+        fs::copy(fs::path(PAVONET_BIN_DIR) / "templates", folder / "templates", fs::copy_options::recursive);
+        folder.write("templates/Leer/template.ini", "[Main]\r\nall_in_one=0\r\n");
+        fs::create_directories(folder / "out");
+
+        openWindow();
+        window->openProject(qtPath(fs::path(PAVONET_SOURCE_DIR) / "examples" / "site.pvb"));
+        ASSERT_TRUE(dialogs.calls.empty());
+        pane = window->findChild<PreviewPane*>(QStringLiteral("PreviewPane"));
+        ASSERT_NE(pane, nullptr);
+        window->findChild<QAction*>(QStringLiteral("TBPreview"))->trigger();
+        ASSERT_TRUE(pane->isVisible());
+    }
+
+    void TearDown() override {
+        if (window->Document().Modified()) {
+            dialogs.answers.push_back(UserDialogs::Answer::No);
+        }
+        window->close();
+        window.reset();
+        // The preview writes nothing beside the output file, whatever it showed.
+        std::vector<std::string> written;
+        for (const auto& entry : fs::directory_iterator(folder / "out")) {
+            if (placedByTest.count(entry.path().filename().string()) == 0) {
+                written.push_back(entry.path().filename().string());
+            }
+        }
+        EXPECT_EQ(written, std::vector<std::string>{});
+    }
+
+    // A shown main window over the test's template sets, without libraries.
+    void openWindow() {
+        MainFormOptions options;
+        options.dialogs = &dialogs;
+        options.templatesFolder = folder / "templates";
+        options.libraryFolders = QStringList();
+        window = std::make_unique<Tmainform>(std::move(options));
+        window->show();
+    }
+
+    // What script gives in the page shown now.
+    QVariant evaluate(const QString& script) {
+        QVariant result;
+        bool done = false;
+        QEventLoop loop;
+        pane->view()->page()->runJavaScript(script, [&](const QVariant& value) {
+            result = value;
+            done = true;
+            loop.quit();
+        });
+        QTimer::singleShot(kWaitMilliseconds, &loop, &QEventLoop::quit);
+        if (!done) {
+            loop.exec();
+        }
+        return result;
+    }
+    QString text() {
+        return evaluate(QStringLiteral("document.body ? document.body.textContent : ''")).toString();
+    }
+    bool waitForText(const QString& part) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < kWaitMilliseconds) {
+            if (text().contains(part)) {
+                return true;
+            }
+            runEvents(5);
+        }
+        ADD_FAILURE() << "not in the preview: " << part.toStdString() << "\nbut: " << text().toStdString();
+        return false;
+    }
+    QString shownFile() const { return pane->view()->url().fileName(); }
+
+    void setOutputFile(const QString& name) {
+        QLineEdit* edit = window->findChild<QLineEdit*>(QStringLiteral("efilename"));
+        edit->selectAll();
+        QTest::keyClicks(edit, qtPath(folder / "out") + QLatin1Char('/') + name);
+    }
+    void chooseSet(const QString& name) {
+        QListWidget* sets = window->findChild<QListWidget*>(QStringLiteral("lbTemplates"));
+        const QList<QListWidgetItem*> found = sets->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        sets->setCurrentItem(found.front());
+        QTest::mouseClick(sets->viewport(), Qt::LeftButton, {}, sets->visualItemRect(found.front()).center());
+    }
+    MenuStructurePage& menuPage() { return *window->findChild<MenuStructurePage*>(); }
+    // The top item at position, and the tree's current item.
+    MenuItem* topItem(int position) { return window->Document().Tree().Root().Child(position); }
+    MenuItem* currentItem() { return menuPage().model()->itemAt(menuPage().TreeView1()->currentIndex()); }
+    // Renames the top item at position as the tree's editor stores a new caption.
+    void renameTopItem(int position, const QString& caption) {
+        MenuTreeModel& model = *menuPage().model();
+        model.setData(model.indexOf(topItem(position)), caption);
+    }
+
+    TempDir folder;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Tmainform> window;
+    PreviewPane* pane = nullptr;
+    // What a test puts into the output folder itself.
+    std::set<std::string> placedByTest{"team.htm", "bilder"};
+};
+
+TEST_F(PreviewTest, TheExampleWithoutAndWithAnOutputFile) {
+    // The example names no output file: the message in place of the menu, until it has one.
+    ASSERT_TRUE(waitForText(QStringLiteral("Kein Dateiname zum Speichern angegeben")));
+    setOutputFile(QStringLiteral("menu.htm"));
+    for (const char* caption : {"Startseite", "Über uns", "Team", "Geschichte", "Sortiment"}) {
+        EXPECT_TRUE(waitForText(QString::fromUtf8(caption)));
+    }
+    EXPECT_EQ(shownFile(), QStringLiteral("menu.htm"));
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(PreviewTest, EditsAppearAMomentAfterTheLastOne) {
+    setOutputFile(QStringLiteral("menu.htm"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Startseite")));
+
+    // A rename, as the tree's editor stores it.
+    renameTopItem(0, QStringLiteral("Willkommen"));
+    EXPECT_TRUE(waitForText(QStringLiteral("Willkommen")));
+
+    // A new item through "Hinzufügen", renamed in its editor.
+    menuPage().Tiadd();
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Anfahrt"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(waitForText(QStringLiteral("Anfahrt")));
+
+    // A colour: the text colour of the page.
+    window->Document().SetColor(1, 0x00123456); // $00BBGGRR
+    WAIT_EXPECT_EQ(evaluate(QStringLiteral("getComputedStyle(document.body).color")).toString(),
+                   QStringLiteral("rgb(86, 52, 18)"));
+
+    // Another template set: "Navigation" writes its menu into a nav element of class "menu".
+    chooseSet(QStringLiteral("Navigation"));
+    WAIT_EXPECT_TRUE(evaluate(QStringLiteral("!!document.querySelector('nav.menu')")).toBool());
+    EXPECT_TRUE(text().contains(QStringLiteral("Willkommen")));
+}
+
+TEST_F(PreviewTest, UndoAndRedoAppearToo) {
+    setOutputFile(QStringLiteral("menu.htm"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Startseite")));
+    renameTopItem(0, QStringLiteral("Willkommen"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Willkommen")));
+    renameTopItem(0, QStringLiteral("Hallo"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Hallo")));
+    // Steps that leave the document modified as it was: the preview follows the history itself.
+    window->history().undo();
+    EXPECT_TRUE(waitForText(QStringLiteral("Willkommen")));
+    window->history().redo();
+    EXPECT_TRUE(waitForText(QStringLiteral("Hallo")));
+}
+
+TEST_F(PreviewTest, TheMenusLinksWorkInsideThePreview) {
+    chooseSet(QStringLiteral("Navigation"));
+    setOutputFile(QStringLiteral("menu.htm"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Sortiment")));
+    ASSERT_EQ(shownFile(), QStringLiteral("menu.htm"));
+    EXPECT_FALSE(text().contains(QStringLiteral("Team")));
+
+    // A click on the toggle of the closed sub-menu "Über uns" shows the file in which it is open,
+    // and selects it.
+    evaluate(QStringLiteral("[...document.querySelectorAll('a.toggle')].find(a => "
+                            "a.getAttribute('aria-label').includes('Über uns')).click()"));
+    WAIT_EXPECT_EQ(shownFile(), QStringLiteral("menu_child2.htm"));
+    EXPECT_TRUE(waitForText(QStringLiteral("Team")));
+    WAIT_EXPECT_EQ(currentItem(), topItem(1));
+
+    // The page of an item that is not beside the output file: which page would open.
+    evaluate(QStringLiteral("[...document.querySelectorAll('a')].find(a => a.innerText === 'Team').click()"));
+    EXPECT_TRUE(waitForText(QStringLiteral("team.htm")));
+    EXPECT_TRUE(text().contains(QStringLiteral("nicht neben der Ausgabedatei")));
+    WAIT_EXPECT_EQ(currentItem(), topItem(1)->Child(0));
+
+    // Selecting an item in the tree shows the file in which it is visible.
+    menuPage().TreeView1()->setCurrentIndex(menuPage().model()->indexOf(topItem(2)));
+    WAIT_EXPECT_EQ(shownFile(), QStringLiteral("menu_child3.htm"));
+    EXPECT_EQ(currentItem(), topItem(2));
+
+    // A page that lies beside the output file opens.
+    folder.write("out/team.htm", "<!DOCTYPE html><html><body><p>Unser Team</p></body></html>");
+    menuPage().TreeView1()->setCurrentIndex(menuPage().model()->indexOf(topItem(1)->Child(0)));
+    WAIT_EXPECT_EQ(shownFile(), QStringLiteral("menu_child2.htm"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Team")));
+    evaluate(QStringLiteral("[...document.querySelectorAll('a')].find(a => a.innerText === 'Team').click()"));
+    EXPECT_TRUE(waitForText(QStringLiteral("Unser Team")));
+    EXPECT_EQ(currentItem(), topItem(1)->Child(0));
+}
+
+TEST_F(PreviewTest, AnAddressOutsideTheMenuIsNamedNotOpened) {
+    setOutputFile(QStringLiteral("menu.htm"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Startseite")));
+    topItem(0)->Data()->Link = "https://beispiel.example/start";
+    window->MarkModified();
+    WAIT_EXPECT_TRUE(
+        evaluate(QStringLiteral("!!document.querySelector('a[href=\"https://beispiel.example/start\"]')"))
+            .toBool());
+    evaluate(QStringLiteral("document.querySelector('a[href=\"https://beispiel.example/start\"]').click()"));
+    EXPECT_TRUE(waitForText(QStringLiteral("Dieser Eintrag öffnet „https://beispiel.example/start“")));
+    EXPECT_EQ(pane->view()->url().scheme(), QStringLiteral("pavonet-preview"));
+    WAIT_EXPECT_EQ(currentItem(), topItem(0));
+}
+
+TEST_F(PreviewTest, PicturesComeFromBesideTheOutputFileAndNothingFromOutside) {
+    // What the settings name is served from where the published menu finds it: relative to the
+    // output file, and only inside its folder.
+    folder.write(
+        "out/bilder/hintergrund.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='7' height='5'><rect width='7' height='5'/></svg>");
+    folder.write("geheim.txt", "geheim");
+    window->Document().SetStringValue(7, "bilder/hintergrund.svg");
+    ASSERT_EQ(window->Document().GetStringPlaceholder(7), "$BackgroundImage$");
+    setOutputFile(QStringLiteral("menu.htm"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Startseite")));
+    const QString picture = QStringLiteral(
+        "new Promise(done => { const image = new Image(); image.onload = () => done(image.width + 'x' + "
+        "image.height); image.onerror = () => done('none'); image.src = '%1'; })");
+    const auto loads = [&](const QString& source) {
+        QVariant result;
+        QElapsedTimer clock;
+        clock.start();
+        // A promise is not waited for by the page's script runner: the result is polled.
+        evaluate(QStringLiteral("window.probe = 'waiting'; (%1).then(r => window.probe = r);")
+                     .arg(picture.arg(source)));
+        while (clock.elapsed() < kWaitMilliseconds) {
+            result = evaluate(QStringLiteral("window.probe"));
+            if (result.toString() != QStringLiteral("waiting")) {
+                break;
+            }
+            runEvents(5);
+        }
+        return result.toString();
+    };
+    EXPECT_EQ(loads(QStringLiteral("bilder/hintergrund.svg")), QStringLiteral("7x5"));
+    EXPECT_NE(evaluate(QStringLiteral("getComputedStyle(document.body).backgroundImage"))
+                  .toString()
+                  .indexOf(QStringLiteral("bilder/hintergrund.svg")),
+              -1);
+    // A file beside the output folder is out of the menu's reach.
+    evaluate(QStringLiteral("fetch('../geheim.txt').then(r => r.text()).then(t => window.secret = t, () => "
+                            "window.secret = 'abgelehnt'); 0"));
+    WAIT_EXPECT_TRUE(evaluate(QStringLiteral("window.secret !== undefined")).toBool());
+    EXPECT_FALSE(evaluate(QStringLiteral("window.secret")).toString().contains(QStringLiteral("geheim")));
+    EXPECT_EQ(loads(QStringLiteral("file://") + qtPath(folder / "out/bilder/hintergrund.svg")),
+              QStringLiteral("none"));
+}
+
+TEST_F(PreviewTest, AChangeKeepsTheScrollPosition) {
+    chooseSet(QStringLiteral("Navigation"));
+    setOutputFile(QStringLiteral("menu.htm"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Sortiment")));
+    // A page taller than the view: a tall last text.
+    window->Document().SetStringValue(8, "<div style=\"height: 4000px\">Ende</div>");
+    ASSERT_EQ(window->Document().GetStringPlaceholder(8), "$hr$");
+    ASSERT_TRUE(waitForText(QStringLiteral("Ende")));
+    evaluate(QStringLiteral("window.scrollTo(0, 900)"));
+    WAIT_EXPECT_EQ(evaluate(QStringLiteral("window.scrollY")).toInt(), 900);
+    renameTopItem(0, QStringLiteral("Willkommen"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Willkommen")));
+    WAIT_EXPECT_EQ(evaluate(QStringLiteral("window.scrollY")).toInt(), 900);
+}
+
+TEST_F(PreviewTest, WidthPresets) {
+    setOutputFile(QStringLiteral("menu.htm"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Startseite")));
+    for (int width : {375, 1280}) {
+        window->findChild<QToolButton*>(QStringLiteral("PreviewWidth%1").arg(width))->click();
+        WAIT_EXPECT_EQ(evaluate(QStringLiteral("window.innerWidth")).toInt(), width);
+    }
+    window->findChild<QToolButton*>(QStringLiteral("PreviewWidth0"))->click();
+    WAIT_EXPECT_EQ(evaluate(QStringLiteral("window.innerWidth")).toInt(), pane->view()->width());
+    EXPECT_LT(pane->view()->width(), 1280);
+}
+
+TEST_F(PreviewTest, AMenuThatCannotBeMadeShowsWhyAndComesBackOnceMended) {
+    setOutputFile(QStringLiteral("menu.htm"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Startseite")));
+    chooseSet(QStringLiteral("Leer"));
+    EXPECT_TRUE(waitForText(QStringLiteral("Es wurden keine Levelvorlagen angegeben")));
+    window->Document().SetSetting(ThwHTML::kSettingTemplate, "Fehlt");
+    EXPECT_TRUE(waitForText(QStringLiteral("Die Menüvorlage ist nicht vorhanden.")));
+    chooseSet(QStringLiteral("Baum"));
+    EXPECT_TRUE(waitForText(QStringLiteral("Startseite")));
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(PreviewTest, TheWindowMakesRoomForThePaneAndGivesItBack) {
+    QAction* toggle = window->findChild<QAction*>(QStringLiteral("TBPreview"));
+    const int withPane = window->width();
+    toggle->trigger();
+    EXPECT_FALSE(pane->isVisible());
+    EXPECT_LT(window->width(), withPane - 200);
+    QApplication::processEvents();
+    const QWidget* pages = window->centralWidget();
+    const int pagesWidth = pages->width();
+    toggle->trigger();
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_EQ(window->width(), withPane);
+    // The pages keep their width but for the dock's separator; the layout settles once the window
+    // has its new size.
+    waitFor([&] { return pages->width() > pagesWidth - 100; });
+    EXPECT_NEAR(pages->width(), pagesWidth, 8);
+}
+
+TEST_F(PreviewTest, StateAndWidthAreKeptWithTheWindowSettings) {
+    window->findChild<QToolButton*>(QStringLiteral("PreviewWidth375"))->click();
+    window->close();
+    window.reset();
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Harlowe Software"),
+                       QStringLiteral("Pavonet"));
+    EXPECT_EQ(settings.value(QStringLiteral("FormSettings/PreviewVisible")).toInt(), 1);
+    EXPECT_EQ(settings.value(QStringLiteral("FormSettings/PreviewWidthPreset")).toInt(), 375);
+    EXPECT_GT(settings.value(QStringLiteral("FormSettings/PreviewWidth")).toInt(), 0);
+
+    openWindow();
+    pane = window->findChild<PreviewPane*>(QStringLiteral("PreviewPane"));
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_EQ(pane->widthPreset(), 375);
+    // F8 hides it again.
+    QAction* toggle = window->findChild<QAction*>(QStringLiteral("TBPreview"));
+    EXPECT_EQ(toggle->shortcut(), QKeySequence(Qt::Key_F8));
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F8);
+    EXPECT_FALSE(pane->isVisible());
+    EXPECT_FALSE(toggle->isChecked());
+}
+
+} // namespace
