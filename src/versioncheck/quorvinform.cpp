@@ -5,8 +5,8 @@
 #include "bevelpanel.h"
 #include "cfile.h"
 #include "cp1252.h"
+#include "elidingstatusbar.h"
 #include "launchdocument.h"
-#include "statusline.h"
 #include "updatesettings.h"
 #include "versionfetch.h"
 #include "versionfile.h"
@@ -138,7 +138,7 @@ void Tquorvinform::createControls() {
     connect(SpeedButton1, &QToolButton::clicked, this, &Tquorvinform::SpeedButton1Click);
 
     // A failure's text can be longer than the dialog is wide: elided, whole in the tool tip.
-    StatusBar1 = new StatusLine(this);
+    StatusBar1 = new ElidingStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 118, 245, 19);

@@ -32,7 +32,7 @@ EDITOR_PAGES = [
     "editor/preview",
     "editor/variables",
 ]
-EDITOR_BELOW_HISTORY = ["editor/platform", "editor/controls"] + ENGINE
+EDITOR_BELOW_HISTORY = ["editor/platform", "editor/controls", "widgets"] + ENGINE
 # the undo history and its steps, which the pages push their changes onto
 EDITOR_BELOW_PAGES = ["editor/history"] + EDITOR_BELOW_HISTORY
 
@@ -48,6 +48,8 @@ ALLOWED = {
     "engine/formats/text": ["engine/formats/common"] + ENGINE_BELOW_FORMATS,
     "engine/formats": ["engine/formats/common", "engine/formats/binary", "engine/formats/text"]
     + ENGINE_BELOW_FORMATS,
+    # small Qt widgets that the editor and the version-check plug-in share
+    "widgets": [],
     "editor/controls": ENGINE,
     # the platform glue binds the version-check library by its exported function types only
     "editor/platform": ["editor/controls", "versioncheck/exports"] + ENGINE,
@@ -61,7 +63,7 @@ ALLOWED = {
     "cli": ["jsondocument"] + ENGINE,
     "versioncheck/core": ["support"],
     "versioncheck/exports": [],
-    "versioncheck": ["versioncheck/core", "versioncheck/exports", "support"],
+    "versioncheck": ["versioncheck/core", "versioncheck/exports", "widgets", "support"],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
