@@ -1,6 +1,8 @@
 // A snippet prepared once per generation for the item placeholders.
 #include "preparedsnippet.h"
 
+#include "cstring.h"
+#include "setplaceholders.h"
 #include "substitution.h"
 
 #include <atomic>
@@ -24,9 +26,15 @@ void SetSnippetPreparationForTesting(bool enabled) {
     preparationEnabled = enabled;
 }
 
+bool SnippetPreparationEnabled() {
+    return preparationEnabled;
+}
+
 PreparedSnippet::PreparedSnippet(const std::vector<std::string>& lines,
-                                 std::span<const std::string_view> searches)
-    : m_lines(lines)
+                                 std::span<const std::string_view> searches, bool lineConditions)
+    : m_original(lines)
+    , m_lineConditions(lineConditions)
+    , m_lines(lineConditions ? m_conditionedLines : lines)
     , m_searches(searches.begin(), searches.end()) {
     if (m_searches.size() > kMaxSlots) {
         throw std::logic_error("too many item placeholders for a prepared snippet");
@@ -40,10 +48,56 @@ PreparedSnippet::PreparedSnippet(const std::vector<std::string>& lines,
             m_nameBytes[static_cast<unsigned char>(upperAscii(search[at]))] = true;
         }
     }
-    m_preparedLines.reserve(lines.size());
-    for (const std::string& line : lines) {
+    if (lineConditions) {
+        m_conditionedLines.reserve(lines.size());
+        m_lineChecks.reserve(lines.size());
+        for (const std::string& line : lines) {
+            PreparedLineConditions conditions = PrepareLineConditions(line, searches);
+            m_lineChecks.emplace_back(static_cast<std::uint32_t>(m_checks.size()),
+                                      static_cast<std::uint32_t>(conditions.checks.size()));
+            for (const PreparedLineConditions::Check& check : conditions.checks) {
+                m_checks.push_back({static_cast<std::uint32_t>(check.step), check.wantsSet});
+            }
+            m_conditionedLines.push_back(std::move(conditions.line));
+        }
+    }
+    m_preparedLines.reserve(m_lines.size());
+    for (const std::string& line : m_lines) {
         prepareLine(line);
     }
+}
+
+bool PreparedSnippet::conditionsHold(std::size_t line, std::span<const std::string_view> values,
+                                     std::array<std::int8_t, kMaxSlots>& isSet) const {
+    const auto [first, count] = m_lineChecks[line];
+    for (std::uint32_t index = first; index < first + count; ++index) {
+        const Check& check = m_checks[index];
+        std::int8_t& known = isSet[check.search];
+        if (known < 0) {
+            known = TrimBlanks(values[check.search]).empty() ? 0 : 1;
+        }
+        if ((known == 1) != check.wantsSet) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string>
+PreparedSnippet::substituteStepByStep(std::span<const std::string_view> values) const {
+    std::vector<Substitution> steps;
+    steps.reserve(m_searches.size());
+    for (std::size_t index = 0; index < m_searches.size(); ++index) {
+        steps.push_back({m_searches[index], std::string(values[index])});
+    }
+    std::vector<std::string> lines = m_original;
+    if (m_lineConditions) {
+        for (std::string& line : lines) {
+            ApplyLineConditions(line, steps);
+        }
+    }
+    ApplySubstitutions(lines, steps);
+    return lines;
 }
 
 void PreparedSnippet::prepareLine(const std::string& text) {
@@ -167,12 +221,19 @@ std::vector<std::string> PreparedSnippet::Substitute(std::span<const std::string
         }
         joinable[index] = names;
     }
-    const bool enabled = preparationEnabled;
+    if (!preparationEnabled) {
+        return substituteStepByStep(values);
+    }
+    std::array<std::int8_t, kMaxSlots> isSet;
+    isSet.fill(-1);
     std::vector<std::string> lines(m_lines.size());
     for (std::size_t index = 0; index < m_lines.size(); ++index) {
+        if (m_lineConditions && !conditionsHold(index, values, isSet)) {
+            continue; // the line stays, empty
+        }
         const Line& line = m_preparedLines[index];
         const std::span<const Piece> pieces(m_pieces.data() + line.firstPiece, line.pieceCount);
-        bool direct = enabled && line.prepared;
+        bool direct = line.prepared;
         std::size_t size = 0;
         for (std::size_t piece = 0; direct && piece < pieces.size(); ++piece) {
             const Piece& p = pieces[piece];
