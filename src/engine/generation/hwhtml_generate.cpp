@@ -395,15 +395,13 @@ std::vector<std::string> ThwHTML::SubstituteItemLines(const MenuItem& item,
     const bool utf8 = m_outputEncoding != OutputEncoding::Windows1252;
     // The set's own placeholders go first; the line conditions see every item value.
     std::array<std::string, kSetItemPlaceholderCount> own;
-    if (m_usesSetPlaceholders) {
-        // An item has a sub-menu file of its own when the set writes them and it opens below MaxLevel.
-        const bool hasSubMenuFile = !m_allInOne && item.HasChildren() && item.Depth() - 1 < m_maxLevel;
-        const std::string subMenuFile =
-            hasSubMenuFile ? m_subMenuFileBase + record.LinkID.str() + m_subMenuExt : std::string();
-        own = SetItemValues({values[0], record.Link.view(), record.Target.view(), item.Caption().view(),
-                             subMenuFile, current},
-                            m_outputEncoding);
-    }
+    // An item has a sub-menu file of its own when the set writes them and it opens below MaxLevel.
+    const bool hasSubMenuFile =
+        m_usesSetPlaceholders && !m_allInOne && item.HasChildren() && item.Depth() - 1 < m_maxLevel;
+    const std::string subMenuFile =
+        hasSubMenuFile ? m_subMenuFileBase + record.LinkID.str() + m_subMenuExt : std::string();
+    const ItemFacts facts{
+        values[0], record.Link.view(), record.Target.view(), item.Caption().view(), subMenuFile, current};
     const PreparedSnippet* prepared =
         m_memo && SnippetPreparationEnabled() ? m_memo->FindPrepared(snippet) : nullptr;
     if (prepared != nullptr) {
@@ -411,7 +409,8 @@ std::vector<std::string> ThwHTML::SubstituteItemLines(const MenuItem& item,
             return prepared->Substitute(values);
         }
         // The values in the order of the searches the snippet was prepared for; in a UTF-8 set
-        // only those outside ASCII are converted.
+        // only those outside ASCII are converted. First only those that the snippet's prepared
+        // lines can need; all of them only when a line has to go step by step.
         const auto needsConversion = [utf8](std::string_view value) {
             return utf8 && std::any_of(value.begin(), value.end(),
                                        [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
@@ -419,23 +418,42 @@ std::vector<std::string> ThwHTML::SubstituteItemLines(const MenuItem& item,
         std::array<std::string, kItemPlaceholderCount> converted;
         std::array<std::string_view, kSetItemPlaceholderCount + kItemPlaceholderCount> all;
         std::size_t count = 0;
-        if (m_usesSetPlaceholders) {
-            for (std::string& value : own) {
-                if (needsConversion(value)) {
-                    value = ToOutputEncoding(value, m_outputEncoding);
+        const auto gather = [&](bool onlyNeeded) {
+            count = 0;
+            if (m_usesSetPlaceholders) {
+                std::array<bool, kSetItemPlaceholderCount> wanted;
+                for (std::size_t index = 0; index < kSetItemPlaceholderCount; ++index) {
+                    wanted[index] = !onlyNeeded || prepared->Needs(index);
                 }
-                all[count++] = value;
+                own = SetItemValues(facts, m_outputEncoding, wanted);
+                for (std::string& value : own) {
+                    if (needsConversion(value)) {
+                        value = ToOutputEncoding(value, m_outputEncoding);
+                    }
+                    all[count++] = value;
+                }
             }
-        }
-        for (std::size_t index = 0; index < kItemPlaceholderCount; ++index) {
-            if (needsConversion(values[index])) {
-                converted[index] = ToOutputEncoding(values[index], m_outputEncoding);
-                all[count++] = converted[index];
-            } else {
-                all[count++] = values[index];
+            for (std::size_t index = 0; index < kItemPlaceholderCount; ++index) {
+                if (onlyNeeded && !prepared->Needs(count)) {
+                    all[count++] = std::string_view();
+                } else if (needsConversion(values[index])) {
+                    converted[index] = ToOutputEncoding(values[index], m_outputEncoding);
+                    all[count++] = converted[index];
+                } else {
+                    all[count++] = values[index];
+                }
             }
+        };
+        gather(true);
+        if (std::optional<std::vector<std::string>> lines =
+                prepared->SubstituteNeeded(std::span(all.data(), count))) {
+            return std::move(*lines);
         }
+        gather(false);
         return prepared->Substitute(std::span(all.data(), count));
+    }
+    if (m_usesSetPlaceholders) {
+        own = SetItemValues(facts, m_outputEncoding);
     }
     std::vector<Substitution> steps;
     steps.reserve(kSetItemPlaceholderCount + kItemPlaceholderCount);

@@ -5,6 +5,7 @@
 #include "setplaceholders.h"
 #include "substitution.h"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -65,6 +66,14 @@ PreparedSnippet::PreparedSnippet(const std::vector<std::string>& lines,
     for (const std::string& line : m_lines) {
         prepareLine(line);
     }
+    const bool someStepByStep = std::any_of(m_preparedLines.begin(), m_preparedLines.end(),
+                                            [](const Line& line) { return !line.prepared; });
+    for (std::size_t index = 0; index < m_searches.size(); ++index) {
+        m_needed[index] = someStepByStep || m_slotUsed[index];
+    }
+    for (const Check& check : m_checks) {
+        m_needed[check.search] = true;
+    }
 }
 
 bool PreparedSnippet::conditionsHold(std::size_t line, std::span<const std::string_view> values,
@@ -74,7 +83,12 @@ bool PreparedSnippet::conditionsHold(std::size_t line, std::span<const std::stri
         const Check& check = m_checks[index];
         std::int8_t& known = isSet[check.search];
         if (known < 0) {
-            known = TrimBlanks(values[check.search]).empty() ? 0 : 1;
+            const std::string_view value = values[check.search];
+            // Set: other than blanks, as TrimBlanks sees them (every byte up to " ").
+            known = std::any_of(value.begin(), value.end(),
+                                [](char byte) { return static_cast<unsigned char>(byte) > ' '; })
+                        ? 1
+                        : 0;
         }
         if ((known == 1) != check.wantsSet) {
             return false;
@@ -202,6 +216,28 @@ std::vector<std::string> PreparedSnippet::Substitute(std::span<const std::string
     if (values.size() != m_searches.size()) {
         throw std::logic_error("a prepared snippet needs one value per placeholder");
     }
+    if (!preparationEnabled) {
+        return substituteStepByStep(values);
+    }
+    std::vector<std::string> lines;
+    substitute(values, true, lines);
+    return lines;
+}
+
+std::optional<std::vector<std::string>>
+PreparedSnippet::SubstituteNeeded(std::span<const std::string_view> values) const {
+    if (values.size() != m_searches.size()) {
+        throw std::logic_error("a prepared snippet needs one value per placeholder");
+    }
+    std::vector<std::string> lines;
+    if (!preparationEnabled || !substitute(values, false, lines)) {
+        return std::nullopt;
+    }
+    return lines;
+}
+
+bool PreparedSnippet::substitute(std::span<const std::string_view> values, bool allGiven,
+                                 std::vector<std::string>& lines) const {
     // Per value: whether it may go into a slot as it is, and whether it could join neighbours.
     // Only the values that stand in a slot are looked at, and only those in an enclosed slot for
     // whether they could join.
@@ -221,12 +257,9 @@ std::vector<std::string> PreparedSnippet::Substitute(std::span<const std::string
         }
         joinable[index] = names;
     }
-    if (!preparationEnabled) {
-        return substituteStepByStep(values);
-    }
     std::array<std::int8_t, kMaxSlots> isSet;
     isSet.fill(-1);
-    std::vector<std::string> lines(m_lines.size());
+    lines.assign(m_lines.size(), std::string());
     for (std::size_t index = 0; index < m_lines.size(); ++index) {
         if (m_lineConditions && !conditionsHold(index, values, isSet)) {
             continue; // the line stays, empty
@@ -246,6 +279,9 @@ std::vector<std::string> PreparedSnippet::Substitute(std::span<const std::string
             size += values[slot].size();
         }
         if (!direct) {
+            if (!allGiven) {
+                return false;
+            }
             lines[index] = stepByStep(m_lines[index], values);
             continue;
         }
@@ -259,5 +295,5 @@ std::vector<std::string> PreparedSnippet::Substitute(std::span<const std::string
             }
         }
     }
-    return lines;
+    return true;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,13 @@ public:
     // from which such bytes lead to a "$" or another slot on both sides, since the search restarts
     // at the beginning of the line and a later step sees what earlier ones put in.
     std::vector<std::string> Substitute(std::span<const std::string_view> values) const;
+
+    // Whether the lines can need the value of searches[index]: it stands in a slot or decides a
+    // condition, or some line is always substituted step by step.
+    bool Needs(std::size_t index) const { return m_needed[index]; }
+    // Substitute for values of which only those Needs asks for are given (the others are empty):
+    // nothing when a line has to be substituted step by step, which may need every value.
+    std::optional<std::vector<std::string>> SubstituteNeeded(std::span<const std::string_view> values) const;
 
 private:
     // A slot's marker while the pieces are found: a byte the line does not hold and no placeholder
@@ -58,6 +66,10 @@ private:
     bool conditionsHold(std::size_t line, std::span<const std::string_view> values,
                         std::array<std::int8_t, kMaxSlots>& isSet) const;
     std::vector<std::string> substituteStepByStep(std::span<const std::string_view> values) const;
+    // The prepared path; with allGiven false it stops (and returns false) at the first line that
+    // has to go step by step.
+    bool substitute(std::span<const std::string_view> values, bool allGiven,
+                    std::vector<std::string>& lines) const;
 
     const std::vector<std::string>& m_original;
     bool m_lineConditions;
@@ -75,6 +87,7 @@ private:
     // Per placeholder: whether it stands in a slot of a prepared line, and in an enclosed one.
     std::array<bool, kMaxSlots> m_slotUsed{};
     std::array<bool, kMaxSlots> m_slotEnclosed{};
+    std::array<bool, kMaxSlots> m_needed{};
     std::string m_literals;
     std::vector<Piece> m_pieces;
     std::vector<Line> m_preparedLines;

@@ -105,9 +105,19 @@ const std::array<std::string_view, kSetItemPlaceholderCount>& SetItemSearches() 
 
 std::array<std::string, kSetItemPlaceholderCount> SetItemValues(const ItemFacts& facts,
                                                                 OutputEncoding encoding) {
+    std::array<bool, kSetItemPlaceholderCount> all;
+    all.fill(true);
+    return SetItemValues(facts, encoding, all);
+}
+
+std::array<std::string, kSetItemPlaceholderCount>
+SetItemValues(const ItemFacts& facts, OutputEncoding encoding,
+              const std::array<bool, kSetItemPlaceholderCount>& wanted) {
     std::array<std::string, kSetItemPlaceholderCount> values;
     for (std::size_t index = 0; index < kSetItemPlaceholderCount; ++index) {
-        values[index] = kSetItemPlaceholders[index].value(facts, encoding);
+        if (wanted[index]) {
+            values[index] = kSetItemPlaceholders[index].value(facts, encoding);
+        }
     }
     return values;
 }

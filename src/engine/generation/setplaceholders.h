@@ -32,6 +32,10 @@ inline constexpr std::size_t kSetItemPlaceholderCount = 6;
 const std::array<std::string_view, kSetItemPlaceholderCount>& SetItemSearches();
 std::array<std::string, kSetItemPlaceholderCount> SetItemValues(const ItemFacts& facts,
                                                                 OutputEncoding encoding);
+// Only the values wanted; the others are left empty.
+std::array<std::string, kSetItemPlaceholderCount>
+SetItemValues(const ItemFacts& facts, OutputEncoding encoding,
+              const std::array<bool, kSetItemPlaceholderCount>& wanted);
 
 // Whether a line holds one of the set's own item placeholders or a line condition; checked on
 // the snippets of a set, so that a set without them does not pay for them.
