@@ -27,6 +27,7 @@ std::function<bool(const fs::path&)>& writeFault() {
 struct Destination {
     fs::path file;
     bool replacesRegularFile = false;
+    bool isFolder = false;
     mode_t mode = 0;
 };
 
@@ -38,7 +39,7 @@ Destination locate(const fs::path& target) {
         return {target}; // a new file; a folder that cannot be reached fails when the file is created
     }
     if (!S_ISLNK(status.st_mode)) {
-        return {target, S_ISREG(status.st_mode), status.st_mode & 07777};
+        return {target, S_ISREG(status.st_mode), S_ISDIR(status.st_mode), status.st_mode & 07777};
     }
     std::error_code error;
     const fs::path resolved = fs::canonical(target, error);
@@ -48,7 +49,7 @@ Destination locate(const fs::path& target) {
     if (::stat(resolved.c_str(), &status) != 0) {
         return {resolved};
     }
-    return {resolved, S_ISREG(status.st_mode), status.st_mode & 07777};
+    return {resolved, S_ISREG(status.st_mode), S_ISDIR(status.st_mode), status.st_mode & 07777};
 }
 
 // A name beside target that no file has yet: hidden, with the target's name and a random part,
@@ -173,7 +174,7 @@ fs::path backUp(const fs::path& target, Durability durability) {
             }
             ::close(descriptor);
         }
-        return writeAside({target, true, status.st_mode & 07777},
+        return writeAside({target, true, false, status.st_mode & 07777},
                           [&bytes](StagedFileWriter& file) { file.Append(bytes); }, durability, {});
     }
     throwSystemError(EEXIST);
@@ -206,6 +207,11 @@ StagedFile::StagedFile(const fs::path& target, const std::function<void(StagedFi
                        Durability durability)
     : m_durability(durability) {
     const Destination destination = locate(target);
+    if (destination.isFolder) {
+        // The rename would fail; failing here, before anything is written, lets a caller that
+        // stages several files know that this one cannot go in place while nothing has changed.
+        throwSystemError(EISDIR);
+    }
     m_temporary = writeAside(destination, write, durability, target);
     m_target = destination.file;
 }

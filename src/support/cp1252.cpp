@@ -1,6 +1,7 @@
 // Conversion between Windows-1252 bytes (the engine's text) and Unicode (UTF-8, UTF-16).
 #include "cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -13,20 +14,6 @@ constexpr std::array<char16_t, 32> kHighControlRange = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-void appendUtf8(std::string& out, char32_t codePoint) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        // Every Windows-1252 character lies in the Basic Multilingual Plane.
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
 
 struct DecodedChar {
     char32_t codePoint; // kReplacementCharacter for a malformed sequence
@@ -133,11 +120,31 @@ std::optional<unsigned char> CodePointToCp1252(char32_t codePoint) {
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
-    for (const char byte : bytes) {
-        appendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(byte)));
+    // Most texts are ASCII, which stays as it is; the rest takes at most three bytes a character
+    // (every Windows-1252 character lies in the Basic Multilingual Plane).
+    const auto firstHigh = std::find_if(bytes.begin(), bytes.end(),
+                                        [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+    const auto asciiSize = static_cast<std::size_t>(firstHigh - bytes.begin());
+    if (asciiSize == bytes.size()) {
+        return std::string(bytes);
     }
+    std::string out(asciiSize + 3 * (bytes.size() - asciiSize), '\0');
+    std::copy(bytes.begin(), firstHigh, out.begin());
+    char* next = out.data() + asciiSize;
+    for (const char byte : bytes.substr(asciiSize)) {
+        const char32_t codePoint = Cp1252ToCodePoint(static_cast<unsigned char>(byte));
+        if (codePoint < 0x80) {
+            *next++ = static_cast<char>(codePoint);
+        } else if (codePoint < 0x800) {
+            *next++ = static_cast<char>(0xC0 | (codePoint >> 6));
+            *next++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+        } else {
+            *next++ = static_cast<char>(0xE0 | (codePoint >> 12));
+            *next++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+            *next++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+        }
+    }
+    out.resize(static_cast<std::size_t>(next - out.data()));
     return out;
 }
 

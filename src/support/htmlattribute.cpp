@@ -8,11 +8,11 @@
 
 namespace {
 
-bool isAsciiLetter(char c) {
+constexpr bool isAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool isAsciiDigit(char c) {
+constexpr bool isAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -47,9 +47,19 @@ void appendPercentEncoded(std::string& out, unsigned char byte) {
 
 // The bytes below 0x80 that a URL may hold as they are (besides the letters and digits); "&",
 // "%", "#", "[", "]" and "\" have rules of their own.
+// The bytes that a link keeps as they are: letters, digits and the marks that may stand in a URL.
+constexpr std::array<bool, 256> kPlainUrlBytes = [] {
+    std::array<bool, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+        const auto candidate = static_cast<char>(byte);
+        table[byte] = isAsciiLetter(candidate) || isAsciiDigit(candidate) ||
+                      std::string_view("!$'()*+,-./:;=?@_~").find(candidate) != std::string_view::npos;
+    }
+    return table;
+}();
+
 bool isPlainUrlByte(char c) {
-    static constexpr std::string_view kPlain = "!$'()*+,-./:;=?@_~";
-    return isAsciiLetter(c) || isAsciiDigit(c) || kPlain.find(c) != std::string_view::npos;
+    return kPlainUrlBytes[static_cast<unsigned char>(c)];
 }
 
 // The length of the scheme with its ":" ("http:" gives 5), or 0 for a link without one. A single
@@ -128,12 +138,22 @@ std::string EncodeLinkForAttribute(std::string_view link, bool encodeHighBytes) 
     out.reserve(text.size() + text.size() / 4);
     bool inPath = true;
     bool inFragment = false;
+    const auto staysAsItIs = [encodeHighBytes](char c) {
+        return (static_cast<unsigned char>(c) >= 0x80 && !encodeHighBytes) || isPlainUrlByte(c);
+    };
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
         const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 0x80 && !encodeHighBytes) || isPlainUrlByte(c)) {
-            out += c;
-            inPath = inPath && c != '?';
+        if (staysAsItIs(c)) {
+            // A run of such bytes, most often the whole link, is copied at once.
+            std::size_t end = at + 1;
+            while (end < text.size() && staysAsItIs(text[end])) {
+                ++end;
+            }
+            const std::string_view run = text.substr(at, end - at);
+            out += run;
+            inPath = inPath && run.find('?') == std::string_view::npos;
+            at = end - 1;
         } else if (c == '&') {
             out += "&amp;";
         } else if (c == '%') {

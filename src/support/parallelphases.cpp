@@ -37,6 +37,9 @@ unsigned usableProcessors() {
 
 unsigned ThreadsFor(std::size_t count, std::size_t minimumPerThread, unsigned limit) {
     const std::size_t byCount = count / std::max<std::size_t>(minimumPerThread, 1);
+    if (byCount <= 1 || limit <= 1) {
+        return 1; // not worth asking the system what this process may run on
+    }
     const std::size_t threads = std::min<std::size_t>({byCount, usableProcessors(), limit});
     return static_cast<unsigned>(std::max<std::size_t>(threads, 1));
 }

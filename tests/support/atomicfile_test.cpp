@@ -249,14 +249,15 @@ TEST_F(AtomicFileTest, FailedStageTouchesNothing) {
 TEST_F(AtomicFileTest, FailedRenamePutsBackTheFilesAlreadyReplaced) {
     const auto project = m_folder.write("a.pvf", "old project");
     const auto settings = m_folder.write("a.pvs", "old settings");
-    // The third target is a folder: its rename fails after the first two have been replaced.
-    std::filesystem::create_directory(m_folder / "a.pvv");
     try {
         AtomicFileSet set(Durability::Flush);
         set.Stage(project, "new project");
         set.Stage(settings, "new settings");
         set.Stage(m_folder / "new.txt", "a file that did not exist");
         set.Stage(m_folder / "a.pvv", "variables");
+        // The last target becomes a folder once staged: its rename fails after the others have
+        // been replaced.
+        std::filesystem::create_directory(m_folder / "a.pvv");
         set.Commit();
         ADD_FAILURE() << "no error";
     } catch (const FileError& error) {
@@ -296,10 +297,10 @@ TEST_F(AtomicFileTest, StagesWhatAWriterAppends) {
 
 // One file is replaced by one rename: when it fails, the staged file goes and nothing else changes.
 TEST_F(AtomicFileTest, FailedRenameOfASingleFileLeavesNoStrayFile) {
-    std::filesystem::create_directory(m_folder / "a.pvb");
     try {
         AtomicFileSet set(Durability::Flush);
         set.Stage(m_folder / "a.pvb", "project");
+        std::filesystem::create_directory(m_folder / "a.pvb");
         set.Commit();
         ADD_FAILURE() << "no error";
     } catch (const FileError& error) {
@@ -307,6 +308,22 @@ TEST_F(AtomicFileTest, FailedRenameOfASingleFileLeavesNoStrayFile) {
     }
     EXPECT_TRUE(std::filesystem::is_directory(m_folder / "a.pvb"));
     EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{"a.pvb"});
+}
+
+// A folder where the file must go is found before anything is written, also through a link.
+TEST_F(AtomicFileTest, StagingOverAFolderFailsAtOnce) {
+    std::filesystem::create_directory(m_folder / "a.htm");
+    std::filesystem::create_directory_symlink(m_folder / "a.htm", m_folder / "b.htm");
+    for (const char* name : {"a.htm", "b.htm"}) {
+        SCOPED_TRACE(name);
+        try {
+            StagedFile file(m_folder / name, "menu", Durability::NoFlush);
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& error) {
+            EXPECT_STREQ(error.what(), std::strerror(EISDIR));
+        }
+        EXPECT_EQ(namesIn(m_folder.path()), (std::vector<std::string>{"a.htm", "b.htm"}));
+    }
 }
 
 TEST_F(AtomicFileTest, UncommittedSetLeavesNoFiles) {

@@ -26,9 +26,11 @@ public:
     };
 
     // The snippet (by the address of its lines) prepared for the item placeholders.
-    void Prepare(const std::vector<std::string>& snippet, std::span<const std::string_view> searches) {
+    void Prepare(const std::vector<std::string>& snippet, std::span<const std::string_view> searches,
+                 bool lineConditions) {
         if (m_prepared.count(&snippet) == 0) {
-            m_prepared.emplace(&snippet, std::make_unique<PreparedSnippet>(snippet, searches));
+            m_prepared.emplace(&snippet,
+                               std::make_unique<PreparedSnippet>(snippet, searches, lineConditions));
         }
     }
     const PreparedSnippet* FindPrepared(const std::vector<std::string>& snippet) const {

@@ -16,6 +16,7 @@
 #include "substitution.h"
 #include "textfile.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -392,35 +393,77 @@ std::vector<std::string> ThwHTML::SubstituteItemLines(const MenuItem& item,
     const TMTItem& record = recordOf(item);
     const ItemValues values = ItemValuesOf({item, record, useHref, href});
     const bool utf8 = m_outputEncoding != OutputEncoding::Windows1252;
-    if (!m_usesSetPlaceholders) {
-        if (const PreparedSnippet* prepared = m_memo ? m_memo->FindPrepared(snippet) : nullptr) {
-            if (!utf8) {
-                return prepared->Substitute(values);
-            }
-            std::array<std::string, kItemPlaceholderCount> converted;
-            ItemValues convertedViews;
-            for (std::size_t index = 0; index < kItemPlaceholderCount; ++index) {
-                converted[index] = ToOutputEncoding(values[index], m_outputEncoding);
-                convertedViews[index] = converted[index];
-            }
-            return prepared->Substitute(convertedViews);
+    // The set's own placeholders go first; the line conditions see every item value.
+    std::array<std::string, kSetItemPlaceholderCount> own;
+    // An item has a sub-menu file of its own when the set writes them and it opens below MaxLevel.
+    const bool hasSubMenuFile =
+        m_usesSetPlaceholders && !m_allInOne && item.HasChildren() && item.Depth() - 1 < m_maxLevel;
+    const std::string subMenuFile =
+        hasSubMenuFile ? m_subMenuFileBase + record.LinkID.str() + m_subMenuExt : std::string();
+    const ItemFacts facts{
+        values[0], record.Link.view(), record.Target.view(), item.Caption().view(), subMenuFile, current};
+    const PreparedSnippet* prepared =
+        m_memo && SnippetPreparationEnabled() ? m_memo->FindPrepared(snippet) : nullptr;
+    if (prepared != nullptr) {
+        if (!utf8 && !m_usesSetPlaceholders) {
+            return prepared->Substitute(values);
         }
-    }
-    std::vector<Substitution> steps;
-    steps.reserve(kItemPlaceholderCount);
-    for (std::size_t index = 0; index < kItemPlaceholderCount; ++index) {
-        steps.push_back({std::string(kItemPlaceholders[index].search), std::string(values[index])});
+        // The values in the order of the searches the snippet was prepared for; in a UTF-8 set
+        // only those outside ASCII are converted. First only those that the snippet's prepared
+        // lines can need; all of them only when a line has to go step by step.
+        const auto needsConversion = [utf8](std::string_view value) {
+            return utf8 && std::any_of(value.begin(), value.end(),
+                                       [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+        };
+        std::array<std::string, kItemPlaceholderCount> converted;
+        std::array<std::string_view, kSetItemPlaceholderCount + kItemPlaceholderCount> all;
+        std::size_t count = 0;
+        const auto gather = [&](bool onlyNeeded) {
+            count = 0;
+            if (m_usesSetPlaceholders) {
+                std::array<bool, kSetItemPlaceholderCount> wanted;
+                for (std::size_t index = 0; index < kSetItemPlaceholderCount; ++index) {
+                    wanted[index] = !onlyNeeded || prepared->Needs(index);
+                }
+                own = SetItemValues(facts, m_outputEncoding, wanted);
+                for (std::string& value : own) {
+                    if (needsConversion(value)) {
+                        value = ToOutputEncoding(value, m_outputEncoding);
+                    }
+                    all[count++] = value;
+                }
+            }
+            for (std::size_t index = 0; index < kItemPlaceholderCount; ++index) {
+                if (onlyNeeded && !prepared->Needs(count)) {
+                    all[count++] = std::string_view();
+                } else if (needsConversion(values[index])) {
+                    converted[index] = ToOutputEncoding(values[index], m_outputEncoding);
+                    all[count++] = converted[index];
+                } else {
+                    all[count++] = values[index];
+                }
+            }
+        };
+        gather(true);
+        if (std::optional<std::vector<std::string>> lines =
+                prepared->SubstituteNeeded(std::span(all.data(), count))) {
+            return std::move(*lines);
+        }
+        gather(false);
+        return prepared->Substitute(std::span(all.data(), count));
     }
     if (m_usesSetPlaceholders) {
-        // The set's own placeholders go first; the line conditions see every item value.
-        // An item has a sub-menu file of its own when the set writes them and it opens below MaxLevel.
-        const bool hasSubMenuFile = !m_allInOne && item.HasChildren() && item.Depth() - 1 < m_maxLevel;
-        const std::string subMenuFile =
-            hasSubMenuFile ? m_subMenuFileBase + record.LinkID.str() + m_subMenuExt : std::string();
-        std::vector<Substitution> own = SetItemSteps({values[0], record.Link.view(), record.Target.view(),
-                                                      item.Caption().view(), subMenuFile, current},
-                                                     m_outputEncoding);
-        steps.insert(steps.begin(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+        own = SetItemValues(facts, m_outputEncoding);
+    }
+    std::vector<Substitution> steps;
+    steps.reserve(kSetItemPlaceholderCount + kItemPlaceholderCount);
+    if (m_usesSetPlaceholders) {
+        for (std::size_t index = 0; index < kSetItemPlaceholderCount; ++index) {
+            steps.push_back({std::string(SetItemSearches()[index]), std::move(own[index])});
+        }
+    }
+    for (std::size_t index = 0; index < kItemPlaceholderCount; ++index) {
+        steps.push_back({std::string(kItemPlaceholders[index].search), std::string(values[index])});
     }
     if (utf8) {
         for (Substitution& step : steps) {
@@ -440,16 +483,20 @@ std::vector<std::string> ThwHTML::SubstituteItemLines(const MenuItem& item,
 void ThwHTML::RememberSubstitutions(bool allInOne, const std::vector<std::string>& snippetNames) {
     auto memo = std::make_shared<GenerationMemo>();
     // The item snippets are prepared first: the items remembered below use them already.
-    std::array<std::string_view, kItemPlaceholderCount> searches;
-    for (std::size_t index = 0; index < kItemPlaceholderCount; ++index) {
-        searches[index] = kItemPlaceholders[index].search;
+    // The set's own placeholders, where it uses them, are replaced before the classic ones.
+    std::vector<std::string_view> searches;
+    if (m_usesSetPlaceholders) {
+        searches.assign(SetItemSearches().begin(), SetItemSearches().end());
+    }
+    for (const ItemPlaceholder& placeholder : kItemPlaceholders) {
+        searches.push_back(placeholder.search);
     }
     for (const TLevelItem& entry : m_levels) {
         for (const std::string& kind : {kMenuPointKind, kOpenKind, kParentKind}) {
             try {
                 const std::vector<std::string>& snippet =
                     m_snippets->Lines(entry.Prefix + "_" + kind + ".txt");
-                memo->Prepare(snippet, searches);
+                memo->Prepare(snippet, searches, m_usesSetPlaceholders);
                 memo->RememberSnippet(&entry, kindOf(kind), snippet);
             } catch (const GenerationError&) {
                 // Reported where a file first uses the snippet.

@@ -8,10 +8,15 @@
 #include "parallelphases.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
+#include <limits>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -37,9 +42,11 @@ void putInPlace(StagedFile& file, const fs::path& target) {
 }
 
 struct JobResult {
-    bool done = false;
+    // 0 until the job is done; 32 bits wide, which the system waits on directly
+    std::atomic<std::uint32_t> done{0};
     StagedFile file; // holds nothing when failed, not yet written or already in place
     std::optional<std::string> failure;
+    std::exception_ptr unexpected;
 };
 
 void runJob(const MenuFileJob& job, JobResult& result) {
@@ -185,37 +192,63 @@ void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads,
         return;
     }
 
-    // Workers take the next job, but stay within a window ahead of the files already in place,
-    // so that few temporary files and little memory are held at any time. Each side is woken only
-    // when there is something for it: the caller when a result is in, a worker when the window
-    // has moved.
+    // Each worker builds a file, writes it aside and renames it into place itself, so that the
+    // renames, which cost the file system more than the writes, run side by side as the writes
+    // do. A file is renamed only once every file before it has been written aside: a file that
+    // cannot be built or written stops the generation with every file before it in place and
+    // nothing of a later one. This thread hears of the files in order.
+    //
+    // Workers stay within a window ahead of the files this thread has heard of, so that few
+    // temporary files and little memory are held at any time: a worker takes one of the window's
+    // permits before it takes a job, and each file heard of gives one back.
     const std::size_t window = 4 * static_cast<std::size_t>(threads);
-    std::vector<JobResult> results(jobs.size());
-    std::mutex mutex;
-    std::condition_variable resultReady;
-    std::condition_variable windowMoved;
-    std::size_t next = 0;
-    std::size_t placed = 0;
-    std::size_t waitingWorkers = 0;
-    bool stopping = false;
+    const auto results = std::make_unique<JobResult[]>(jobs.size());
+    std::counting_semaphore<> permits(static_cast<std::ptrdiff_t>(window));
+    std::atomic<std::size_t> next{0};
+    // How many files from the first on are written aside; kStopped once one could not be.
+    constexpr std::uint32_t kStopped = std::numeric_limits<std::uint32_t>::max();
+    std::atomic<std::uint32_t> staged{0};
+    std::atomic<bool> stopping{false};
 
+    const auto finish = [&](JobResult& result) {
+        result.done.store(1, std::memory_order_release);
+        result.done.notify_one();
+    };
     auto worker = [&] {
-        std::unique_lock lock(mutex);
         for (;;) {
-            while (!stopping && next < jobs.size() && next >= placed + window) {
-                ++waitingWorkers;
-                windowMoved.wait(lock);
-                --waitingWorkers;
-            }
-            if (stopping || next >= jobs.size()) {
+            permits.acquire();
+            if (stopping.load(std::memory_order_acquire)) {
                 return;
             }
-            const std::size_t index = next++;
-            lock.unlock();
-            runJob(jobs[index], results[index]);
-            lock.lock();
-            results[index].done = true;
-            resultReady.notify_one();
+            const std::size_t index = next.fetch_add(1, std::memory_order_relaxed);
+            if (index >= jobs.size()) {
+                return;
+            }
+            JobResult& result = results[index];
+            runJob(jobs[index], result);
+            // Wait for the files before this one to be written aside, then let the next one go.
+            for (std::uint32_t before = staged.load(std::memory_order_acquire); before != index;
+                 before = staged.load(std::memory_order_acquire)) {
+                if (before == kStopped) {
+                    result.file = StagedFile(); // a later file after a failure: removed
+                    finish(result);
+                    return;
+                }
+                staged.wait(before, std::memory_order_acquire);
+            }
+            staged.store(result.failure ? kStopped : static_cast<std::uint32_t>(index + 1),
+                         std::memory_order_release);
+            staged.notify_all();
+            if (!result.failure) {
+                try {
+                    putInPlace(result.file, jobs[index].Target);
+                } catch (const GenerationError& error) {
+                    result.failure = error.what();
+                } catch (...) {
+                    result.unexpected = std::current_exception();
+                }
+            }
+            finish(result);
         }
     };
     std::vector<std::thread> workers;
@@ -227,37 +260,31 @@ void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads,
     std::optional<std::string> failure;
     std::exception_ptr unexpected;
     for (std::size_t index = 0; index < jobs.size() && !failure && !unexpected; ++index) {
-        {
-            std::unique_lock lock(mutex);
-            resultReady.wait(lock, [&] { return results[index].done; });
-        }
         JobResult& result = results[index];
-        if (result.failure) {
-            failure = result.failure;
-        } else {
+        result.done.wait(0, std::memory_order_acquire);
+        failure = result.failure;
+        unexpected = result.unexpected;
+        if (failure || unexpected) {
+            // Every worker wakes, sees the stop and ends; those busy end after their job.
+            stopping.store(true, std::memory_order_release);
+            permits.release(static_cast<std::ptrdiff_t>(threads));
+            break;
+        }
+        if (onPlaced) {
             try {
-                putInPlace(result.file, jobs[index].Target);
-                if (onPlaced) {
-                    onPlaced(jobs[index].Target);
-                }
-            } catch (const GenerationError& error) {
-                failure = error.what();
+                onPlaced(jobs[index].Target);
             } catch (...) {
                 unexpected = std::current_exception();
+                stopping.store(true, std::memory_order_release);
+                permits.release(static_cast<std::ptrdiff_t>(threads));
+                break;
             }
         }
-        std::lock_guard lock(mutex);
-        placed = index + 1;
-        stopping = failure.has_value() || unexpected != nullptr;
-        if (waitingWorkers > 0 || stopping) {
-            windowMoved.notify_all();
-        }
+        permits.release();
     }
     for (std::thread& thread : workers) {
         thread.join();
     }
-    // After a failure, the later files that were already written aside go again.
-    results.clear();
     if (unexpected) {
         std::rethrow_exception(unexpected);
     }

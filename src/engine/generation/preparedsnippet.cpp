@@ -1,8 +1,11 @@
 // A snippet prepared once per generation for the item placeholders.
 #include "preparedsnippet.h"
 
+#include "cstring.h"
+#include "setplaceholders.h"
 #include "substitution.h"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -24,9 +27,15 @@ void SetSnippetPreparationForTesting(bool enabled) {
     preparationEnabled = enabled;
 }
 
+bool SnippetPreparationEnabled() {
+    return preparationEnabled;
+}
+
 PreparedSnippet::PreparedSnippet(const std::vector<std::string>& lines,
-                                 std::span<const std::string_view> searches)
-    : m_lines(lines)
+                                 std::span<const std::string_view> searches, bool lineConditions)
+    : m_original(lines)
+    , m_lineConditions(lineConditions)
+    , m_lines(lineConditions ? m_conditionedLines : lines)
     , m_searches(searches.begin(), searches.end()) {
     if (m_searches.size() > kMaxSlots) {
         throw std::logic_error("too many item placeholders for a prepared snippet");
@@ -40,10 +49,69 @@ PreparedSnippet::PreparedSnippet(const std::vector<std::string>& lines,
             m_nameBytes[static_cast<unsigned char>(upperAscii(search[at]))] = true;
         }
     }
-    m_preparedLines.reserve(lines.size());
-    for (const std::string& line : lines) {
+    if (lineConditions) {
+        m_conditionedLines.reserve(lines.size());
+        m_lineChecks.reserve(lines.size());
+        for (const std::string& line : lines) {
+            PreparedLineConditions conditions = PrepareLineConditions(line, searches);
+            m_lineChecks.emplace_back(static_cast<std::uint32_t>(m_checks.size()),
+                                      static_cast<std::uint32_t>(conditions.checks.size()));
+            for (const PreparedLineConditions::Check& check : conditions.checks) {
+                m_checks.push_back({static_cast<std::uint32_t>(check.step), check.wantsSet});
+            }
+            m_conditionedLines.push_back(std::move(conditions.line));
+        }
+    }
+    m_preparedLines.reserve(m_lines.size());
+    for (const std::string& line : m_lines) {
         prepareLine(line);
     }
+    const bool someStepByStep = std::any_of(m_preparedLines.begin(), m_preparedLines.end(),
+                                            [](const Line& line) { return !line.prepared; });
+    for (std::size_t index = 0; index < m_searches.size(); ++index) {
+        m_needed[index] = someStepByStep || m_slotUsed[index];
+    }
+    for (const Check& check : m_checks) {
+        m_needed[check.search] = true;
+    }
+}
+
+bool PreparedSnippet::conditionsHold(std::size_t line, std::span<const std::string_view> values,
+                                     std::array<std::int8_t, kMaxSlots>& isSet) const {
+    const auto [first, count] = m_lineChecks[line];
+    for (std::uint32_t index = first; index < first + count; ++index) {
+        const Check& check = m_checks[index];
+        std::int8_t& known = isSet[check.search];
+        if (known < 0) {
+            const std::string_view value = values[check.search];
+            // Set: other than blanks, as TrimBlanks sees them (every byte up to " ").
+            known = std::any_of(value.begin(), value.end(),
+                                [](char byte) { return static_cast<unsigned char>(byte) > ' '; })
+                        ? 1
+                        : 0;
+        }
+        if ((known == 1) != check.wantsSet) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string>
+PreparedSnippet::substituteStepByStep(std::span<const std::string_view> values) const {
+    std::vector<Substitution> steps;
+    steps.reserve(m_searches.size());
+    for (std::size_t index = 0; index < m_searches.size(); ++index) {
+        steps.push_back({m_searches[index], std::string(values[index])});
+    }
+    std::vector<std::string> lines = m_original;
+    if (m_lineConditions) {
+        for (std::string& line : lines) {
+            ApplyLineConditions(line, steps);
+        }
+    }
+    ApplySubstitutions(lines, steps);
+    return lines;
 }
 
 void PreparedSnippet::prepareLine(const std::string& text) {
@@ -148,6 +216,28 @@ std::vector<std::string> PreparedSnippet::Substitute(std::span<const std::string
     if (values.size() != m_searches.size()) {
         throw std::logic_error("a prepared snippet needs one value per placeholder");
     }
+    if (!preparationEnabled) {
+        return substituteStepByStep(values);
+    }
+    std::vector<std::string> lines;
+    substitute(values, true, lines);
+    return lines;
+}
+
+std::optional<std::vector<std::string>>
+PreparedSnippet::SubstituteNeeded(std::span<const std::string_view> values) const {
+    if (values.size() != m_searches.size()) {
+        throw std::logic_error("a prepared snippet needs one value per placeholder");
+    }
+    std::vector<std::string> lines;
+    if (!preparationEnabled || !substitute(values, false, lines)) {
+        return std::nullopt;
+    }
+    return lines;
+}
+
+bool PreparedSnippet::substitute(std::span<const std::string_view> values, bool allGiven,
+                                 std::vector<std::string>& lines) const {
     // Per value: whether it may go into a slot as it is, and whether it could join neighbours.
     // Only the values that stand in a slot are looked at, and only those in an enclosed slot for
     // whether they could join.
@@ -167,12 +257,16 @@ std::vector<std::string> PreparedSnippet::Substitute(std::span<const std::string
         }
         joinable[index] = names;
     }
-    const bool enabled = preparationEnabled;
-    std::vector<std::string> lines(m_lines.size());
+    std::array<std::int8_t, kMaxSlots> isSet;
+    isSet.fill(-1);
+    lines.assign(m_lines.size(), std::string());
     for (std::size_t index = 0; index < m_lines.size(); ++index) {
+        if (m_lineConditions && !conditionsHold(index, values, isSet)) {
+            continue; // the line stays, empty
+        }
         const Line& line = m_preparedLines[index];
         const std::span<const Piece> pieces(m_pieces.data() + line.firstPiece, line.pieceCount);
-        bool direct = enabled && line.prepared;
+        bool direct = line.prepared;
         std::size_t size = 0;
         for (std::size_t piece = 0; direct && piece < pieces.size(); ++piece) {
             const Piece& p = pieces[piece];
@@ -185,6 +279,9 @@ std::vector<std::string> PreparedSnippet::Substitute(std::span<const std::string
             size += values[slot].size();
         }
         if (!direct) {
+            if (!allGiven) {
+                return false;
+            }
             lines[index] = stepByStep(m_lines[index], values);
             continue;
         }
@@ -198,5 +295,5 @@ std::vector<std::string> PreparedSnippet::Substitute(std::span<const std::string
             }
         }
     }
-    return lines;
+    return true;
 }

@@ -6,16 +6,23 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class PreparedSnippet {
 public:
     // searches are the placeholders in the order of their steps. The pieces are found by running
     // the steps with values that can join nothing, so they are exactly where the steps replace.
-    PreparedSnippet(const std::vector<std::string>& lines, std::span<const std::string_view> searches);
+    // With lineConditions, the lines' conditions "$IfSet:Name$" and "$IfEmpty:Name$" on the
+    // searches are resolved first, as ApplyLineConditions does before the steps.
+    PreparedSnippet(const std::vector<std::string>& lines, std::span<const std::string_view> searches,
+                    bool lineConditions = false);
+    PreparedSnippet(const PreparedSnippet&) = delete;
+    PreparedSnippet& operator=(const PreparedSnippet&) = delete;
 
     // The lines with searches[i] replaced by values[i] (case-insensitive), one step after another:
     // byte for byte what ApplySubstitutions gives. A line whose result a value could make differ
@@ -24,6 +31,13 @@ public:
     // from which such bytes lead to a "$" or another slot on both sides, since the search restarts
     // at the beginning of the line and a later step sees what earlier ones put in.
     std::vector<std::string> Substitute(std::span<const std::string_view> values) const;
+
+    // Whether the lines can need the value of searches[index]: it stands in a slot or decides a
+    // condition, or some line is always substituted step by step.
+    bool Needs(std::size_t index) const { return m_needed[index]; }
+    // Substitute for values of which only those Needs asks for are given (the others are empty):
+    // nothing when a line has to be substituted step by step, which may need every value.
+    std::optional<std::vector<std::string>> SubstituteNeeded(std::span<const std::string_view> values) const;
 
 private:
     // A slot's marker while the pieces are found: a byte the line does not hold and no placeholder
@@ -47,13 +61,33 @@ private:
     bool isEnclosed(std::size_t firstPiece, std::size_t slotPiece, std::size_t endPiece) const;
     std::string stepByStep(const std::string& line, std::span<const std::string_view> values) const;
 
-    const std::vector<std::string>& m_lines;
+    // Whether a line's conditions hold for the values: each check is the index of a search and
+    // whether its value must be set.
+    bool conditionsHold(std::size_t line, std::span<const std::string_view> values,
+                        std::array<std::int8_t, kMaxSlots>& isSet) const;
+    std::vector<std::string> substituteStepByStep(std::span<const std::string_view> values) const;
+    // The prepared path; with allGiven false it stops (and returns false) at the first line that
+    // has to go step by step.
+    bool substitute(std::span<const std::string_view> values, bool allGiven,
+                    std::vector<std::string>& lines) const;
+
+    const std::vector<std::string>& m_original;
+    bool m_lineConditions;
+    std::vector<std::string> m_conditionedLines; // the lines without their conditions
+    const std::vector<std::string>& m_lines;     // what the pieces are made of
+    struct Check {
+        std::uint32_t search;
+        bool wantsSet;
+    };
+    std::vector<Check> m_checks;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_lineChecks; // per line: first check, count
     std::vector<std::string> m_searches;
     std::array<bool, 256> m_nameBytes{}; // bytes that can stand between the "$" of a placeholder
     bool m_preparable = true;            // every search text is "$name$" without another "$"
     // Per placeholder: whether it stands in a slot of a prepared line, and in an enclosed one.
     std::array<bool, kMaxSlots> m_slotUsed{};
     std::array<bool, kMaxSlots> m_slotEnclosed{};
+    std::array<bool, kMaxSlots> m_needed{};
     std::string m_literals;
     std::vector<Piece> m_pieces;
     std::vector<Line> m_preparedLines;
@@ -61,3 +95,4 @@ private:
 
 // Test hook: false makes every prepared snippet substitute step by step, for comparing both paths.
 void SetSnippetPreparationForTesting(bool enabled);
+bool SnippetPreparationEnabled();

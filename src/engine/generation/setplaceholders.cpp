@@ -23,7 +23,7 @@ struct SetItemPlaceholder {
 
 // One row per placeholder. The names end differently from every classic one ("$Link$" does not
 // stand in "$LinkAttr$"), so the classic steps never cut into them.
-const std::array<SetItemPlaceholder, 6> kSetItemPlaceholders{{
+const std::array<SetItemPlaceholder, kSetItemPlaceholderCount> kSetItemPlaceholders{{
     {"$LinkIDHrefAttr$", [](const ItemFacts& f, OutputEncoding e) { return encodedLink(f.href, e); }},
     {"$LinkAttr$", [](const ItemFacts& f, OutputEncoding e) { return encodedLink(f.link, e); }},
     {"$SubMenuHrefAttr$", [](const ItemFacts& f, OutputEncoding e) { return encodedLink(f.subMenuFile, e); }},
@@ -40,26 +40,86 @@ const std::array<SetItemPlaceholder, 6> kSetItemPlaceholders{{
 constexpr std::string_view kIfSet = "$ifset:";
 constexpr std::string_view kIfEmpty = "$ifempty:";
 
+bool isSearchFor(std::string_view search, std::string_view name) {
+    return search.size() == name.size() + 2 && search.front() == '$' && search.back() == '$' &&
+           SameTextAscii(search.substr(1, name.size()), name);
+}
+
 const Substitution* stepNamed(const std::vector<Substitution>& steps, std::string_view name) {
     for (const Substitution& step : steps) {
-        const std::string& search = step.Search;
-        if (search.size() == name.size() + 2 && search.front() == '$' && search.back() == '$' &&
-            SameTextAscii(std::string_view(search).substr(1, name.size()), name)) {
+        if (isSearchFor(step.Search, name)) {
             return &step;
         }
     }
     return nullptr;
 }
 
+enum class Condition { Unknown, Holds, Fails };
+
+// Resolves the conditions of line from the first on: decide(name, isIfSet) tells whether the
+// condition on "$name$" holds.
+template <class Decide>
+void resolveConditions(std::string& line, Decide decide) {
+    std::size_t from = 0;
+    while (from < line.size()) {
+        const std::string lower = LowerAscii(line);
+        const std::size_t ifSet = lower.find(kIfSet, from);
+        const std::size_t ifEmpty = lower.find(kIfEmpty, from);
+        const bool isIfSet = ifSet <= ifEmpty;
+        const std::size_t begin = isIfSet ? ifSet : ifEmpty;
+        if (begin == std::string::npos) {
+            return;
+        }
+        const std::size_t nameBegin = begin + (isIfSet ? kIfSet : kIfEmpty).size();
+        const std::size_t end = line.find('$', nameBegin);
+        if (end == std::string::npos) {
+            return;
+        }
+        const Condition condition =
+            decide(std::string_view(line).substr(nameBegin, end - nameBegin), isIfSet);
+        if (condition == Condition::Unknown) {
+            from = end + 1;
+            continue;
+        }
+        if (condition == Condition::Fails) {
+            line.clear();
+            return;
+        }
+        line.erase(begin, end + 1 - begin);
+        from = begin;
+    }
+}
+
 } // namespace
 
-std::vector<Substitution> SetItemSteps(const ItemFacts& facts, OutputEncoding encoding) {
-    std::vector<Substitution> steps;
-    steps.reserve(kSetItemPlaceholders.size());
-    for (const SetItemPlaceholder& placeholder : kSetItemPlaceholders) {
-        steps.push_back({std::string(placeholder.search), placeholder.value(facts, encoding)});
+const std::array<std::string_view, kSetItemPlaceholderCount>& SetItemSearches() {
+    static const std::array<std::string_view, kSetItemPlaceholderCount> searches = [] {
+        std::array<std::string_view, kSetItemPlaceholderCount> result;
+        for (std::size_t index = 0; index < kSetItemPlaceholderCount; ++index) {
+            result[index] = kSetItemPlaceholders[index].search;
+        }
+        return result;
+    }();
+    return searches;
+}
+
+std::array<std::string, kSetItemPlaceholderCount> SetItemValues(const ItemFacts& facts,
+                                                                OutputEncoding encoding) {
+    std::array<bool, kSetItemPlaceholderCount> all;
+    all.fill(true);
+    return SetItemValues(facts, encoding, all);
+}
+
+std::array<std::string, kSetItemPlaceholderCount>
+SetItemValues(const ItemFacts& facts, OutputEncoding encoding,
+              const std::array<bool, kSetItemPlaceholderCount>& wanted) {
+    std::array<std::string, kSetItemPlaceholderCount> values;
+    for (std::size_t index = 0; index < kSetItemPlaceholderCount; ++index) {
+        if (wanted[index]) {
+            values[index] = kSetItemPlaceholders[index].value(facts, encoding);
+        }
     }
-    return steps;
+    return values;
 }
 
 bool UsesSetPlaceholders(const std::string& line) {
@@ -79,33 +139,27 @@ bool UsesSetPlaceholders(const std::string& line) {
 }
 
 void ApplyLineConditions(std::string& line, const std::vector<Substitution>& steps) {
-    std::size_t from = 0;
-    while (from < line.size()) {
-        const std::string lower = LowerAscii(line);
-        const std::size_t ifSet = lower.find(kIfSet, from);
-        const std::size_t ifEmpty = lower.find(kIfEmpty, from);
-        const bool isIfSet = ifSet <= ifEmpty;
-        const std::size_t begin = isIfSet ? ifSet : ifEmpty;
-        if (begin == std::string::npos) {
-            return;
-        }
-        const std::size_t nameBegin = begin + (isIfSet ? kIfSet : kIfEmpty).size();
-        const std::size_t end = line.find('$', nameBegin);
-        if (end == std::string::npos) {
-            return;
-        }
-        const Substitution* step =
-            stepNamed(steps, std::string_view(line).substr(nameBegin, end - nameBegin));
+    resolveConditions(line, [&steps](std::string_view name, bool isIfSet) {
+        const Substitution* step = stepNamed(steps, name);
         if (step == nullptr) {
-            from = end + 1;
-            continue;
+            return Condition::Unknown;
         }
         const bool isSet = !TrimBlanks(step->Replacement).empty();
-        if (isSet != isIfSet) {
-            line.clear();
-            return;
+        return isSet == isIfSet ? Condition::Holds : Condition::Fails;
+    });
+}
+
+PreparedLineConditions PrepareLineConditions(const std::string& line,
+                                             std::span<const std::string_view> names) {
+    PreparedLineConditions prepared{{}, line};
+    resolveConditions(prepared.line, [&](std::string_view name, bool isIfSet) {
+        for (std::size_t step = 0; step < names.size(); ++step) {
+            if (isSearchFor(names[step], name)) {
+                prepared.checks.push_back({step, isIfSet});
+                return Condition::Holds;
+            }
         }
-        line.erase(begin, end + 1 - begin);
-        from = begin;
-    }
+        return Condition::Unknown;
+    });
+    return prepared;
 }
