@@ -7,38 +7,109 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 namespace {
 
-// The elements of the body that the subset admits, besides style and the void ones.
-constexpr QStringView kBodyElements[] = {
-    u"a",      u"abbr",    u"address", u"article",    u"aside",  u"b",      u"bdi",     u"bdo", u"blockquote",
-    u"center", u"cite",    u"code",    u"data",       u"dd",     u"del",    u"details", u"dfn", u"div",
-    u"dl",     u"dt",      u"em",      u"figcaption", u"figure", u"footer", u"h1",      u"h2",  u"h3",
-    u"h4",     u"h5",      u"h6",      u"header",     u"hgroup", u"i",      u"ins",     u"kbd", u"label",
-    u"li",     u"main",    u"mark",    u"menu",       u"nav",    u"ol",     u"p",       u"q",   u"s",
-    u"samp",   u"section", u"small",   u"span",       u"strong", u"sub",    u"summary", u"sup", u"time",
-    u"u",      u"ul",      u"var"};
-constexpr QStringView kBodyVoidElements[] = {u"br", u"hr", u"img", u"wbr"};
-// Elements whose start tag closes an open p element.
-constexpr QStringView kClosesParagraph[] = {
-    u"address", u"article", u"aside",      u"blockquote", u"center",  u"dd",      u"details", u"div",
-    u"dl",      u"dt",      u"figcaption", u"figure",     u"footer",  u"h1",      u"h2",      u"h3",
-    u"h4",      u"h5",      u"h6",         u"header",     u"hgroup",  u"hr",      u"li",      u"main",
-    u"menu",    u"nav",     u"ol",         u"p",          u"section", u"summary", u"ul"};
-// The elements of the subset that the parser counts as special: they end its search for an open
-// list item when a new one starts (address, div and p excepted).
-constexpr QStringView kSpecial[] = {
-    u"address", u"article", u"aside", u"blockquote", u"body",    u"center",  u"dd", u"details",
-    u"div",     u"dl",      u"dt",    u"figcaption", u"figure",  u"footer",  u"h1", u"h2",
-    u"h3",      u"h4",      u"h5",    u"h6",         u"header",  u"hgroup",  u"li", u"main",
-    u"menu",    u"nav",     u"ol",    u"p",          u"section", u"summary", u"ul"};
-constexpr QStringView kHeadings[] = {u"h1", u"h2", u"h3", u"h4", u"h5", u"h6"};
+enum Trait : unsigned {
+    InBody = 1u << 0,
+    InHead = 1u << 1,
+    IsVoid = 1u << 2,
+    // Its content is text up to its end tag.
+    HasText = 1u << 3,
+    // Ends the parser's search for an open list item when a new one starts (unless it is also
+    // Transparent).
+    Special = 1u << 4,
+    Transparent = 1u << 5,
+    ClosesParagraph = 1u << 6,
+    Paragraph = 1u << 7,
+    Heading = 1u << 8,
+    Link = 1u << 9,
+    ListItem = 1u << 10,
+    DefinitionItem = 1u << 11,
+};
 
-template <std::size_t size>
-bool isOneOf(QStringView name, const QStringView (&names)[size]) {
-    return std::find(std::begin(names), std::end(names), name) != std::end(names);
-}
+struct Element {
+    std::u16string_view name;
+    unsigned traits;
+};
+
+constexpr unsigned kBlock = InBody | Special | ClosesParagraph;
+constexpr unsigned kHeading = kBlock | Heading;
+
+// The elements of the subset, sorted by name. html, head and body are found where the document
+// needs them, and nowhere else.
+constexpr Element kElements[] = {
+    {u"a", InBody | Link},
+    {u"abbr", InBody},
+    {u"address", kBlock | Transparent},
+    {u"article", kBlock},
+    {u"aside", kBlock},
+    {u"b", InBody},
+    {u"base", InHead | IsVoid},
+    {u"bdi", InBody},
+    {u"bdo", InBody},
+    {u"blockquote", kBlock},
+    {u"body", Special},
+    {u"br", InBody | IsVoid},
+    {u"center", kBlock},
+    {u"cite", InBody},
+    {u"code", InBody},
+    {u"data", InBody},
+    {u"dd", kBlock | DefinitionItem},
+    {u"del", InBody},
+    {u"details", kBlock},
+    {u"dfn", InBody},
+    {u"div", kBlock | Transparent},
+    {u"dl", kBlock},
+    {u"dt", kBlock | DefinitionItem},
+    {u"em", InBody},
+    {u"figcaption", kBlock},
+    {u"figure", kBlock},
+    {u"footer", kBlock},
+    {u"h1", kHeading},
+    {u"h2", kHeading},
+    {u"h3", kHeading},
+    {u"h4", kHeading},
+    {u"h5", kHeading},
+    {u"h6", kHeading},
+    {u"head", 0},
+    {u"header", kBlock},
+    {u"hgroup", kBlock},
+    {u"hr", InBody | IsVoid | ClosesParagraph},
+    {u"html", 0},
+    {u"i", InBody},
+    {u"img", InBody | IsVoid},
+    {u"ins", InBody},
+    {u"kbd", InBody},
+    {u"label", InBody},
+    {u"li", kBlock | ListItem},
+    {u"link", InHead | IsVoid},
+    {u"main", kBlock},
+    {u"mark", InBody},
+    {u"menu", kBlock},
+    {u"meta", InHead | IsVoid},
+    {u"nav", kBlock},
+    {u"ol", kBlock},
+    {u"p", kBlock | Transparent | Paragraph},
+    {u"q", InBody},
+    {u"s", InBody},
+    {u"samp", InBody},
+    {u"section", kBlock},
+    {u"small", InBody},
+    {u"span", InBody},
+    {u"strong", InBody},
+    {u"style", InHead | InBody | HasText},
+    {u"sub", InBody},
+    {u"summary", kBlock},
+    {u"sup", InBody},
+    {u"time", InBody},
+    {u"title", InHead | HasText},
+    {u"u", InBody},
+    {u"ul", kBlock},
+    {u"var", InBody},
+    {u"wbr", InBody | IsVoid},
+};
 
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
@@ -48,17 +119,54 @@ bool isAsciiLetter(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
+QChar asciiLower(QChar c) {
+    return c >= u'A' && c <= u'Z' ? QChar(static_cast<char16_t>(c.unicode() + 32)) : c;
+}
+
+// The parser folds only ASCII letters: a general case-insensitive comparison would also match
+// letters such as U+017F with "s".
+bool startsWithAsciiFolded(QStringView text, QStringView lowerPrefix) {
+    if (text.size() < lowerPrefix.size()) {
+        return false;
+    }
+    for (qsizetype index = 0; index < lowerPrefix.size(); ++index) {
+        if (asciiLower(text[index]) != lowerPrefix[index]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool isAllBlank(QStringView text) {
     return std::all_of(text.begin(), text.end(), isBlank);
 }
 
+// The element of a tag name as it stands in the text, or null when the subset has none.
+const Element* findElement(QStringView name) {
+    constexpr qsizetype kLongest = 10;
+    char16_t lower[kLongest];
+    if (name.size() > kLongest) {
+        return nullptr;
+    }
+    for (qsizetype index = 0; index < name.size(); ++index) {
+        lower[index] = asciiLower(name[index]).unicode();
+    }
+    const std::u16string_view wanted(lower, static_cast<std::size_t>(name.size()));
+    const auto found =
+        std::lower_bound(std::begin(kElements), std::end(kElements), wanted,
+                         [](const Element& element, std::u16string_view key) { return element.name < key; });
+    return found != std::end(kElements) && found->name == wanted ? found : nullptr;
+}
+
 struct Tag {
     bool isEnd = false;
-    QString name; // ASCII letters in lower case, as the parser compares them
+    const Element* element = nullptr; // null: outside the subset
     bool hasAttributes = false;
     bool hasEventHandler = false;
     qsizetype start = 0;
     qsizetype finish = 0; // past its ">"
+
+    bool is(std::u16string_view name) const { return element != nullptr && element->name == name; }
 };
 
 } // namespace
@@ -71,9 +179,14 @@ public:
     std::optional<DocumentOutline> build();
 
 private:
+    struct Open {
+        int node;
+        unsigned traits;
+    };
+
     bool atEnd() const { return m_pos >= m_text.size(); }
-    bool startsWith(QStringView prefix) const {
-        return m_text.mid(m_pos).startsWith(prefix, Qt::CaseInsensitive);
+    bool startsWith(QStringView lowerPrefix) const {
+        return startsWithAsciiFolded(m_text.mid(m_pos), lowerPrefix);
     }
     void skipBlanks() {
         while (!atEnd() && isBlank(m_text[m_pos])) {
@@ -89,6 +202,7 @@ private:
         const QChar next = m_text[position + 1];
         return isAsciiLetter(next) || next == u'/' || next == u'!' || next == u'?';
     }
+    bool atText() const { return m_text[m_pos] != u'<' || !isMarkupAt(m_pos); }
     // Where the run of text at the current position ends.
     qsizetype textEnd() const {
         qsizetype position = m_pos;
@@ -104,27 +218,37 @@ private:
         }
         return m_text.size();
     }
-    std::optional<Tag> readTag();
+    Node& node(int index) { return m_outline.m_nodes[static_cast<std::size_t>(index)]; }
+    // The tag at the current position ("<" and a letter, or "</" and a letter); nothing when it is
+    // another kind of markup or the text ends inside it.
+    std::optional<Tag> readTag() const;
     // A comment at the current position, as a node of parent (none: -1); false when it is one the
     // subset leaves out.
     bool readComment(int parent);
-    // The element of tag, a child of parent.
-    int addElement(const Tag& tag, int parent);
     int addNode(NodeKind kind, qsizetype start, qsizetype end, int parent);
-    // The text content of a style or title element, up to its end tag, and that end tag.
-    bool readTextContent(int element);
+    // The element of tag, a child of parent, with the text content and end tag of a style or a
+    // title read as well; -1 when that content does not end.
+    int addElement(const Tag& tag, int parent);
+    // Blanks, which the parser keeps as a text node of parent, and comments; false at anything
+    // else but a tag.
+    bool readBlanksAndComments(int parent);
     bool readHead(int html);
     bool readBody(int body);
-    // Whether a new element of that name keeps the parser's tree as the tags give it.
-    bool startsPlainly(QStringView name) const;
+    // Whether a new element keeps the parser's tree as the tags give it.
+    bool startsPlainly(const Element& element) const;
+    void push(int index, unsigned traits);
+    void pop();
 
     QStringView m_text;
     qsizetype m_pos = 0;
     DocumentOutline m_outline;
-    std::vector<int> m_open;
+    std::vector<Open> m_open;
+    int m_openParagraphs = 0;
+    int m_openHeadings = 0;
+    int m_openLinks = 0;
 };
 
-std::optional<Tag> DocumentOutline::Builder::readTag() {
+std::optional<Tag> DocumentOutline::Builder::readTag() const {
     Tag tag;
     tag.start = m_pos;
     qsizetype position = m_pos + 1;
@@ -136,10 +260,11 @@ std::optional<Tag> DocumentOutline::Builder::readTag() {
         return std::nullopt; // an ignored or bogus end tag
     }
     const auto endsName = [](QChar c) { return isBlank(c) || c == u'/' || c == u'>'; };
+    const qsizetype nameStart = position;
     while (position < m_text.size() && !endsName(m_text[position])) {
-        const QChar c = m_text[position++];
-        tag.name += c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+        ++position;
     }
+    tag.element = findElement(m_text.mid(nameStart, position - nameStart));
     for (;;) {
         while (position < m_text.size() && isBlank(m_text[position])) {
             ++position;
@@ -157,12 +282,12 @@ std::optional<Tag> DocumentOutline::Builder::readTag() {
             continue;
         }
         // An attribute: its name runs to a blank, "/", ">" or "=" (a leading "=" belongs to it).
-        const qsizetype nameStart = position++;
+        const qsizetype attributeStart = position++;
         while (position < m_text.size() && !endsName(m_text[position]) && m_text[position] != u'=') {
             ++position;
         }
         tag.hasAttributes = true;
-        if (m_text.mid(nameStart, position - nameStart).startsWith(u"on", Qt::CaseInsensitive)) {
+        if (startsWithAsciiFolded(m_text.mid(attributeStart, position - attributeStart), u"on")) {
             tag.hasEventHandler = true;
         }
         while (position < m_text.size() && isBlank(m_text[position])) {
@@ -196,7 +321,8 @@ std::optional<Tag> DocumentOutline::Builder::readTag() {
 bool DocumentOutline::Builder::readComment(int parent) {
     // "<!-->" and "<!--->" end at once, and "--!>" ends one as well: the subset keeps to "-->".
     const qsizetype close = m_text.indexOf(u"-->", m_pos + 4);
-    if (close < 0 || m_text.mid(m_pos + 4).startsWith(u">") || m_text.mid(m_pos + 4).startsWith(u"->") ||
+    const QStringView content = m_text.mid(m_pos + 4);
+    if (close < 0 || content.startsWith(u">") || content.startsWith(u"->") ||
         m_text.mid(m_pos, close - m_pos).contains(u"--!>")) {
         return false;
     }
@@ -209,53 +335,73 @@ bool DocumentOutline::Builder::readComment(int parent) {
 
 int DocumentOutline::Builder::addNode(NodeKind kind, qsizetype start, qsizetype end, int parent) {
     const int index = static_cast<int>(m_outline.m_nodes.size());
-    Node node;
-    node.kind = kind;
-    node.start = start;
-    node.end = end;
-    node.parent = parent;
-    m_outline.m_nodes.push_back(std::move(node));
+    Node& added = m_outline.m_nodes.emplace_back();
+    added.kind = kind;
+    added.start = start;
+    added.end = end;
+    added.parent = parent;
     if (parent >= 0) {
-        m_outline.m_nodes[static_cast<std::size_t>(parent)].children.push_back(index);
+        node(parent).children.push_back(index);
     }
     return index;
 }
 
 int DocumentOutline::Builder::addElement(const Tag& tag, int parent) {
     const int index = addNode(NodeKind::Element, tag.start, tag.finish, parent);
-    Node& node = m_outline.m_nodes[static_cast<std::size_t>(index)];
-    node.name = tag.name;
-    node.startTagEnd = tag.finish;
-    return index;
-}
-
-bool DocumentOutline::Builder::readTextContent(int element) {
-    const QString name = m_outline.m_nodes[static_cast<std::size_t>(element)].name;
+    node(index).name = QStringView(tag.element->name);
+    node(index).startTagEnd = tag.finish;
+    m_pos = tag.finish;
+    if ((tag.element->traits & HasText) == 0) {
+        return index;
+    }
+    // The content ends at the first end tag of the element's name.
+    const QStringView name(tag.element->name);
     qsizetype close = m_pos;
     for (;;) {
         close = m_text.indexOf(u"</", close);
         if (close < 0) {
-            return false;
+            return -1;
         }
         const qsizetype after = close + 2 + name.size();
-        if (m_text.mid(close + 2, name.size()).compare(name, Qt::CaseInsensitive) == 0 &&
-            after < m_text.size() &&
+        if (after < m_text.size() && startsWithAsciiFolded(m_text.mid(close + 2), name) &&
             (isBlank(m_text[after]) || m_text[after] == u'/' || m_text[after] == u'>')) {
             break;
         }
         close += 2;
     }
     if (close > m_pos) {
-        addNode(NodeKind::Text, m_pos, close, element);
+        addNode(NodeKind::Text, m_pos, close, index);
     }
     m_pos = close;
     const std::optional<Tag> end = readTag();
     if (!end || end->hasAttributes) {
-        return false;
+        return -1;
     }
-    m_outline.m_nodes[static_cast<std::size_t>(element)].end = end->finish;
+    node(index).end = end->finish;
     m_pos = end->finish;
-    return true;
+    return index;
+}
+
+bool DocumentOutline::Builder::readBlanksAndComments(int parent) {
+    for (;;) {
+        if (atEnd()) {
+            return false;
+        }
+        if (atText()) {
+            const qsizetype end = textEnd();
+            if (!isAllBlank(m_text.mid(m_pos, end - m_pos))) {
+                return false;
+            }
+            addNode(NodeKind::Text, m_pos, end, parent);
+            m_pos = end;
+        } else if (startsWith(u"<!--")) {
+            if (!readComment(parent)) {
+                return false;
+            }
+        } else {
+            return true;
+        }
+    }
 }
 
 bool DocumentOutline::Builder::readHead(int html) {
@@ -269,103 +415,58 @@ bool DocumentOutline::Builder::readHead(int html) {
             return false;
         }
     }
-    if (!startsWith(u"<h")) {
+    if (!startsWith(u"<head")) {
         return false;
     }
     const std::optional<Tag> headTag = readTag();
-    if (!headTag || headTag->isEnd || headTag->name != u"head" || headTag->hasAttributes) {
+    if (!headTag || headTag->isEnd || !headTag->is(u"head") || headTag->hasAttributes) {
         return false;
     }
     const int head = addElement(*headTag, html);
-    m_pos = headTag->finish;
+    // In the head: blanks (any other character would end it), comments and its own elements.
     for (;;) {
-        if (atEnd()) {
+        if (!readBlanksAndComments(head)) {
             return false;
         }
-        if (m_text[m_pos] != u'<' || !isMarkupAt(m_pos)) {
-            // Only blanks stay in the head; any other character would end it.
-            const qsizetype end = textEnd();
-            if (!isAllBlank(m_text.mid(m_pos, end - m_pos))) {
-                return false;
-            }
-            addNode(NodeKind::Text, m_pos, end, head);
-            m_pos = end;
-            continue;
-        }
-        if (startsWith(u"<!--")) {
-            if (!readComment(head)) {
-                return false;
-            }
-            continue;
-        }
         const std::optional<Tag> tag = readTag();
-        if (!tag || tag->hasEventHandler) {
+        if (!tag || tag->element == nullptr || tag->hasEventHandler) {
             return false;
         }
         if (tag->isEnd) {
-            if (tag->name != u"head" || tag->hasAttributes) {
+            if (!tag->is(u"head") || tag->hasAttributes) {
                 return false;
             }
-            m_outline.m_nodes[static_cast<std::size_t>(head)].end = tag->finish;
+            node(head).end = tag->finish;
             m_pos = tag->finish;
             break;
         }
-        const int element = addElement(*tag, head);
-        m_pos = tag->finish;
-        if (tag->name == u"title" || tag->name == u"style") {
-            if (!readTextContent(element)) {
-                return false;
-            }
-        } else if (tag->name != u"meta" && tag->name != u"link" && tag->name != u"base") {
+        if ((tag->element->traits & InHead) == 0 || addElement(*tag, head) < 0) {
             return false;
         }
     }
     // Between head and body, blanks and comments belong to the html element.
-    for (;;) {
-        if (atEnd()) {
-            return false;
-        }
-        if (m_text[m_pos] != u'<' || !isMarkupAt(m_pos)) {
-            const qsizetype end = textEnd();
-            if (!isAllBlank(m_text.mid(m_pos, end - m_pos))) {
-                return false;
-            }
-            addNode(NodeKind::Text, m_pos, end, html);
-            m_pos = end;
-        } else if (startsWith(u"<!--")) {
-            if (!readComment(html)) {
-                return false;
-            }
-        } else {
-            return true;
-        }
-    }
+    return readBlanksAndComments(html);
 }
 
-bool DocumentOutline::Builder::startsPlainly(QStringView name) const {
-    const auto isOpen = [this](auto test) {
-        return std::any_of(m_open.begin(), m_open.end(), [&](int index) {
-            return test(QStringView(m_outline.m_nodes[static_cast<std::size_t>(index)].name));
-        });
-    };
-    if (isOneOf(name, kClosesParagraph) && isOpen([](QStringView open) { return open == u"p"; })) {
+bool DocumentOutline::Builder::startsPlainly(const Element& element) const {
+    const unsigned traits = element.traits;
+    if ((traits & ClosesParagraph) != 0 && m_openParagraphs > 0) {
         return false;
     }
-    if (isOneOf(name, kHeadings) && isOpen([](QStringView open) { return isOneOf(open, kHeadings); })) {
+    if ((traits & Heading) != 0 && m_openHeadings > 0) {
         return false;
     }
-    if (name == u"a" && isOpen([](QStringView open) { return open == u"a"; })) {
+    if ((traits & Link) != 0 && m_openLinks > 0) {
         return false; // the parser closes the open link first
     }
-    if (name == u"li" || name == u"dd" || name == u"dt") {
+    if ((traits & (ListItem | DefinitionItem)) != 0) {
         // A new list item closes an open one unless a special element lies between them.
+        const unsigned item = traits & (ListItem | DefinitionItem);
         for (auto open = m_open.rbegin(); open != m_open.rend(); ++open) {
-            const QStringView openName = m_outline.m_nodes[static_cast<std::size_t>(*open)].name;
-            if (name == u"li" ? openName == u"li" : (openName == u"dd" || openName == u"dt")) {
+            if ((open->traits & item) != 0) {
                 return false;
             }
-            if (isOneOf(openName, kSpecial) && openName != u"address" && openName != u"div" &&
-                openName != u"p") {
+            if ((open->traits & Special) != 0 && (open->traits & Transparent) == 0) {
                 break;
             }
         }
@@ -373,14 +474,30 @@ bool DocumentOutline::Builder::startsPlainly(QStringView name) const {
     return true;
 }
 
+void DocumentOutline::Builder::push(int index, unsigned traits) {
+    m_open.push_back({index, traits});
+    m_openParagraphs += (traits & Paragraph) != 0 ? 1 : 0;
+    m_openHeadings += (traits & Heading) != 0 ? 1 : 0;
+    m_openLinks += (traits & Link) != 0 ? 1 : 0;
+}
+
+void DocumentOutline::Builder::pop() {
+    const unsigned traits = m_open.back().traits;
+    m_openParagraphs -= (traits & Paragraph) != 0 ? 1 : 0;
+    m_openHeadings -= (traits & Heading) != 0 ? 1 : 0;
+    m_openLinks -= (traits & Link) != 0 ? 1 : 0;
+    m_open.pop_back();
+}
+
 bool DocumentOutline::Builder::readBody(int body) {
-    m_open = {body};
+    m_open.clear();
+    push(body, Special);
     for (;;) {
         if (atEnd()) {
             return false;
         }
-        const int current = m_open.back();
-        if (m_text[m_pos] != u'<' || !isMarkupAt(m_pos)) {
+        const int current = m_open.back().node;
+        if (atText()) {
             const qsizetype end = textEnd();
             addNode(NodeKind::Text, m_pos, end, current);
             m_pos = end;
@@ -393,42 +510,33 @@ bool DocumentOutline::Builder::readBody(int body) {
             continue;
         }
         const std::optional<Tag> tag = readTag();
-        if (!tag || tag->hasEventHandler) {
+        if (!tag || tag->element == nullptr || tag->hasEventHandler) {
             return false;
         }
         if (tag->isEnd) {
-            Node& open = m_outline.m_nodes[static_cast<std::size_t>(current)];
-            if (tag->hasAttributes || tag->name != open.name) {
+            if (tag->hasAttributes || QStringView(tag->element->name) != node(current).name) {
                 return false;
             }
+            node(current).end = tag->finish;
             m_pos = tag->finish;
             if (current == body) {
                 m_outline.m_epilogueStart = tag->start;
-                open.end = tag->finish;
                 return true;
             }
-            open.end = tag->finish;
-            m_open.pop_back();
+            pop();
             continue;
         }
-        m_pos = tag->finish;
-        if (tag->name == u"style") {
-            if (!readTextContent(addElement(*tag, current))) {
-                return false;
-            }
-        } else if (isOneOf(tag->name, kBodyVoidElements)) {
-            if (!startsPlainly(tag->name)) {
-                return false;
-            }
-            addElement(*tag, current);
-        } else if (isOneOf(tag->name, kBodyElements)) {
-            if (!startsPlainly(tag->name)) {
-                return false;
-            }
-            // A "/" before ">" does not end an HTML element: it stays open until its end tag.
-            m_open.push_back(addElement(*tag, current));
-        } else {
+        const unsigned traits = tag->element->traits;
+        if ((traits & InBody) == 0 || !startsPlainly(*tag->element)) {
             return false;
+        }
+        const int element = addElement(*tag, current);
+        if (element < 0) {
+            return false;
+        }
+        // A "/" before ">" does not end an HTML element: it stays open until its end tag.
+        if ((traits & (IsVoid | HasText)) == 0) {
+            push(element, traits);
         }
     }
 }
@@ -437,6 +545,7 @@ std::optional<DocumentOutline> DocumentOutline::Builder::build() {
     if (m_text.contains(QChar(u'\0'))) {
         return std::nullopt;
     }
+    m_outline.m_nodes.reserve(static_cast<std::size_t>(m_text.size() / 16 + 8));
     // Before the html element: a doctype, comments and blanks, none of them part of the outline.
     for (;;) {
         skipBlanks();
@@ -460,53 +569,46 @@ std::optional<DocumentOutline> DocumentOutline::Builder::build() {
         return std::nullopt;
     }
     const std::optional<Tag> htmlTag = readTag();
-    if (!htmlTag || htmlTag->isEnd || htmlTag->name != u"html" || htmlTag->hasEventHandler) {
+    if (!htmlTag || htmlTag->isEnd || !htmlTag->is(u"html") || htmlTag->hasEventHandler) {
         return std::nullopt;
     }
     const int html = addElement(*htmlTag, -1);
-    m_pos = htmlTag->finish;
     if (!readHead(html)) {
         return std::nullopt;
     }
     const std::optional<Tag> bodyTag = readTag();
-    if (!bodyTag || bodyTag->isEnd || bodyTag->name != u"body" || bodyTag->hasEventHandler) {
+    if (!bodyTag || bodyTag->isEnd || !bodyTag->is(u"body") || bodyTag->hasEventHandler) {
         return std::nullopt;
     }
     const int body = addElement(*bodyTag, html);
-    m_pos = bodyTag->finish;
     if (!readBody(body)) {
         return std::nullopt;
     }
     // After the body: blanks and the html element's end tag, nothing else. The parser puts the
     // blanks into the body, after its last node.
-    bool blanksAfterBody = false;
-    const auto skipBlanksAfterBody = [&] {
-        const qsizetype before = m_pos;
-        skipBlanks();
-        blanksAfterBody = blanksAfterBody || m_pos > before;
-    };
-    skipBlanksAfterBody();
+    const qsizetype afterBody = m_pos;
+    skipBlanks();
     if (startsWith(u"</html")) {
         const std::optional<Tag> end = readTag();
-        if (!end || end->hasAttributes || end->name != u"html") {
+        if (!end || end->hasAttributes || !end->is(u"html")) {
             return std::nullopt;
         }
-        m_outline.m_nodes[static_cast<std::size_t>(html)].end = end->finish;
+        node(html).end = end->finish;
         m_pos = end->finish;
-        skipBlanksAfterBody();
+        skipBlanks();
     }
     if (!atEnd()) {
         return std::nullopt;
     }
+    const bool blanksAfterBody =
+        std::any_of(m_text.begin() + afterBody, m_text.end(), [](QChar c) { return isBlank(c); });
     if (blanksAfterBody) {
-        const std::vector<int>& children = m_outline.m_nodes[static_cast<std::size_t>(body)].children;
-        if (!children.empty() &&
-            m_outline.m_nodes[static_cast<std::size_t>(children.back())].kind == NodeKind::Text) {
-            m_outline.m_nodes[static_cast<std::size_t>(children.back())].holdsTail = true;
+        const std::vector<int>& children = node(body).children;
+        if (!children.empty() && node(children.back()).kind == NodeKind::Text) {
+            node(children.back()).holdsTail = true;
         } else {
             const qsizetype at = m_outline.m_epilogueStart;
-            m_outline.m_nodes[static_cast<std::size_t>(addNode(NodeKind::Text, at, at, body))].holdsTail =
-                true;
+            node(addNode(NodeKind::Text, at, at, body)).holdsTail = true;
         }
     }
     return std::move(m_outline);

@@ -16,8 +16,8 @@ public:
 
     struct Node {
         NodeKind kind = NodeKind::Text;
-        // An element's tag name in lower case; empty for the other kinds.
-        QString name;
+        // An element's tag name in lower case (static text); empty for the other kinds.
+        QStringView name;
         // The node's source: from the start of its start tag (or its first character) to the end of
         // its end tag (or past its last character).
         qsizetype start = 0;

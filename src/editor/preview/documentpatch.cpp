@@ -57,7 +57,7 @@ std::optional<DocumentPatch> documentPatch(const DocumentOutline& shown, QString
         }
         const std::size_t shownEnd = shownChildren.size() - sameAtEnd;
         const std::size_t nextEnd = nextChildren.size() - sameAtEnd;
-        patch.parentName = shown.node(shownParent).name;
+        patch.parentName = shown.node(shownParent).name.toString();
         patch.childCount = static_cast<int>(shownChildren.size());
         patch.from = static_cast<int>(same);
         patch.to = static_cast<int>(shownEnd);

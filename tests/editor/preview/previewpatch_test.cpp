@@ -49,7 +49,7 @@ std::string nodeAt(const DocumentOutline& outline, std::initializer_list<int> pa
     const DocumentOutline::Node& node = *found;
     switch (node.kind) {
     case DocumentOutline::NodeKind::Element:
-        return node.name.toStdString() + "/" + std::to_string(node.children.size());
+        return node.name.toString().toStdString() + "/" + std::to_string(node.children.size());
     case DocumentOutline::NodeKind::Text:
         return "#text";
     case DocumentOutline::NodeKind::Comment:
@@ -105,6 +105,39 @@ TEST(DocumentOutlineTest, WhatThePlainSubsetAdmits) {
           "<ul><li><a href=x>a</a><ul><li>b</li></ul></li></ul>", "<h1><a href=x>a</a></h1><hr>"}) {
         EXPECT_TRUE(DocumentOutline::of(page("", body))) << body;
     }
+}
+
+TEST(DocumentOutlineTest, KnowsEveryElementOfTheSubsetInEitherCase) {
+    for (const char* name :
+         {"a",      "abbr",       "address", "article", "aside", "b",       "bdi",   "bdo",     "blockquote",
+          "center", "cite",       "code",    "data",    "del",   "details", "dfn",   "div",     "dl",
+          "em",     "figcaption", "figure",  "footer",  "h1",    "h2",      "h3",    "h4",      "h5",
+          "h6",     "header",     "hgroup",  "i",       "ins",   "kbd",     "label", "main",    "mark",
+          "menu",   "nav",        "ol",      "p",       "q",     "s",       "samp",  "section", "small",
+          "span",   "strong",     "sub",     "summary", "sup",   "time",    "u",     "ul",      "var"}) {
+        const QString element = QString::fromUtf8(name);
+        for (const QString& spelled : {element, element.toUpper()}) {
+            EXPECT_TRUE(
+                DocumentOutline::of(page("", QStringLiteral("<%1>x</%1>").arg(spelled).toUtf8().constData())))
+                << name;
+        }
+    }
+    for (const char* body : {"<ul><li>x</li></ul>", "<dl><dt>x</dt><dd>y</dd></dl>",
+                             "a<br>b<wbr>c<hr><img src=x>", "<style>a{}</style>"}) {
+        EXPECT_TRUE(DocumentOutline::of(page("", body))) << body;
+    }
+    for (const char* head : {"<meta charset=utf-8>", "<link rel=icon href=x>", "<base href=x>",
+                             "<title>x</title>", "<style>a{}</style>"}) {
+        EXPECT_TRUE(DocumentOutline::of(page(head, ""))) << head;
+    }
+    // Only ASCII letters are folded: U+017F is no "s".
+    EXPECT_FALSE(DocumentOutline::of(page("", "<\u017Fpan>x</\u017Fpan>")));
+    const QString folded = page("<style>a{}</\u017Ftyle></style>", "");
+    const std::optional<DocumentOutline> outline = DocumentOutline::of(folded);
+    ASSERT_TRUE(outline);
+    const DocumentOutline::Node& style = *nodeAtPath(*outline, {0, 1});
+    EXPECT_EQ(folded.mid(style.start, style.end - style.start),
+              QStringLiteral("<style>a{}</\u017Ftyle></style>"));
 }
 
 TEST(DocumentOutlineTest, TextsOutsideThePlainSubsetHaveNone) {
