@@ -62,6 +62,8 @@ PreviewPane::PreviewPane(ThwHTML& document, EditorHost& host, QWidget* parent)
 }
 
 PreviewPane::~PreviewPane() {
+    // Scripts still under way report back while the page goes: nothing follows from them then.
+    m_closing = true;
     // The page goes before the profile it uses, and the scheme handler, which answers from the
     // site, goes before the site: requests still under way must not reach either.
     delete m_view;
@@ -217,8 +219,11 @@ void PreviewPane::rewriteDocument() {
             .arg(QString::fromUtf8(arguments));
     m_keepScroll = false;
     // In the preview's own script world: the menu's scripts see none of its names.
-    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                          [this](const QVariant&) { finishUpdate(); });
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [this](const QVariant&) {
+        if (!m_closing) {
+            finishUpdate();
+        }
+    });
 }
 
 void PreviewPane::patchDocument(const DocumentPatch& patch) {
@@ -251,11 +256,19 @@ void PreviewPane::patchDocument(const DocumentPatch& patch) {
             .arg(QString::fromUtf8(arguments));
     m_keepScroll = false;
     m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [this](const QVariant& patched) {
+        if (m_closing) {
+            return;
+        }
         if (patched.toBool()) {
             finishUpdate();
-        } else {
-            rewriteDocument();
+            return;
         }
+        // Refused: the view holds another document than the one the patch was made for. The
+        // change is followed once more as if nothing were shown in place, which writes it whole.
+        m_shown.reset();
+        m_updating = false;
+        m_refreshPending = false;
+        refresh();
     });
 }
 

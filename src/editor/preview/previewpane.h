@@ -111,4 +111,5 @@ private:
     // the document it left.
     bool m_updating = false;
     bool m_refreshPending = false;
+    bool m_closing = false;
 };

@@ -399,6 +399,15 @@ TEST_F(PreviewTest, AnUpdateInPlaceGivesTheDocumentALoadGives) {
          QStringLiteral("document.body.textContent.includes('Anfahrt')"), true},
         {"a colour in the head's style", [&] { window->Document().SetColor(1, 0x00123456); },
          QStringLiteral("getComputedStyle(document.body).color === 'rgb(86, 52, 18)'"), true},
+        // As a script the menu starts from a link, or the user opening a details element, would.
+        {"a caption after the menu's own nodes were changed",
+         [&] {
+             evaluate(QStringLiteral("document.querySelector('nav').dataset.touched = 'ja'"));
+             renameTopItem(2, QStringLiteral("Dritte"));
+         },
+         QStringLiteral("document.body.textContent.includes('Dritte')"), false},
+        {"a caption after that", [&] { renameTopItem(2, QStringLiteral("Drei")); },
+         QStringLiteral("document.body.textContent.includes('Drei')"), true},
         {"another set", [&] { chooseSet(QStringLiteral("Baum")); },
          QStringLiteral(
              "!document.querySelector('nav.menu') && document.body.textContent.includes('Anfahrt')"),
