@@ -2,6 +2,7 @@
 // shown in a web view that follows every change a moment after the last one.
 #include "previewpane.h"
 
+#include "documentpatch.h"
 #include "previewpage.h"
 #include "previewscheme.h"
 #include "previewschemehandler.h"
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -60,6 +62,8 @@ PreviewPane::PreviewPane(ThwHTML& document, EditorHost& host, QWidget* parent)
 }
 
 PreviewPane::~PreviewPane() {
+    // Scripts still under way report back while the page goes: nothing follows from them then.
+    m_closing = true;
     // The page goes before the profile it uses, and the scheme handler, which answers from the
     // site, goes before the site: requests still under way must not reach either.
     delete m_view;
@@ -113,6 +117,10 @@ void PreviewPane::showEvent(QShowEvent* event) {
 
 void PreviewPane::refresh() {
     m_debounce.stop();
+    if (m_updating) {
+        m_refreshPending = true;
+        return;
+    }
     if (!isVisible() || m_view == nullptr) {
         return;
     }
@@ -159,26 +167,120 @@ void PreviewPane::load(const QUrl& url) {
     m_scroll = m_page->scrollPosition();
     m_ownUrl = url;
     if (m_keepScroll && !m_loading) {
-        if (const std::optional<QString> text = m_site.menuFileText(url)) {
-            rewriteDocument(*text);
+        if (std::optional<QString> text = m_site.menuFileText(url)) {
+            updateDocument(url, std::move(*text));
             return;
         }
     }
+    m_shown.reset();
     m_page->load(url);
 }
 
-void PreviewPane::rewriteDocument(const QString& text) {
+void PreviewPane::updateDocument(const QUrl& url, QString text) {
     // The same file once more: its new text replaces the document in place, which spares the
-    // browser a navigation (most of the time of an update on a small file) and keeps the
-    // scroll position. The document's scripts run again as they would on a load.
-    const QByteArray literal = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    const QString script = QStringLiteral("(function (text, x, y) { document.open(); document.write(text); "
-                                          "document.close(); window.scrollTo(x, y); })(%1[0], %2, %3);")
-                               .arg(QString::fromUtf8(literal))
-                               .arg(m_scroll.x())
-                               .arg(m_scroll.y());
+    // browser a navigation and keeps the scroll position. Where both texts have an outline, only
+    // the nodes that changed are replaced, and the browser parses, styles and lays out no more
+    // than those.
+    m_updating = true;
+    std::optional<DocumentOutline> outline = DocumentOutline::of(text);
+    std::optional<DocumentPatch> patch;
+    if (m_shown && m_shown->url == url && m_shown->outline && outline) {
+        patch = documentPatch(*m_shown->outline, m_shown->text, *outline, text);
+    }
+    m_shown = Shown{url, std::move(text), std::move(outline)};
+    if (patch) {
+        patchDocument(*patch);
+    } else {
+        rewriteDocument();
+    }
+}
+
+void PreviewPane::rewriteDocument() {
+    // The document's scripts run again as they would on a load. A document with an outline is
+    // watched from then on: the next patch is only made while no one else has changed the nodes
+    // (a script the menu starts from a link, the user opening a details element).
+    const QByteArray arguments =
+        QJsonDocument(QJsonArray{m_shown->text, m_scroll.x(), m_scroll.y(), m_shown->outline.has_value()})
+            .toJson(QJsonDocument::Compact);
+    const QString script =
+        QStringLiteral(
+            "(function (text, x, y, watch) {"
+            "  const shown = window.pavonetPreview;"
+            "  if (shown && shown.watcher) { shown.watcher.disconnect(); }"
+            "  document.open(); document.write(text); document.close(); window.scrollTo(x, y);"
+            "  const preview = window.pavonetPreview = {url: location.href, touched: false};"
+            "  if (watch) {"
+            "    preview.watcher = new MutationObserver(() => {"
+            "      preview.touched = true; preview.watcher.disconnect(); });"
+            "    preview.watcher.observe(document, {subtree: true, childList: true, attributes: true,"
+            "                                       characterData: true});"
+            "  }"
+            "}).apply(null, %1);")
+            .arg(QString::fromUtf8(arguments));
     m_keepScroll = false;
-    m_page->runJavaScript(script, [this](const QVariant&) { emit updated(); });
+    // In the preview's own script world: the menu's scripts see none of its names.
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [this](const QVariant&) {
+        if (!m_closing) {
+            finishUpdate();
+        }
+    });
+}
+
+void PreviewPane::patchDocument(const DocumentPatch& patch) {
+    QJsonArray path;
+    for (int index : patch.path) {
+        path.append(index);
+    }
+    const QByteArray arguments =
+        QJsonDocument(QJsonArray{path, patch.parentName, patch.childCount, patch.from, patch.to, patch.html})
+            .toJson(QJsonDocument::Compact);
+    // Refused (false) when the document is not the one the patch was made for: another document
+    // was loaded, or its nodes were changed since they were written.
+    const QString script =
+        QStringLiteral(
+            "(function (path, name, count, from, to, html) {"
+            "  const preview = window.pavonetPreview;"
+            "  if (!preview || !preview.watcher || preview.touched || preview.url !== location.href ||"
+            "      preview.watcher.takeRecords().length > 0) { return false; }"
+            "  let parent = document.documentElement;"
+            "  for (const index of path) { parent = parent ? parent.childNodes[index] : null; }"
+            "  if (!parent || parent.nodeName.toLowerCase() !== name ||"
+            "      parent.childNodes.length !== count) { return false; }"
+            "  const range = document.createRange();"
+            "  range.setStart(parent, from); range.setEnd(parent, to);"
+            "  range.deleteContents();"
+            "  if (html) { range.insertNode(range.createContextualFragment(html)); }"
+            "  preview.watcher.takeRecords();"
+            "  return true;"
+            "}).apply(null, %1);")
+            .arg(QString::fromUtf8(arguments));
+    m_keepScroll = false;
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [this](const QVariant& patched) {
+        if (m_closing) {
+            return;
+        }
+        if (patched.toBool()) {
+            finishUpdate();
+            return;
+        }
+        // Refused: the view holds another document than the one the patch was made for. The
+        // change is followed once more as if nothing were shown in place, which writes it whole.
+        m_shown.reset();
+        m_updating = false;
+        m_refreshPending = false;
+        refresh();
+    });
+}
+
+void PreviewPane::finishUpdate() {
+    m_updating = false;
+    if (m_refreshPending) {
+        // A change came while this update was under way: the preview follows it now.
+        m_refreshPending = false;
+        refresh();
+        return;
+    }
+    emit updated();
 }
 
 void PreviewPane::urlChanged(const QUrl& url) {
@@ -187,6 +289,7 @@ void PreviewPane::urlChanged(const QUrl& url) {
     }
     // A click inside the preview: a menu file, a page beside the output file, or a notice.
     m_ownUrl = QUrl();
+    m_shown.reset();
     m_keepScroll = false;
     if (const std::optional<const MenuItem*> open = m_site.menuFileItem(url)) {
         m_shownItem = *open;
@@ -213,6 +316,7 @@ void PreviewPane::outsideLinkClicked(const QUrl& address) {
     m_followsMenuFile = false;
     const QUrl notice = m_site.keepLinkNotice(address);
     m_ownUrl = QUrl();
+    m_shown.reset();
     m_page->load(notice);
 }
 

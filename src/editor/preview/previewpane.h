@@ -4,6 +4,7 @@
 // phones.
 #pragma once
 
+#include "documentoutline.h"
 #include "previewsite.h"
 
 #include <QPointF>
@@ -11,6 +12,7 @@
 #include <QUrl>
 #include <QWidget>
 
+struct DocumentPatch;
 class EditorHost;
 class MenuItem;
 class PreviewPage;
@@ -64,7 +66,12 @@ protected:
 private:
     void ensureView();
     void load(const QUrl& url);
-    void rewriteDocument(const QString& text);
+    // Brings the shown document of url to text in place: the nodes that changed, or all of it.
+    void updateDocument(const QUrl& url, QString text);
+    // Writes the whole text of m_shown into the document, or only the nodes the patch replaces.
+    void rewriteDocument();
+    void patchDocument(const DocumentPatch& patch);
+    void finishUpdate();
     void urlChanged(const QUrl& url);
     void loadFinished(bool ok);
     void outsideLinkClicked(const QUrl& address);
@@ -92,4 +99,17 @@ private:
     bool m_keepScroll = false;
     bool m_loading = false;
     QPointF m_scroll;
+    // The menu file the view holds as written in place (nothing after a navigation), with its
+    // outline when it has one: the next change of that file may then replace only what changed.
+    struct Shown {
+        QUrl url;
+        QString text;
+        std::optional<DocumentOutline> outline;
+    };
+    std::optional<Shown> m_shown;
+    // One update is under way at a time; a change meanwhile is followed when it is done, against
+    // the document it left.
+    bool m_updating = false;
+    bool m_refreshPending = false;
+    bool m_closing = false;
 };

@@ -1,6 +1,7 @@
 // The live preview in the main window, with the real web view: the example's menu, edits that
 // appear a moment after they are made, the menu's own links inside the preview, the width
-// presets, the messages in place of a menu, and nothing written into the output folder.
+// presets, the messages in place of a menu, updates in place that leave the document a load of the
+// same text gives, and nothing written into the output folder.
 #include "documenthistory.h"
 #include "hwhtml.h"
 #include "mainform.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -29,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -74,6 +77,28 @@ QString qtPath(const fs::path& path) {
     return QString::fromStdString(path.string());
 }
 
+// What script gives in page.
+QVariant evaluateIn(QWebEnginePage& page, const QString& script) {
+    QVariant result;
+    bool done = false;
+    QEventLoop loop;
+    page.runJavaScript(script, [&](const QVariant& value) {
+        result = value;
+        done = true;
+        loop.quit();
+    });
+    QTimer::singleShot(kWaitMilliseconds, &loop, &QEventLoop::quit);
+    if (!done) {
+        loop.exec();
+    }
+    return result;
+}
+
+// The whole document of page as the browser holds it, doctype included.
+QString serializedDocument(QWebEnginePage& page) {
+    return evaluateIn(page, QStringLiteral("new XMLSerializer().serializeToString(document)")).toString();
+}
+
 class PreviewTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -84,6 +109,15 @@ protected:
         // The shipped sets of the build, and one that names no level entries.
         fs::copy(fs::path(PAVONET_BIN_DIR) / "templates", folder / "templates", fs::copy_options::recursive);
         folder.write("templates/Leer/template.ini", "[Main]\r\nall_in_one=0\r\n");
+        // And one whose header has a script that sets state on load.
+        fs::copy(folder / "templates" / "Navigation", folder / "templates" / "Skript",
+                 fs::copy_options::recursive);
+        std::string header = TempDir::read(folder / "templates/Skript/Header.txt");
+        header.replace(header.find("</head>"), 0,
+                       "<script>document.addEventListener('DOMContentLoaded', function () {\r\n"
+                       "  document.body.dataset.items = document.querySelectorAll('li').length;\r\n"
+                       "});</script>\r\n");
+        folder.write("templates/Skript/Header.txt", header);
         fs::create_directories(folder / "out");
 
         openWindow();
@@ -122,20 +156,14 @@ protected:
     }
 
     // What script gives in the page shown now.
-    QVariant evaluate(const QString& script) {
-        QVariant result;
-        bool done = false;
-        QEventLoop loop;
-        pane->view()->page()->runJavaScript(script, [&](const QVariant& value) {
-            result = value;
-            done = true;
-            loop.quit();
-        });
-        QTimer::singleShot(kWaitMilliseconds, &loop, &QEventLoop::quit);
-        if (!done) {
-            loop.exec();
-        }
-        return result;
+    QVariant evaluate(const QString& script) { return evaluateIn(*pane->view()->page(), script); }
+    // The document a load of the file shown now gives, in a page of its own.
+    QString loadedAfresh() {
+        QWebEnginePage reference(pane->view()->page()->profile());
+        QSignalSpy loaded(&reference, &QWebEnginePage::loadFinished);
+        reference.load(pane->view()->url());
+        EXPECT_TRUE(loaded.wait(kWaitMilliseconds));
+        return serializedDocument(reference);
     }
     QString text() {
         return evaluate(QStringLiteral("document.body ? document.body.textContent : ''")).toString();
@@ -342,6 +370,68 @@ TEST_F(PreviewTest, AChangeKeepsTheScrollPosition) {
     renameTopItem(0, QStringLiteral("Willkommen"));
     ASSERT_TRUE(waitForText(QStringLiteral("Willkommen")));
     WAIT_EXPECT_EQ(evaluate(QStringLiteral("window.scrollY")).toInt(), 900);
+}
+
+TEST_F(PreviewTest, AnUpdateInPlaceGivesTheDocumentALoadGives) {
+    chooseSet(QStringLiteral("Navigation"));
+    setOutputFile(QStringLiteral("menu.htm"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Sortiment")));
+    // The first change after a load writes the whole document; the following ones may replace only
+    // the nodes they change, unless the change lies outside the body and the head's texts, or the
+    // document has scripts, which must run again.
+    renameTopItem(0, QStringLiteral("Anfang"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Anfang")));
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        QString shown; // a script that is true once the preview shows the change
+        bool keepsNodes;
+    } rows[] = {
+        {"a caption", [&] { renameTopItem(1, QStringLiteral("Wir")); },
+         QStringLiteral("document.body.textContent.includes('Wir')"), true},
+        {"a new item",
+         [&] {
+             menuPage().Tiadd();
+             QApplication::processEvents();
+             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Anfahrt"));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         },
+         QStringLiteral("document.body.textContent.includes('Anfahrt')"), true},
+        {"a colour in the head's style", [&] { window->Document().SetColor(1, 0x00123456); },
+         QStringLiteral("getComputedStyle(document.body).color === 'rgb(86, 52, 18)'"), true},
+        // As a script the menu starts from a link, or the user opening a details element, would.
+        {"a caption after the menu's own nodes were changed",
+         [&] {
+             evaluate(QStringLiteral("document.querySelector('nav').dataset.touched = 'ja'"));
+             renameTopItem(2, QStringLiteral("Dritte"));
+         },
+         QStringLiteral("document.body.textContent.includes('Dritte')"), false},
+        {"a caption after that", [&] { renameTopItem(2, QStringLiteral("Drei")); },
+         QStringLiteral("document.body.textContent.includes('Drei')"), true},
+        {"another set", [&] { chooseSet(QStringLiteral("Baum")); },
+         QStringLiteral(
+             "!document.querySelector('nav.menu') && document.body.textContent.includes('Anfahrt')"),
+         false},
+        {"a set whose header has a script", [&] { chooseSet(QStringLiteral("Skript")); },
+         QStringLiteral("!!document.querySelector('nav.menu') && document.body.dataset.items !== undefined"),
+         false},
+        {"a caption in that set", [&] { renameTopItem(1, QStringLiteral("Uns")); },
+         QStringLiteral(
+             "document.body.textContent.includes('Uns') && document.body.dataset.items !== undefined"),
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        evaluate(QStringLiteral("window.keptNode = document.querySelector('body > *'); 0"));
+        row.change();
+        WAIT_EXPECT_TRUE(evaluate(row.shown).toBool());
+        // A change that needs more than one update has had all of them.
+        runEvents(300);
+        EXPECT_EQ(serializedDocument(*pane->view()->page()), loadedAfresh());
+        EXPECT_EQ(evaluate(QStringLiteral("!!window.keptNode && window.keptNode.isConnected")).toBool(),
+                  row.keepsNodes);
+    }
+    EXPECT_TRUE(dialogs.calls.empty());
 }
 
 TEST_F(PreviewTest, WidthPresets) {
