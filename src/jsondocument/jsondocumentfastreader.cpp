@@ -12,6 +12,7 @@
 #include "jsondocumentutf8.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -29,13 +30,59 @@ struct GiveUp {};
 // are left to the library's parser, which does not recurse.
 constexpr int kMaxSkippedDepth = 64;
 
-bool isAsciiOnly(std::string_view text) {
-    for (const char byte : text) {
-        if (static_cast<unsigned char>(byte) >= 0x80) {
-            return false;
+// The text is scanned eight bytes at a time where it can be: plain runs inside strings and the
+// blanks of indentation make up most of a large document.
+constexpr std::size_t kWordSize = 8;
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
+
+// The eight bytes at at, the first in the lowest byte whatever the machine's byte order.
+std::uint64_t wordAt(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) {
+        std::uint64_t swapped = 0;
+        for (std::size_t byte = 0; byte < sizeof word; ++byte) {
+            swapped = (swapped << 8) | ((word >> (8 * byte)) & 0xFF);
         }
+        word = swapped;
     }
-    return true;
+    return word;
+}
+
+// The high bit of every zero byte of word. Exact for the lowest one; a borrow may mark a byte
+// above it as well, which never matters, since only the first marked byte is used.
+constexpr std::uint64_t zeroBytes(std::uint64_t word) {
+    return (word - kOnes) & ~word & kHighBits;
+}
+
+// The high bit of every byte of word that is not zero, exact for every byte (nothing carries from
+// one byte into the next).
+constexpr std::uint64_t nonZeroBytes(std::uint64_t word) {
+    return (((word & kLowBits) + kLowBits) | word) & kHighBits;
+}
+
+// The bytes that end a plain run inside a string: a quotation mark, a backslash, a control
+// character and the bytes of a UTF-8 sequence. Exact for the lowest one, as zeroBytes.
+constexpr std::uint64_t stringStops(std::uint64_t word) {
+    return zeroBytes(word ^ (kOnes * '"')) | zeroBytes(word ^ (kOnes * '\\')) |
+           (((word - kOnes * 0x20) | word) & kHighBits);
+}
+
+// The bytes that are not blanks (space, line feed, carriage return, tab), exact for every byte.
+constexpr std::uint64_t nonBlanks(std::uint64_t word) {
+    return nonZeroBytes(word ^ (kOnes * ' ')) & nonZeroBytes(word ^ (kOnes * '\n')) &
+           nonZeroBytes(word ^ (kOnes * '\r')) & nonZeroBytes(word ^ (kOnes * '\t'));
+}
+
+// The position, counted from 0, of the lowest byte marked in a mask of high bits.
+std::size_t firstMarkedByte(std::uint64_t marks) {
+    return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+}
+
+bool isStringStop(unsigned char byte) {
+    return byte == '"' || byte == '\\' || byte < 0x20 || byte >= 0x80;
 }
 
 // The length of the well-formed UTF-8 sequence at text[0] (RFC 3629: no overlong forms, no
@@ -117,13 +164,39 @@ private:
     }
 
     void skipBlanks() {
+        const char* data = m_text.data();
+        while (m_at + kWordSize <= m_text.size()) {
+            const std::uint64_t found = nonBlanks(wordAt(data + m_at));
+            if (found != 0) {
+                m_at += firstMarkedByte(found);
+                return;
+            }
+            m_at += kWordSize;
+        }
         while (m_at < m_text.size()) {
-            const char c = m_text[m_at];
+            const char c = data[m_at];
             if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
                 return;
             }
             ++m_at;
         }
+    }
+
+    // Where the plain run of string bytes (no quotation mark, backslash, control character or
+    // byte of a UTF-8 sequence) that begins at at ends.
+    std::size_t plainRunEnd(std::size_t at) const {
+        const char* data = m_text.data();
+        while (at + kWordSize <= m_text.size()) {
+            const std::uint64_t found = stringStops(wordAt(data + at));
+            if (found != 0) {
+                return at + firstMarkedByte(found);
+            }
+            at += kWordSize;
+        }
+        while (at < m_text.size() && !isStringStop(static_cast<unsigned char>(data[at]))) {
+            ++at;
+        }
+        return at;
     }
 
     void expect(char c) {
@@ -159,20 +232,14 @@ private:
     }
 
     // The string that begins here (at its quotation mark) as UTF-8: a view into the text when it
-    // holds no escape, else the decoded bytes in scratch.
-    std::string_view readString(std::string& scratch) {
+    // holds no escape, else the decoded bytes in scratch. ascii tells whether it is ASCII alone.
+    std::string_view readString(std::string& scratch, bool& ascii) {
         expect('"');
         const std::size_t begin = m_at;
+        ascii = true;
         // The common case: no escape, no control character, plain ASCII or well-formed UTF-8.
         for (;;) {
-            const char* data = m_text.data();
-            while (m_at < m_text.size()) {
-                const auto byte = static_cast<unsigned char>(data[m_at]);
-                if (byte == '"' || byte == '\\' || byte < 0x20 || byte >= 0x80) {
-                    break;
-                }
-                ++m_at;
-            }
+            m_at = plainRunEnd(m_at);
             const auto byte = static_cast<unsigned char>(peek());
             if (byte == '"') {
                 ++m_at;
@@ -183,6 +250,7 @@ private:
                 if (length == 0) {
                     throw GiveUp{};
                 }
+                ascii = false;
                 m_at += length;
                 continue;
             }
@@ -206,6 +274,7 @@ private:
                 if (length == 0) {
                     throw GiveUp{};
                 }
+                ascii = false;
                 scratch.append(m_text.substr(m_at, length));
                 m_at += length;
                 continue;
@@ -252,6 +321,7 @@ private:
                     }
                     c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
                 }
+                ascii = ascii && c < 0x80;
                 appendUtf8(scratch, c);
                 break;
             }
@@ -259,6 +329,11 @@ private:
                 throw GiveUp{};
             }
         }
+    }
+
+    std::string_view readString(std::string& scratch) {
+        bool ascii = true;
+        return readString(scratch, ascii);
     }
 
     char32_t readHex4() {
@@ -282,10 +357,10 @@ private:
         return value;
     }
 
-    // A field's text in Windows-1252: ASCII as it stands, anything else converted; a character
-    // that Windows-1252 cannot hold is a fault, left to the library's reader to report.
-    std::string_view cp1252Text(std::string_view utf8, std::string& converted) {
-        if (isAsciiOnly(utf8)) {
+    // A field's text in Windows-1252: ASCII as it stands, anything else converted into converted;
+    // a character that Windows-1252 cannot hold is a fault, left to the library's reader to report.
+    static std::string_view cp1252Text(std::string_view utf8, bool ascii, std::string& converted) {
+        if (ascii) {
             return utf8;
         }
         // U+00A0 to U+00FF (two bytes of UTF-8, which readString found well-formed) are the same
@@ -321,7 +396,9 @@ private:
         skipBlanks();
         std::string scratch;
         std::string converted;
-        return std::string(cp1252Text(readString(scratch), converted));
+        bool ascii = true;
+        const std::string_view utf8 = readString(scratch, ascii);
+        return std::string(cp1252Text(utf8, ascii, converted));
     }
 
     // A value the document does not read, of any kind, checked for its syntax only.
@@ -479,10 +556,10 @@ private:
     // far, or at its end; texts after its children are set then, as the library's reader does.
     void readItem(MenuItem& parent, int depth) {
         enum Field { Caption, Link, Target, LinkId, Children };
+        // The views point into the JSON text, or into the reader's rooms for the field (decoded
+        // escapes, converted texts), which the items below this one reuse: once this item is
+        // made, they point to its own texts instead.
         std::array<std::string_view, 4> texts{};
-        // Room for the converted texts (not ASCII or with escapes); the views point here or into
-        // the JSON text.
-        std::array<std::string, 4> held;
         MenuItem* item = nullptr;
         bool textsAfterChildren = false;
         if (!closesAtOnce('}')) {
@@ -505,16 +582,15 @@ private:
                 if (field == Children) {
                     expect('[');
                     item = &makeItem(parent, texts);
+                    const TMTItem& data = *item->Data();
+                    texts = {item->Caption().view(), data.Link.view(), data.Target.view(),
+                             data.LinkID.view()};
                     readItems(*item, depth + 1);
                     continue;
                 }
-                std::string scratch;
-                const std::string_view utf8 = readString(scratch);
-                texts[field] = cp1252Text(utf8, held[field]);
-                if (!scratch.empty() && texts[field].data() == scratch.data()) {
-                    held[field] = std::move(scratch); // an ASCII text with escapes
-                    texts[field] = held[field];
-                }
+                bool ascii = true;
+                const std::string_view utf8 = readString(m_escaped[field], ascii);
+                texts[field] = cp1252Text(utf8, ascii, m_converted[field]);
                 textsAfterChildren = textsAfterChildren || item != nullptr;
             } while (another('}'));
         }
@@ -544,6 +620,9 @@ private:
     MenuTree& m_tree;
     std::string m_scratch;
     std::string m_keyScratch;
+    // The item fields' decoded escapes and converted texts, by field.
+    std::array<std::string, 4> m_escaped;
+    std::array<std::string, 4> m_converted;
     std::vector<std::pair<const SettingKey*, std::string>> m_settings;
     std::vector<std::pair<std::string, std::string>> m_variables;
 };
