@@ -10,11 +10,15 @@
 #include "jsondocument.h"
 #include "jsondocumentsettings.h"
 #include "jsondocumentutf8.h"
+#include "parallelphases.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +29,11 @@ namespace {
 
 // Thrown to give up; never leaves this file.
 struct GiveUp {};
+
+// The top items of a document of at least this many bytes per thread are read on several threads.
+constexpr std::size_t kBytesPerThread = std::size_t{4} * 1024 * 1024;
+// Parts per thread, so that a thread slowed by the machine's other work leaves its share to others.
+constexpr std::size_t kPartsPerThread = 4;
 
 // How deep a value that the document does not read ("name", "format") may nest here; deeper ones
 // are left to the library's parser, which does not recurse.
@@ -129,8 +138,13 @@ class FastReader {
 public:
     FastReader(std::string_view text, ThwHTML& document)
         : m_text(text)
-        , m_document(document)
+        , m_document(&document)
         , m_tree(document.Tree()) {}
+    // A reader of a part of the top items only, from at on, into a tree of its own.
+    FastReader(std::string_view text, std::size_t at, MenuTree& tree)
+        : m_text(text)
+        , m_at(at)
+        , m_tree(tree) {}
 
     void read() {
         skipBlanks();
@@ -148,10 +162,10 @@ public:
             }
         }
         for (const auto& [row, text] : m_settings) {
-            setSetting(m_document, *row, text);
+            setSetting(*m_document, *row, text);
         }
         for (auto& [name, value] : m_variables) {
-            m_document.Variables().Add(std::move(name), std::move(value), false);
+            m_document->Variables().Add(std::move(name), std::move(value), false);
         }
     }
 
@@ -486,7 +500,7 @@ private:
             } else if (key == "items") {
                 seen.mark(3);
                 expect('[');
-                readItems(m_tree.Root(), 1);
+                readTopItems();
             } else if (key == "variables") {
                 seen.mark(4);
                 expect('[');
@@ -535,6 +549,131 @@ private:
             }
             m_variables.emplace_back(std::move(name), std::move(value));
         } while (another(']'));
+    }
+
+    // The top items, whose list's "[" was read: on several threads when the list is long and
+    // its items can be told apart by their indentation, else one after another.
+    void readTopItems() {
+        const std::size_t begin = m_at;
+        if (!readTopItemsInParts()) {
+            m_at = begin;
+            readItems(m_tree.Root(), 1);
+        }
+    }
+
+    // Where the top item that begins here (at its "{") is found again: as a line break, the
+    // blanks that indent it and its "{". Empty when it does not begin a line.
+    std::string_view topItemMark() const {
+        std::size_t lineStart = m_at;
+        while (lineStart > 0 && (m_text[lineStart - 1] == ' ' || m_text[lineStart - 1] == '\t')) {
+            --lineStart;
+        }
+        if (lineStart == 0 || m_text[lineStart - 1] != '\n') {
+            return {};
+        }
+        return m_text.substr(lineStart - 1, m_at + 1 - (lineStart - 1));
+    }
+
+    // Where, from at on and before limit, a line begins with mark (the "{" of what may be a top
+    // item, as indented as the first); npos when none does.
+    std::size_t findTopItemMark(std::string_view mark, std::size_t at, std::size_t limit) const {
+        const std::size_t indent = mark.size() - 1;
+        while (at < limit) {
+            const void* found = std::memchr(m_text.data() + at, '{', limit - at);
+            if (found == nullptr) {
+                return std::string_view::npos;
+            }
+            const auto brace = static_cast<std::size_t>(static_cast<const char*>(found) - m_text.data());
+            if (brace >= indent && m_text.substr(brace - indent, mark.size()) == mark) {
+                return brace;
+            }
+            at = brace + 1;
+        }
+        return std::string_view::npos;
+    }
+
+    // Reads the top items in parts on several threads, each part into a tree of its own, the
+    // trees joined in order at the end. A part begins where a line begins with a "{" indented as
+    // the first top item's; that this is a top item and not one further down is known only when
+    // the part before has ended exactly there. False, with nothing read into the document's tree,
+    // when there is one part only or a part did not end where the next began: the caller then
+    // reads the list from its start as one.
+    bool readTopItemsInParts() {
+        const unsigned threads = ThreadsFor(m_text.size() - m_at, kBytesPerThread);
+        if (threads <= 1 || closesAtOnce(']')) {
+            return false;
+        }
+        skipBlanks();
+        const std::string_view mark = topItemMark();
+        if (mark.empty()) {
+            return false;
+        }
+        // Where each part begins: the first top item, then the first item so marked after each
+        // of evenly spread places, if any before the next place.
+        const std::size_t wanted = std::size_t{threads} * kPartsPerThread;
+        const std::size_t span = m_text.size() - m_at;
+        std::vector<std::size_t> starts{m_at};
+        for (std::size_t part = 1; part < wanted; ++part) {
+            const std::size_t from = std::max(m_at + span * part / wanted, starts.back() + 1);
+            const std::size_t start = findTopItemMark(mark, from, m_at + span * (part + 1) / wanted);
+            if (start != std::string_view::npos) {
+                starts.push_back(start);
+            }
+        }
+        if (starts.size() < 2) {
+            return false;
+        }
+        const std::size_t parts = starts.size();
+        std::vector<std::unique_ptr<MenuTree>> trees(parts);
+        std::vector<std::size_t> ends(parts);
+        std::atomic<bool> failed{false};
+        const std::array<RangeWork, 1> work{[&](std::size_t begin, std::size_t end) {
+            for (std::size_t part = begin; part < end && !failed.load(std::memory_order_relaxed); ++part) {
+                trees[part] = std::make_unique<MenuTree>();
+                FastReader reader(m_text, starts[part], *trees[part]);
+                const std::size_t next = part + 1 < parts ? starts[part + 1] : std::string_view::npos;
+                try {
+                    if (!reader.readTopItemsUpTo(next)) {
+                        failed = true;
+                    }
+                } catch (const GiveUp&) {
+                    failed = true;
+                }
+                ends[part] = reader.m_at;
+            }
+        }};
+        RunPhasesInParallel(parts, threads, work);
+        if (failed) {
+            return false;
+        }
+        for (const std::unique_ptr<MenuTree>& tree : trees) {
+            m_tree.AppendLoadedChildrenOf(m_tree.Root(), *tree);
+        }
+        m_at = ends.back();
+        return true;
+    }
+
+    // Reads top items, the first beginning here (at its "{"), as children of this reader's root:
+    // up to the item that begins at next, or to the end of the list when next is npos (its "]"
+    // read). False when the list does not reach next or passes it in the middle of an item.
+    bool readTopItemsUpTo(std::size_t next) {
+        for (;;) {
+            expect('{');
+            readItem(m_tree.Root(), 1);
+            skipBlanks();
+            const char c = peek();
+            ++m_at;
+            if (c == ']') {
+                return next == std::string_view::npos;
+            }
+            if (c != ',') {
+                throw GiveUp{};
+            }
+            skipBlanks();
+            if (m_at >= next) {
+                return m_at == next;
+            }
+        }
     }
 
     // The items of a list whose "[" was read, as children of parent at menu depth depth.
@@ -616,7 +755,8 @@ private:
 
     std::string_view m_text;
     std::size_t m_at = 0;
-    ThwHTML& m_document;
+    // Null for a reader of a part of the top items.
+    ThwHTML* m_document = nullptr;
     MenuTree& m_tree;
     std::string m_scratch;
     std::string m_keyScratch;

@@ -33,6 +33,10 @@ public:
     // filled again from the first, so a document loaded anew uses memory already mapped and warm.
     void Reuse() noexcept;
 
+    // Takes over the chunks that other has filled, with the texts in them, which stay where they
+    // are; other is left with its spare chunks only.
+    void TakeChunks(TextStore& other);
+
 private:
     std::string_view storeInNextChunk(std::string_view text);
 
