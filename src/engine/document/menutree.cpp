@@ -326,10 +326,12 @@ void MenuTree::AppendLoadedChildrenOf(MenuItem& parent, MenuTree& other) {
     if (&other == this || other.m_root->m_children.empty()) {
         return;
     }
-    // Room first: nothing after the observers heard of the first insertion may fail.
+    // Room first: once the first of other's storage is taken over, nothing may fail.
     std::vector<MenuItem*>& children = parent.m_children;
     children.reserve(children.size() + other.m_root->m_children.size());
     m_keptTexts.reserve(m_keptTexts.size() + other.m_keptTexts.size());
+    m_pool.MakeRoomForBlocksOf(other.m_pool);
+    m_texts.MakeRoomForChunksOf(other.m_texts);
     m_pool.TakeBlocks(other.m_pool);
     m_texts.TakeChunks(other.m_texts);
     // The bytes kept last here stay the ones a load of this tree points into.

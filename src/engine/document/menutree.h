@@ -183,8 +183,8 @@ public:
     // children, together with the storage they lie in (slots, texts, kept bytes), so that parts
     // of a load may be read into trees of their own on several threads and joined. The observers
     // hear of one insertion per child moved (Count includes all of them from the first on); the
-    // removal hook is not called. other must have no
-    // detached subtree; it is left with nothing but its root.
+    // removal hook is not called. other must have no detached subtree; it is left with nothing
+    // but its root. A failure (no memory) changes neither tree.
     void AppendLoadedChildrenOf(MenuItem& parent, MenuTree& other);
     // Keeps bytes (a project file just read) for as long as loaded items may point into them,
     // that is until the tree is emptied, and returns where they now lie.

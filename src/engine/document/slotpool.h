@@ -47,14 +47,16 @@ public:
         m_freshEnd = nullptr;
     }
 
+    // Makes room for TakeBlocks(other), which then allocates nothing.
+    void MakeRoomForBlocksOf(const SlotPool& other) { m_blocks.reserve(m_blocks.size() + other.m_nextBlock); }
     // Takes over every block that other has handed out, with the objects in them, which this pool
     // then takes back one at a time or all at once; other is left with its spare blocks only.
     void TakeBlocks(SlotPool& other) {
         if (other.m_nextBlock == 0) {
             return;
         }
+        MakeRoomForBlocksOf(other);
         const auto taken = other.m_blocks.begin() + static_cast<std::ptrdiff_t>(other.m_nextBlock);
-        m_blocks.reserve(m_blocks.size() + other.m_nextBlock);
         if (m_nextBlock == 0) {
             // Nothing handed out here yet: other's block being filled goes on being filled.
             m_blocks.insert(m_blocks.begin(), std::make_move_iterator(other.m_blocks.begin()),

@@ -37,9 +37,9 @@ void TextStore::TakeChunks(TextStore& other) {
     if (other.m_next == nullptr) {
         return;
     }
+    MakeRoomForChunksOf(other);
     const std::size_t count = other.m_current + 1;
     const auto taken = other.m_chunks.begin() + static_cast<std::ptrdiff_t>(count);
-    m_chunks.reserve(m_chunks.size() + count);
     if (m_next == nullptr) {
         // Nothing stored here yet: other's chunk being filled goes on being filled.
         m_chunks.insert(m_chunks.begin(), std::make_move_iterator(other.m_chunks.begin()),
