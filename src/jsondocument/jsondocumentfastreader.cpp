@@ -8,12 +8,18 @@
 #include "cp1252.h"
 #include "errors.h"
 #include "jsondocument.h"
+#include "jsondocumentscan.h"
 #include "jsondocumentsettings.h"
 #include "jsondocumentutf8.h"
+#include "parallelphases.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,46 +28,19 @@
 
 namespace {
 
+using namespace jsonscan;
+
 // Thrown to give up; never leaves this file.
 struct GiveUp {};
+
+// The top items of a document of at least this many bytes per thread are read on several threads.
+constexpr std::size_t kBytesPerThread = std::size_t{4} * 1024 * 1024;
+// Parts per thread, so that a thread slowed by the machine's other work leaves its share to others.
+constexpr std::size_t kPartsPerThread = 4;
 
 // How deep a value that the document does not read ("name", "format") may nest here; deeper ones
 // are left to the library's parser, which does not recurse.
 constexpr int kMaxSkippedDepth = 64;
-
-bool isAsciiOnly(std::string_view text) {
-    for (const char byte : text) {
-        if (static_cast<unsigned char>(byte) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The length of the well-formed UTF-8 sequence at text[0] (RFC 3629: no overlong forms, no
-// surrogates, nothing above U+10FFFF), or 0.
-std::size_t utf8SequenceLength(std::string_view text) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(0);
-    const auto continuation = [&](std::size_t at, unsigned char low, unsigned char high) {
-        return at < text.size() && byte(at) >= low && byte(at) <= high;
-    };
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return continuation(1, 0x80, 0xBF) ? 2 : 0;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
-        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
-        return continuation(1, low, high) && continuation(2, 0x80, 0xBF) ? 3 : 0;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
-        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-        return continuation(1, low, high) && continuation(2, 0x80, 0xBF) && continuation(3, 0x80, 0xBF) ? 4
-                                                                                                        : 0;
-    }
-    return 0;
-}
 
 // Which of a small object's keys have been seen, to give up on a key given twice (whose last
 // value counts at the place of the first: the library's reader handles that).
@@ -82,8 +61,13 @@ class FastReader {
 public:
     FastReader(std::string_view text, ThwHTML& document)
         : m_text(text)
-        , m_document(document)
+        , m_document(&document)
         , m_tree(document.Tree()) {}
+    // A reader of a part of the top items only, from at on, into a tree of its own.
+    FastReader(std::string_view text, std::size_t at, MenuTree& tree)
+        : m_text(text)
+        , m_at(at)
+        , m_tree(tree) {}
 
     void read() {
         skipBlanks();
@@ -101,10 +85,10 @@ public:
             }
         }
         for (const auto& [row, text] : m_settings) {
-            setSetting(m_document, *row, text);
+            setSetting(*m_document, *row, text);
         }
         for (auto& [name, value] : m_variables) {
-            m_document.Variables().Add(std::move(name), std::move(value), false);
+            m_document->Variables().Add(std::move(name), std::move(value), false);
         }
     }
 
@@ -117,13 +101,39 @@ private:
     }
 
     void skipBlanks() {
+        const char* data = m_text.data();
+        while (m_at + kWordSize <= m_text.size()) {
+            const std::uint64_t found = nonBlanks(wordAt(data + m_at));
+            if (found != 0) {
+                m_at += firstMarkedByte(found);
+                return;
+            }
+            m_at += kWordSize;
+        }
         while (m_at < m_text.size()) {
-            const char c = m_text[m_at];
+            const char c = data[m_at];
             if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
                 return;
             }
             ++m_at;
         }
+    }
+
+    // Where the plain run of string bytes (no quotation mark, backslash, control character or
+    // byte of a UTF-8 sequence) that begins at at ends.
+    std::size_t plainRunEnd(std::size_t at) const {
+        const char* data = m_text.data();
+        while (at + kWordSize <= m_text.size()) {
+            const std::uint64_t found = stringStops(wordAt(data + at));
+            if (found != 0) {
+                return at + firstMarkedByte(found);
+            }
+            at += kWordSize;
+        }
+        while (at < m_text.size() && !isStringStop(static_cast<unsigned char>(data[at]))) {
+            ++at;
+        }
+        return at;
     }
 
     void expect(char c) {
@@ -159,20 +169,14 @@ private:
     }
 
     // The string that begins here (at its quotation mark) as UTF-8: a view into the text when it
-    // holds no escape, else the decoded bytes in scratch.
-    std::string_view readString(std::string& scratch) {
+    // holds no escape, else the decoded bytes in scratch. ascii tells whether it is ASCII alone.
+    std::string_view readString(std::string& scratch, bool& ascii) {
         expect('"');
         const std::size_t begin = m_at;
+        ascii = true;
         // The common case: no escape, no control character, plain ASCII or well-formed UTF-8.
         for (;;) {
-            const char* data = m_text.data();
-            while (m_at < m_text.size()) {
-                const auto byte = static_cast<unsigned char>(data[m_at]);
-                if (byte == '"' || byte == '\\' || byte < 0x20 || byte >= 0x80) {
-                    break;
-                }
-                ++m_at;
-            }
+            m_at = plainRunEnd(m_at);
             const auto byte = static_cast<unsigned char>(peek());
             if (byte == '"') {
                 ++m_at;
@@ -183,6 +187,7 @@ private:
                 if (length == 0) {
                     throw GiveUp{};
                 }
+                ascii = false;
                 m_at += length;
                 continue;
             }
@@ -206,6 +211,7 @@ private:
                 if (length == 0) {
                     throw GiveUp{};
                 }
+                ascii = false;
                 scratch.append(m_text.substr(m_at, length));
                 m_at += length;
                 continue;
@@ -252,6 +258,7 @@ private:
                     }
                     c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
                 }
+                ascii = ascii && c < 0x80;
                 appendUtf8(scratch, c);
                 break;
             }
@@ -259,6 +266,11 @@ private:
                 throw GiveUp{};
             }
         }
+    }
+
+    std::string_view readString(std::string& scratch) {
+        bool ascii = true;
+        return readString(scratch, ascii);
     }
 
     char32_t readHex4() {
@@ -282,10 +294,10 @@ private:
         return value;
     }
 
-    // A field's text in Windows-1252: ASCII as it stands, anything else converted; a character
-    // that Windows-1252 cannot hold is a fault, left to the library's reader to report.
-    std::string_view cp1252Text(std::string_view utf8, std::string& converted) {
-        if (isAsciiOnly(utf8)) {
+    // A field's text in Windows-1252: ASCII as it stands, anything else converted into converted;
+    // a character that Windows-1252 cannot hold is a fault, left to the library's reader to report.
+    static std::string_view cp1252Text(std::string_view utf8, bool ascii, std::string& converted) {
+        if (ascii) {
             return utf8;
         }
         // U+00A0 to U+00FF (two bytes of UTF-8, which readString found well-formed) are the same
@@ -321,7 +333,9 @@ private:
         skipBlanks();
         std::string scratch;
         std::string converted;
-        return std::string(cp1252Text(readString(scratch), converted));
+        bool ascii = true;
+        const std::string_view utf8 = readString(scratch, ascii);
+        return std::string(cp1252Text(utf8, ascii, converted));
     }
 
     // A value the document does not read, of any kind, checked for its syntax only.
@@ -409,7 +423,7 @@ private:
             } else if (key == "items") {
                 seen.mark(3);
                 expect('[');
-                readItems(m_tree.Root(), 1);
+                readTopItems();
             } else if (key == "variables") {
                 seen.mark(4);
                 expect('[');
@@ -460,6 +474,131 @@ private:
         } while (another(']'));
     }
 
+    // The top items, whose list's "[" was read: on several threads when the list is long and
+    // its items can be told apart by their indentation, else one after another.
+    void readTopItems() {
+        const std::size_t begin = m_at;
+        if (!readTopItemsInParts()) {
+            m_at = begin;
+            readItems(m_tree.Root(), 1);
+        }
+    }
+
+    // Where the top item that begins here (at its "{") is found again: as a line break, the
+    // blanks that indent it and its "{". Empty when it does not begin a line.
+    std::string_view topItemMark() const {
+        std::size_t lineStart = m_at;
+        while (lineStart > 0 && (m_text[lineStart - 1] == ' ' || m_text[lineStart - 1] == '\t')) {
+            --lineStart;
+        }
+        if (lineStart == 0 || m_text[lineStart - 1] != '\n') {
+            return {};
+        }
+        return m_text.substr(lineStart - 1, m_at + 1 - (lineStart - 1));
+    }
+
+    // Where, from at on and before limit, a line begins with mark (the "{" of what may be a top
+    // item, as indented as the first); npos when none does.
+    std::size_t findTopItemMark(std::string_view mark, std::size_t at, std::size_t limit) const {
+        const std::size_t indent = mark.size() - 1;
+        while (at < limit) {
+            const void* found = std::memchr(m_text.data() + at, '{', limit - at);
+            if (found == nullptr) {
+                return std::string_view::npos;
+            }
+            const auto brace = static_cast<std::size_t>(static_cast<const char*>(found) - m_text.data());
+            if (brace >= indent && m_text.substr(brace - indent, mark.size()) == mark) {
+                return brace;
+            }
+            at = brace + 1;
+        }
+        return std::string_view::npos;
+    }
+
+    // Reads the top items in parts on several threads, each part into a tree of its own, the
+    // trees joined in order at the end. A part begins where a line begins with a "{" indented as
+    // the first top item's; that this is a top item and not one further down is known only when
+    // the part before has ended exactly there. False, with nothing read into the document's tree,
+    // when there is one part only or a part did not end where the next began: the caller then
+    // reads the list from its start as one.
+    bool readTopItemsInParts() {
+        const unsigned threads = ThreadsFor(m_text.size() - m_at, kBytesPerThread);
+        if (threads <= 1 || closesAtOnce(']')) {
+            return false;
+        }
+        skipBlanks();
+        const std::string_view mark = topItemMark();
+        if (mark.empty()) {
+            return false;
+        }
+        // Where each part begins: the first top item, then the first item so marked after each
+        // of evenly spread places, if any before the next place.
+        const std::size_t wanted = std::size_t{threads} * kPartsPerThread;
+        const std::size_t span = m_text.size() - m_at;
+        std::vector<std::size_t> starts{m_at};
+        for (std::size_t part = 1; part < wanted; ++part) {
+            const std::size_t from = std::max(m_at + span * part / wanted, starts.back() + 1);
+            const std::size_t start = findTopItemMark(mark, from, m_at + span * (part + 1) / wanted);
+            if (start != std::string_view::npos) {
+                starts.push_back(start);
+            }
+        }
+        if (starts.size() < 2) {
+            return false;
+        }
+        const std::size_t parts = starts.size();
+        std::vector<std::unique_ptr<MenuTree>> trees(parts);
+        std::vector<std::size_t> ends(parts);
+        std::atomic<bool> failed{false};
+        const std::array<RangeWork, 1> work{[&](std::size_t begin, std::size_t end) {
+            for (std::size_t part = begin; part < end && !failed.load(std::memory_order_relaxed); ++part) {
+                trees[part] = std::make_unique<MenuTree>();
+                FastReader reader(m_text, starts[part], *trees[part]);
+                const std::size_t next = part + 1 < parts ? starts[part + 1] : std::string_view::npos;
+                try {
+                    if (!reader.readTopItemsUpTo(next)) {
+                        failed = true;
+                    }
+                } catch (const GiveUp&) {
+                    failed = true;
+                }
+                ends[part] = reader.m_at;
+            }
+        }};
+        RunPhasesInParallel(parts, threads, work);
+        if (failed) {
+            return false;
+        }
+        for (const std::unique_ptr<MenuTree>& tree : trees) {
+            m_tree.AppendLoadedChildrenOf(m_tree.Root(), *tree);
+        }
+        m_at = ends.back();
+        return true;
+    }
+
+    // Reads top items, the first beginning here (at its "{"), as children of this reader's root:
+    // up to the item that begins at next, or to the end of the list when next is npos (its "]"
+    // read). False when the list does not reach next or passes it in the middle of an item.
+    bool readTopItemsUpTo(std::size_t next) {
+        for (;;) {
+            expect('{');
+            readItem(m_tree.Root(), 1);
+            skipBlanks();
+            const char c = peek();
+            ++m_at;
+            if (c == ']') {
+                return next == std::string_view::npos;
+            }
+            if (c != ',') {
+                throw GiveUp{};
+            }
+            skipBlanks();
+            if (m_at >= next) {
+                return m_at == next;
+            }
+        }
+    }
+
     // The items of a list whose "[" was read, as children of parent at menu depth depth.
     void readItems(MenuItem& parent, int depth) {
         if (closesAtOnce(']')) {
@@ -479,10 +618,10 @@ private:
     // far, or at its end; texts after its children are set then, as the library's reader does.
     void readItem(MenuItem& parent, int depth) {
         enum Field { Caption, Link, Target, LinkId, Children };
+        // The views point into the JSON text, or into the reader's rooms for the field (decoded
+        // escapes, converted texts), which the items below this one reuse: once this item is
+        // made, they point to its own texts instead.
         std::array<std::string_view, 4> texts{};
-        // Room for the converted texts (not ASCII or with escapes); the views point here or into
-        // the JSON text.
-        std::array<std::string, 4> held;
         MenuItem* item = nullptr;
         bool textsAfterChildren = false;
         if (!closesAtOnce('}')) {
@@ -505,16 +644,15 @@ private:
                 if (field == Children) {
                     expect('[');
                     item = &makeItem(parent, texts);
+                    const TMTItem& data = *item->Data();
+                    texts = {item->Caption().view(), data.Link.view(), data.Target.view(),
+                             data.LinkID.view()};
                     readItems(*item, depth + 1);
                     continue;
                 }
-                std::string scratch;
-                const std::string_view utf8 = readString(scratch);
-                texts[field] = cp1252Text(utf8, held[field]);
-                if (!scratch.empty() && texts[field].data() == scratch.data()) {
-                    held[field] = std::move(scratch); // an ASCII text with escapes
-                    texts[field] = held[field];
-                }
+                bool ascii = true;
+                const std::string_view utf8 = readString(m_escaped[field], ascii);
+                texts[field] = cp1252Text(utf8, ascii, m_converted[field]);
                 textsAfterChildren = textsAfterChildren || item != nullptr;
             } while (another('}'));
         }
@@ -540,10 +678,14 @@ private:
 
     std::string_view m_text;
     std::size_t m_at = 0;
-    ThwHTML& m_document;
+    // Null for a reader of a part of the top items.
+    ThwHTML* m_document = nullptr;
     MenuTree& m_tree;
     std::string m_scratch;
     std::string m_keyScratch;
+    // The item fields' decoded escapes and converted texts, by field.
+    std::array<std::string, 4> m_escaped;
+    std::array<std::string, 4> m_converted;
     std::vector<std::pair<const SettingKey*, std::string>> m_settings;
     std::vector<std::pair<std::string, std::string>> m_variables;
 };

@@ -2,6 +2,7 @@
 #include "textfile.h"
 
 #include "errors.h"
+#include "largeblock.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -62,7 +63,7 @@ FileBytes ReadFileBlock(const std::filesystem::path& path) {
     FileBytes bytes;
     std::size_t capacity =
         S_ISREG(status.st_mode) && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
-    bytes.data = std::make_unique_for_overwrite<char[]>(capacity);
+    bytes.data = MakeLargeBlock(capacity);
     for (;;) {
         if (bytes.size < capacity) {
             const std::size_t count =
@@ -80,7 +81,7 @@ FileBytes ReadFileBlock(const std::filesystem::path& path) {
             break;
         }
         capacity = std::max<std::size_t>(2 * capacity, 65536);
-        auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+        auto larger = MakeLargeBlock(capacity);
         std::memcpy(larger.get(), bytes.data.get(), bytes.size);
         std::memcpy(larger.get() + bytes.size, probe, count);
         bytes.data = std::move(larger);

@@ -137,3 +137,84 @@ TEST(JsonDocumentReaderPaths, RandomlyDamagedDocumentsEndAsWithTheLibraryParser)
         }
     }
 }
+
+namespace {
+
+// A document long enough for its top items to be read in parts on several threads, as the
+// program writes it: 400 top items of 150 items each, texts with and without conversion.
+std::string longDocument() {
+    EngineDocument engine;
+    MenuItem& root = engine.document.Tree().Root();
+    for (int top = 0; top < 400; ++top) {
+        MenuItem& item =
+            engine.add(root, "Bereich " + std::to_string(top), "b" + std::to_string(top) + ".htm");
+        for (int child = 0; child < 150; ++child) {
+            engine.add(item,
+                       "Seite " + std::to_string(child) +
+                           " \xFC"
+                           "ber \x80",
+                       "b/s" + std::to_string(child) + ".htm", child % 2 == 0 ? "_blank" : "",
+                       child % 7 == 0 ? "id\"" + std::to_string(child) : "");
+        }
+    }
+    return jsonDocumentText(engine.document, 1);
+}
+
+// The text with what stands at the occurrence of from that follows at (counted in bytes from the
+// start) replaced by to.
+std::string replacedAfter(std::string text, std::size_t at, const std::string& from, const std::string& to) {
+    const std::size_t found = text.find(from, at);
+    EXPECT_NE(found, std::string::npos) << from;
+    return found == std::string::npos ? text : text.replace(found, from.size(), to);
+}
+
+} // namespace
+
+// The top items of a long list are read in parts, each beginning at a "{" indented as the first
+// top item's; whatever else stands there, and wherever a fault lies, the reading must end as the
+// library parser's does.
+TEST(JsonDocumentReaderPaths, LongListsReadInPartsEndAsWithTheLibraryParser) {
+    const std::string written = longDocument();
+    ASSERT_GT(written.size(), std::size_t{9} * 1024 * 1024);
+    // Every child of every other top item indented as a top item: most places where a part
+    // could begin are no top items.
+    std::string reindented;
+    bool oddTop = false;
+    std::size_t lineStart = 0;
+    while (lineStart < written.size()) {
+        const std::size_t lineEnd = std::min(written.find('\n', lineStart), written.size() - 1) + 1;
+        std::string_view line = std::string_view(written).substr(lineStart, lineEnd - lineStart);
+        if (line.starts_with("    {")) {
+            oddTop = !oddTop;
+        }
+        if (oddTop && line.starts_with("        {")) {
+            line.remove_prefix(4);
+        }
+        reindented += line;
+        lineStart = lineEnd;
+    }
+    const std::size_t middle = written.size() / 2;
+    const struct {
+        const char* name;
+        std::string text;
+        bool taken;
+    } cases[] = {
+        {"as written", written, true},
+        {"children indented as top items", reindented, true},
+        {"a text that is no text in the last item",
+         replacedAfter(written, written.rfind("\"target\""), "\"\"", "5"), false},
+        {"a key given twice in the middle", replacedAfter(written, middle, "\"linkId\"", "\"link\""), false},
+        {"a syntax error in the middle", replacedAfter(written, middle, "},", "}"), false},
+    };
+    for (const auto& [name, text, taken] : cases) {
+        const std::string fast = outcomeOf(readJsonDocument, text);
+        const std::string library = outcomeOf(readJsonDocumentWithLibraryParser, text);
+        EXPECT_TRUE(fast == library) << name << ": " << fast.substr(0, 200) << "\nagainst\n"
+                                     << library.substr(0, 200);
+        if (taken) {
+            EXPECT_EQ(fast.substr(0, 5), "read\n") << name;
+            EngineDocument engine;
+            EXPECT_TRUE(readWellFormedJsonDocument(text, engine.document)) << name;
+        }
+    }
+}

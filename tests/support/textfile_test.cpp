@@ -55,6 +55,21 @@ TEST(ReadFileBytesTest, ReadsEveryByte) {
     EXPECT_EQ(ReadFileBytes(folder.write("empty", "")), "");
 }
 
+// A block large enough to ask for huge pages holds the file as any other: every byte, no more,
+// whether the file ends on a huge page or past one.
+TEST(ReadFileBytesTest, ReadsLargeFilesWhole) {
+    const TempDir folder;
+    for (const std::size_t size : {std::size_t{16} << 20, (std::size_t{17} << 20) + 5}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) {
+            bytes[i] = static_cast<char>((i * 131) >> 3);
+        }
+        const FileBytes read = ReadFileBlock(folder.write("large.bin", bytes));
+        ASSERT_EQ(read.size, size);
+        EXPECT_TRUE(read.view() == bytes) << size;
+    }
+}
+
 // Files whose size says nothing: a pipe has none, and a file of /proc shows 0 but has content.
 TEST(ReadFileBytesTest, ReadsFilesWithoutASizeToTheirEnd) {
     const TempDir folder;

@@ -322,6 +322,42 @@ void MenuTree::destroySubtree(MenuItem& item) {
     }
 }
 
+void MenuTree::AppendLoadedChildrenOf(MenuItem& parent, MenuTree& other) {
+    if (&other == this || other.m_root->m_children.empty()) {
+        return;
+    }
+    // Room first: once the first of other's storage is taken over, nothing may fail.
+    std::vector<MenuItem*>& children = parent.m_children;
+    children.reserve(children.size() + other.m_root->m_children.size());
+    m_keptTexts.reserve(m_keptTexts.size() + other.m_keptTexts.size());
+    m_pool.MakeRoomForBlocksOf(other.m_pool);
+    m_texts.MakeRoomForChunksOf(other.m_texts);
+    m_pool.TakeBlocks(other.m_pool);
+    m_texts.TakeChunks(other.m_texts);
+    // The bytes kept last here stay the ones a load of this tree points into.
+    for (FileBytes& bytes : other.m_keptTexts) {
+        m_keptTexts.push_back(std::move(bytes));
+    }
+    other.m_keptTexts.clear();
+    other.m_keptBegin = nullptr;
+    other.m_keptEnd = nullptr;
+    m_count += other.m_count - 1;
+    other.m_count = 1;
+    for (MenuItem* child : other.m_root->m_children) {
+        const int position = parent.ChildCount();
+        for (auto* observer : m_observers) {
+            observer->BeforeInsert(parent, position);
+        }
+        child->m_parent = &parent;
+        child->m_position = position;
+        children.push_back(child);
+        for (auto* observer : m_observers) {
+            observer->AfterInsert(parent, position);
+        }
+    }
+    other.m_root->m_children.clear();
+}
+
 std::string_view MenuTree::KeepTexts(FileBytes bytes) {
     if (storageUnused()) {
         // No item points into earlier bytes (a project without items was loaded before).

@@ -179,6 +179,13 @@ public:
     // when they lie in bytes given to KeepTexts.
     MenuItem& AddLoadedChild(MenuItem& parent, std::string_view caption, std::string_view link,
                              std::string_view target);
+    // Moves the children of other's root, with everything below them, to the end of parent's
+    // children, together with the storage they lie in (slots, texts, kept bytes), so that parts
+    // of a load may be read into trees of their own on several threads and joined. The observers
+    // hear of one insertion per child moved (Count includes all of them from the first on); the
+    // removal hook is not called. other must have no detached subtree; it is left with nothing
+    // but its root. A failure (no memory) changes neither tree.
+    void AppendLoadedChildrenOf(MenuItem& parent, MenuTree& other);
     // Keeps bytes (a project file just read) for as long as loaded items may point into them,
     // that is until the tree is emptied, and returns where they now lie.
     std::string_view KeepTexts(FileBytes bytes);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <vector>
@@ -44,6 +45,41 @@ public:
         m_nextBlock = 0;
         m_fresh = nullptr;
         m_freshEnd = nullptr;
+    }
+
+    // Makes room for TakeBlocks(other), which then allocates nothing.
+    void MakeRoomForBlocksOf(const SlotPool& other) { m_blocks.reserve(m_blocks.size() + other.m_nextBlock); }
+    // Takes over every block that other has handed out, with the objects in them, which this pool
+    // then takes back one at a time or all at once; other is left with its spare blocks only.
+    void TakeBlocks(SlotPool& other) {
+        if (other.m_nextBlock == 0) {
+            return;
+        }
+        MakeRoomForBlocksOf(other);
+        const auto taken = other.m_blocks.begin() + static_cast<std::ptrdiff_t>(other.m_nextBlock);
+        if (m_nextBlock == 0) {
+            // Nothing handed out here yet: other's block being filled goes on being filled.
+            m_blocks.insert(m_blocks.begin(), std::make_move_iterator(other.m_blocks.begin()),
+                            std::make_move_iterator(taken));
+            m_fresh = other.m_fresh;
+            m_freshEnd = other.m_freshEnd;
+        } else {
+            // Before the block being filled here, which stays the last one handed out; the rest of
+            // other's block being filled stays unused until ReleaseAll.
+            m_blocks.insert(m_blocks.begin() + static_cast<std::ptrdiff_t>(m_nextBlock - 1),
+                            std::make_move_iterator(other.m_blocks.begin()), std::make_move_iterator(taken));
+        }
+        m_nextBlock += other.m_nextBlock;
+        if (other.m_free != nullptr) {
+            Slot* last = other.m_free;
+            while (last->next != nullptr) {
+                last = last->next;
+            }
+            last->next = m_free;
+            m_free = other.m_free;
+        }
+        other.m_blocks.erase(other.m_blocks.begin(), taken);
+        other.ReleaseAll();
     }
 
 private:

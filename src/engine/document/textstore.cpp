@@ -2,6 +2,7 @@
 #include "textstore.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -30,4 +31,28 @@ void TextStore::Reuse() noexcept {
     m_current = 0;
     m_next = nullptr;
     m_left = 0;
+}
+
+void TextStore::TakeChunks(TextStore& other) {
+    if (other.m_next == nullptr) {
+        return;
+    }
+    MakeRoomForChunksOf(other);
+    const std::size_t count = other.m_current + 1;
+    const auto taken = other.m_chunks.begin() + static_cast<std::ptrdiff_t>(count);
+    if (m_next == nullptr) {
+        // Nothing stored here yet: other's chunk being filled goes on being filled.
+        m_chunks.insert(m_chunks.begin(), std::make_move_iterator(other.m_chunks.begin()),
+                        std::make_move_iterator(taken));
+        m_current = count - 1;
+        m_next = other.m_next;
+        m_left = other.m_left;
+    } else {
+        // Before the chunk being filled here, which stays the one being filled.
+        m_chunks.insert(m_chunks.begin() + static_cast<std::ptrdiff_t>(m_current),
+                        std::make_move_iterator(other.m_chunks.begin()), std::make_move_iterator(taken));
+        m_current += count;
+    }
+    other.m_chunks.erase(other.m_chunks.begin(), taken);
+    other.Reuse();
 }

@@ -33,6 +33,14 @@ public:
     // filled again from the first, so a document loaded anew uses memory already mapped and warm.
     void Reuse() noexcept;
 
+    // Makes room for TakeChunks(other), which then allocates nothing.
+    void MakeRoomForChunksOf(const TextStore& other) {
+        m_chunks.reserve(m_chunks.size() + (other.m_next == nullptr ? 0 : other.m_current + 1));
+    }
+    // Takes over the chunks that other has filled, with the texts in them, which stay where they
+    // are; other is left with its spare chunks only.
+    void TakeChunks(TextStore& other);
+
 private:
     std::string_view storeInNextChunk(std::string_view text);
 

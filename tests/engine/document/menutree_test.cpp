@@ -284,3 +284,66 @@ TEST(MenuTree, DetachedSubtreeDestroyedWithoutTheHookAndRootNotDetachable) {
 }
 
 } // namespace
+
+// Items loaded into trees of their own join another tree with the storage they lie in: the texts
+// stay good, both trees go on taking new items, and the joined items go back to the tree they
+// joined, one at a time or all at once. Into an empty tree and into one that has loaded items.
+TEST(MenuTree, LoadedChildrenOfAnotherTreeJoinWithTheirStorage) {
+    const auto longText = [](const std::string& name) { return name + " with a text too long for the item"; };
+    for (const int itemsBefore : {0, 300}) {
+        MenuTree tree;
+        for (int i = 0; i < itemsBefore; ++i) {
+            tree.AddLoadedChild(tree.Root(), longText("T" + std::to_string(i)), "t.htm", "");
+        }
+        MenuTree other;
+        for (int i = 0; i < 300; ++i) { // more than one block of storage
+            MenuItem& top =
+                other.AddLoadedChild(other.Root(), longText("O" + std::to_string(i)), "o.htm", "_top");
+            other.AddLoadedChild(top, longText("P" + std::to_string(i)), longText("link"), "");
+        }
+        other.Remove(*other.Root().Child(1)); // a slot given back before the join
+        RecordingObserver observer;
+        tree.AddObserver(&observer);
+        tree.AppendLoadedChildrenOf(tree.Root(), other);
+        tree.RemoveObserver(&observer);
+
+        ASSERT_EQ(tree.Root().ChildCount(), itemsBefore + 299) << itemsBefore;
+        EXPECT_EQ(tree.Count(), 1 + itemsBefore + 2 * 299);
+        EXPECT_EQ(observer.events.size(), 2u * 299);
+        EXPECT_EQ(observer.events.front(), "+?:" + std::to_string(itemsBefore));
+        EXPECT_EQ(other.Count(), 1);
+        EXPECT_FALSE(other.Root().HasChildren());
+        MenuItem& joined = *tree.Root().Child(itemsBefore + 1);
+        EXPECT_EQ(joined.Caption(), longText("O2"));
+        EXPECT_EQ(joined.Parent(), &tree.Root());
+        EXPECT_EQ(joined.Position(), itemsBefore + 1);
+        EXPECT_EQ(joined.Data()->Target, "_top");
+        EXPECT_EQ(joined.Child(0)->Caption(), longText("P2"));
+        EXPECT_EQ(joined.Child(0)->Data()->Link, longText("link"));
+        EXPECT_EQ(joined.Child(0)->Depth(), 2);
+        if (itemsBefore > 0) {
+            EXPECT_EQ(tree.Root().Child(itemsBefore - 1)->Caption(),
+                      longText("T" + std::to_string(itemsBefore - 1)));
+        }
+
+        // Both go on: new items and texts must not land on the joined ones.
+        for (int i = 0; i < 300; ++i) {
+            tree.AddLoadedChild(joined, longText("N" + std::to_string(i)), longText("n"), "");
+            other.AddLoadedChild(other.Root(), longText("Q" + std::to_string(i)), "", "");
+        }
+        EXPECT_EQ(tree.Root().Child(itemsBefore + 298)->Caption(), longText("O299"));
+        EXPECT_EQ(tree.Root().Child(itemsBefore + 298)->Child(0)->Data()->Link, longText("link"));
+        EXPECT_EQ(joined.Child(0)->Caption(), longText("P2"));
+        EXPECT_EQ(joined.Child(300)->Caption(), longText("N299"));
+        EXPECT_EQ(other.Root().Child(299)->Caption(), longText("Q299"));
+
+        tree.Remove(joined);
+        EXPECT_EQ(tree.Count(), 1 + itemsBefore + 2 * 298);
+        tree.RemoveChildren(tree.Root());
+        for (int i = 0; i < 600; ++i) {
+            tree.AddLoadedChild(tree.Root(), longText("R" + std::to_string(i)), "", "");
+        }
+        EXPECT_EQ(tree.Count(), 601);
+        EXPECT_EQ(shape(*tree.Root().Child(599)), longText("R599"));
+    }
+}
