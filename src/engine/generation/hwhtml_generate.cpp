@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -605,14 +606,12 @@ void ThwHTML::FinishLines(LineBuffer& buffer, const std::string& current, bool o
     const unsigned threads = oneThread ? 1 : ThreadsFor(buffer.Size(), kLinesPerThread);
 
     const std::vector<PendingItem>& pending = buffer.Pending();
+    buffer.PrepareItemLines();
     const RangeWork substituteItems = [&](std::size_t begin, std::size_t end) {
         for (std::size_t index = begin; index < end; ++index) {
             const PendingItem& item = pending[index];
-            std::vector<std::string> lines =
-                SubstituteItemLines(*item.item, *item.snippet, item.useHref, buffer.Href(item), item.current);
-            for (std::size_t line = 0; line < lines.size(); ++line) {
-                buffer.SetOwned(item.firstLine + line, std::move(lines[line]));
-            }
+            buffer.SetItemLines(index, SubstituteItemLines(*item.item, *item.snippet, item.useHref,
+                                                           buffer.Href(item), item.current));
         }
     };
     RunPhasesInParallel(pending.size(), threads, std::span(&substituteItems, 1));
@@ -620,23 +619,27 @@ void ThwHTML::FinishLines(LineBuffer& buffer, const std::string& current, bool o
     const std::vector<Substitution> stepList = globalSteps(*this, m_mainFileName, current);
     const PreparedSubstitutions steps(stepList);
     const RangeWork replaceGlobals = [&](std::size_t begin, std::size_t end) {
-        std::string line;
+        std::deque<std::string> made;
         for (std::size_t index = begin; index < end; ++index) {
-            if (!MayChange(buffer.Text(index))) {
+            const std::string& text = buffer.Text(index);
+            if (!MayChange(text)) {
                 continue;
             }
-            const std::string* shared = buffer.Shared(index);
-            if (const std::string* remembered =
-                    shared != nullptr && m_memo ? m_memo->FindGlobal(shared) : nullptr) {
-                buffer.SetShared(index, *remembered);
+            // A snippet line or a remembered item line (the memory knows them by their address;
+            // the buffer's own lines are none of them) may have its result remembered.
+            if (const std::string* remembered = m_memo ? m_memo->FindGlobal(&text) : nullptr) {
+                buffer.SetText(index, *remembered);
                 continue;
             }
-            line = buffer.Text(index);
+            std::string& line = made.emplace_back(text);
             if (m_usesSetPlaceholders) {
                 ApplyLineConditions(line, stepList);
             }
             steps.Apply(line);
-            buffer.SetOwned(index, std::move(line));
+            buffer.SetText(index, line);
+        }
+        if (!made.empty()) {
+            buffer.Keep(std::move(made));
         }
     };
     RunPhasesInParallel(buffer.Size(), threads, std::span(&replaceGlobals, 1));
