@@ -278,10 +278,13 @@ void ThwHTML::SplitFirstLetter(std::string_view text, std::string& first, std::s
 
 void ThwHTML::WriteMenuFile(const MenuItem* open, const fs::path& path, bool allInOne) {
     // The one large file of an all-in-one set is built in parts, one top item each, so that
-    // laying out its lines uses the cores too; each file of a multi-file set is built on a thread
-    // of its own.
+    // laying out its lines uses every core this process may run on: the parts hold nothing but
+    // their own lines, and the one file is the whole generation. Each file of a multi-file set is
+    // built on a thread of its own.
     constexpr std::size_t kItemsPerThread = 16384;
-    const unsigned threads = ThreadsFor(static_cast<std::size_t>(m_tree.Count()), kItemsPerThread);
+    constexpr unsigned kMostThreads = 64;
+    const unsigned threads =
+        ThreadsFor(static_cast<std::size_t>(m_tree.Count()), kItemsPerThread, kMostThreads);
     if (threads > 1 && static_cast<unsigned>(m_tree.Root().ChildCount()) >= threads) {
         WriteMenuFileInParts(open, path, allInOne, threads);
     } else {
