@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the libFuzzer targets (the fuzz preset: clang, ASan and UBSan) and runs every target in
 # build-fuzz/fuzz-bin for a short while over a copy of its seed corpus (fuzz/corpus/<target>/),
-# all at the same time. Fails when any target finds a crash, a sanitizer report or a leak; the
-# input that did it is kept in fuzz-artifacts/<target>/ of the build.
+# all at the same time. Fails when any target finds a crash, a sanitizer report (undefined
+# behaviour included: UBSan halts on its first) or a leak; the input that did it is kept in
+# fuzz-artifacts/<target>/ of the build.
 # FUZZ_SECONDS sets the time per target (default 30). FUZZ_BUILD_DIR runs the targets of a fuzz
 # build made elsewhere instead of building the preset.
 set -eu
@@ -22,6 +23,11 @@ bin=$build/fuzz-bin
 artifacts=$build/fuzz-artifacts
 work=$(mktemp -d "${TMPDIR:-/tmp}/pavonet-fuzz-XXXXXX")
 trap 'rm -rf "$work"' EXIT INT TERM
+
+# Undefined behaviour is a finding like any other: the first report ends the target's run with a
+# stack and a failure (the fuzz build compiles UBSan without recovery too). These come last, so
+# that options of the caller's own cannot switch that off.
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 
 targets=""
 for target in "$bin"/*_fuzz; do
