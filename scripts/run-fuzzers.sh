@@ -37,10 +37,16 @@ for target in "$bin"/*_fuzz; do
     if [ -d "fuzz/corpus/$name" ]; then
         cp -R "fuzz/corpus/$name/." "$work/$name/corpus/"
     fi
+    # A target's dictionary (fuzz/dictionaries/<target>.dict) gives the fuzzer the tokens that
+    # matter to its reader and that it would hardly find byte by byte.
+    dictionary=""
+    if [ -f "fuzz/dictionaries/$name.dict" ]; then
+        dictionary="-dict=fuzz/dictionaries/$name.dict"
+    fi
     # A fresh corpus copy per run: what the fuzzer adds never lands in the repository. Temporary
     # files of the targets go to the run's folder too, which goes when the run ends.
     TMPDIR="$work/$name" "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$artifacts/$name/" "$work/$name/corpus" >"$work/$name/log" 2>&1 &
+        -artifact_prefix="$artifacts/$name/" $dictionary "$work/$name/corpus" >"$work/$name/log" 2>&1 &
     echo $! >"$work/$name/pid"
     targets="$targets $name"
 done

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -205,6 +206,10 @@ TEST(JsonDocumentReaderPaths, LongListsReadInPartsEndAsWithTheLibraryParser) {
          replacedAfter(written, written.rfind("\"target\""), "\"\"", "5"), false},
         {"a key given twice in the middle", replacedAfter(written, middle, "\"linkId\"", "\"link\""), false},
         {"a syntax error in the middle", replacedAfter(written, middle, "},", "}"), false},
+        {"an escaped control character U+0085 in the middle",
+         replacedAfter(written, middle, "\xE2\x82\xAC", "\\u0085"), false},
+        {"a control character U+009F in the middle",
+         replacedAfter(written, middle, "\xE2\x82\xAC", "\xC2\x9F"), false},
     };
     for (const auto& [name, text, taken] : cases) {
         const std::string fast = outcomeOf(readJsonDocument, text);
@@ -215,6 +220,74 @@ TEST(JsonDocumentReaderPaths, LongListsReadInPartsEndAsWithTheLibraryParser) {
             EXPECT_EQ(fast.substr(0, 5), "read\n") << name;
             EngineDocument engine;
             EXPECT_TRUE(readWellFormedJsonDocument(text, engine.document)) << name;
+        }
+    }
+}
+
+namespace {
+
+// A JSON text whose one field holds text, and the field's name in messages.
+struct FieldOfDocument {
+    const char* before;
+    const char* after;
+    const char* field;
+};
+
+constexpr FieldOfDocument kTextFields[] = {
+    {R"({"items":[{"caption":")", R"(","link":"x.htm"}]})", "items[0].caption"},
+    {R"({"items":[{"caption":"a","link":")", R"("}]})", "items[0].link"},
+    {R"({"items":[{"caption":"a","target":")", R"("}]})", "items[0].target"},
+    {R"({"items":[{"caption":"a","linkId":")", R"("}]})", "items[0].linkId"},
+    {R"({"items":[{"caption":"a","children":[{"caption":"b"},{"caption":")", R"("}]}]})",
+     "items[0].children[1].caption"},
+    {R"({"variables":[{"name":")", R"(","value":"v"}]})", "variables[0].name"},
+    {R"({"variables":[{"name":"n","value":")", R"("}]})", "variables[0].value"},
+    {R"({"settings":{"Title":")", R"("}})", "settings.Title"},
+    {R"({"settings":{"Template":")", R"("}})", "settings.Template"},
+};
+
+} // namespace
+
+// U+0080 to U+009F are two bytes of UTF-8 as U+00A0 to U+00FF are, but only the latter are the
+// same number in Windows-1252: of the C1 controls, the five the code page leaves undefined are
+// read as their own byte, and the other 27 (whose numbers are the bytes of "€", "…" and the like)
+// are refused, escaped or not, in every text field, in a short string and in one long enough to be
+// scanned by words after a Latin-1 letter.
+TEST(JsonDocumentReaderPaths, ControlCharactersOfTheUpperHalfAreNeverTakenForTheirByte) {
+    const auto isUndefinedInCp1252 = [](unsigned codePoint) {
+        return codePoint == 0x81 || codePoint == 0x8D || codePoint == 0x8F || codePoint == 0x90 ||
+               codePoint == 0x9D;
+    };
+    const std::string longRun = "Eine recht lange Beschriftung ";
+    for (const FieldOfDocument& field : kTextFields) {
+        for (unsigned codePoint = 0x80; codePoint <= 0x9F; ++codePoint) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", codePoint);
+            const std::string raw{'\xC2', static_cast<char>(codePoint)};
+            for (const std::string& character : {std::string(escaped), raw}) {
+                for (const std::string& text :
+                     {"a" + character + "b", longRun + "\\u00e4" + character + longRun,
+                      longRun + "\xC3\xA4" + character + longRun}) {
+                    const std::string json = field.before + text + field.after;
+                    SCOPED_TRACE(json);
+                    const std::string outcome = outcomeOf(readJsonDocument, json);
+                    EXPECT_EQ(outcome, outcomeOf(readJsonDocumentWithLibraryParser, json));
+                    EngineDocument engine;
+                    const bool readInOnePass = readWellFormedJsonDocument(json, engine.document);
+                    if (isUndefinedInCp1252(codePoint)) {
+                        EXPECT_TRUE(readInOnePass);
+                        EXPECT_EQ(outcome.substr(0, 5), "read\n");
+                        EXPECT_NE(outcome.find(raw), std::string::npos) << outcome;
+                    } else {
+                        char code[8];
+                        std::snprintf(code, sizeof code, "U+%04X", codePoint);
+                        EXPECT_FALSE(readInOnePass);
+                        EXPECT_EQ(outcome.substr(0, outcome.find('\n')),
+                                  std::string("content: Das Zeichen ") + code + " im Feld " + field.field +
+                                      " gibt es in Windows-1252 nicht.");
+                    }
+                }
+            }
         }
     }
 }
