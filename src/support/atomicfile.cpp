@@ -19,6 +19,11 @@ std::function<bool(const fs::path&)>& writeFault() {
     return fault;
 }
 
+std::function<bool(const fs::path&)>& backupLinkFault() {
+    static std::function<bool(const fs::path&)> fault;
+    return fault;
+}
+
 [[noreturn]] void throwSystemError(int error) {
     throw FileError(SystemMessage(error));
 }
@@ -146,10 +151,14 @@ fs::path backUp(const fs::path& target, Durability durability) {
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         const auto backup = siblingName(target, ".bak");
-        if (::link(target.c_str(), backup.c_str()) == 0) {
-            return backup;
+        int linkError = EPERM; // what a file system without hard links answers
+        if (!backupLinkFault() || !backupLinkFault()(target)) {
+            if (::link(target.c_str(), backup.c_str()) == 0) {
+                return backup;
+            }
+            linkError = errno;
         }
-        if (errno == EEXIST) {
+        if (linkError == EEXIST) {
             continue;
         }
         // No hard links here (or too many): a copy serves the same purpose.
@@ -197,6 +206,10 @@ void StagedFileWriter::Append(std::string_view bytes) {
 
 void SetAtomicWriteFaultForTesting(std::function<bool(const fs::path& target)> fault) {
     writeFault() = std::move(fault);
+}
+
+void SetBackupLinkFaultForTesting(std::function<bool(const fs::path& target)> fault) {
+    backupLinkFault() = std::move(fault);
 }
 
 StagedFile::StagedFile(const fs::path& target, std::string_view bytes, Durability durability)

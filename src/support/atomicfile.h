@@ -100,3 +100,7 @@ private:
 // whole files honours it (project saves and generated menus alike). Pass an empty function to
 // stop. It may be called on several threads at once.
 void SetAtomicWriteFaultForTesting(std::function<bool(const std::filesystem::path& target)> fault);
+// For tests only: called with each target whose present content a set's Commit keeps aside
+// before it renames; returning true makes the hard link of that backup fail as on a file system
+// without hard links (EPERM), so that the backup is a copy. Pass an empty function to stop.
+void SetBackupLinkFaultForTesting(std::function<bool(const std::filesystem::path& target)> fault);

@@ -25,7 +25,10 @@ std::vector<std::string> namesIn(const std::filesystem::path& folder) {
 
 class AtomicFileTest : public ::testing::Test {
 protected:
-    void TearDown() override { SetAtomicWriteFaultForTesting({}); }
+    void TearDown() override {
+        SetAtomicWriteFaultForTesting({});
+        SetBackupLinkFaultForTesting({});
+    }
 
     TempDir m_folder;
 };
@@ -246,26 +249,55 @@ TEST_F(AtomicFileTest, FailedStageTouchesNothing) {
     EXPECT_EQ(namesIn(m_folder.path()), (std::vector<std::string>{"a.pvf", "a.pvs"}));
 }
 
+// Before its renames a set keeps the old files aside by hard links, or by copies where the file
+// system has no hard links: either way a failed rename puts back the old bytes and permissions,
+// and a commit that succeeds leaves no backup behind.
 TEST_F(AtomicFileTest, FailedRenamePutsBackTheFilesAlreadyReplaced) {
-    const auto project = m_folder.write("a.pvf", "old project");
-    const auto settings = m_folder.write("a.pvs", "old settings");
-    try {
-        AtomicFileSet set(Durability::Flush);
-        set.Stage(project, "new project");
-        set.Stage(settings, "new settings");
-        set.Stage(m_folder / "new.txt", "a file that did not exist");
-        set.Stage(m_folder / "a.pvv", "variables");
-        // The last target becomes a folder once staged: its rename fails after the others have
-        // been replaced.
-        std::filesystem::create_directory(m_folder / "a.pvv");
-        set.Commit();
-        ADD_FAILURE() << "no error";
-    } catch (const FileError& error) {
-        EXPECT_STREQ(error.what(), std::strerror(EISDIR));
+    for (const bool hardLinks : {true, false}) {
+        SCOPED_TRACE(hardLinks ? "hard links" : "no hard links");
+        TempDir folder;
+        int linksRefused = 0;
+        if (!hardLinks) {
+            SetBackupLinkFaultForTesting([&linksRefused](const std::filesystem::path&) {
+                ++linksRefused;
+                return true;
+            });
+        }
+        const auto project = folder.write("a.pvf", "old project");
+        const auto settings = folder.write("a.pvs", "old settings");
+        std::filesystem::permissions(project, std::filesystem::perms(0640));
+        try {
+            AtomicFileSet set(Durability::Flush);
+            set.Stage(project, "new project");
+            set.Stage(settings, "new settings");
+            set.Stage(folder / "new.txt", "a file that did not exist");
+            set.Stage(folder / "a.pvv", "variables");
+            // The last target becomes a folder once staged: its rename fails after the others have
+            // been replaced.
+            std::filesystem::create_directory(folder / "a.pvv");
+            set.Commit();
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& error) {
+            EXPECT_STREQ(error.what(), std::strerror(EISDIR));
+        }
+        EXPECT_EQ(linksRefused, hardLinks ? 0 : 2) << "backups of the two files that existed";
+        EXPECT_EQ(ReadFileBytes(project), "old project");
+        EXPECT_EQ(ReadFileBytes(settings), "old settings");
+        EXPECT_EQ(std::filesystem::status(project).permissions(), std::filesystem::perms(0640));
+        EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"a.pvf", "a.pvs", "a.pvv"}));
+
+        std::filesystem::remove(folder / "a.pvv");
+        {
+            AtomicFileSet set(Durability::Flush);
+            set.Stage(project, "new project");
+            set.Stage(settings, "new settings");
+            set.Commit();
+        }
+        EXPECT_EQ(ReadFileBytes(project), "new project");
+        EXPECT_EQ(ReadFileBytes(settings), "new settings");
+        EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"a.pvf", "a.pvs"}));
+        SetBackupLinkFaultForTesting({});
     }
-    EXPECT_EQ(ReadFileBytes(project), "old project");
-    EXPECT_EQ(ReadFileBytes(settings), "old settings");
-    EXPECT_EQ(namesIn(m_folder.path()), (std::vector<std::string>{"a.pvf", "a.pvs", "a.pvv"}));
 }
 
 // A file staged as it is made: appended piece by piece, or abandoned when its maker fails.
