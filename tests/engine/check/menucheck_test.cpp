@@ -160,6 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "kein Zeichen ist; ein Men\xFC in Windows-1252 kann es nicht richtig wiedergeben.",
                      "Die Variable \"Logo\": Ihr Wert enth\xE4lt das Byte 0x9D, das in Windows-1252 kein "
                      "Zeichen ist; ein Men\xFC in Windows-1252 kann es nicht richtig wiedergeben."}},
+        // The sub-menu files' names end in the extension, and the menu links to them.
+        FindingCase{"the sub-menu file extension",
+                    [](ProjectDocument& p) {
+                        p.document.SetSetting(ThwHTML::kSettingFilename, "/site/menu.htm");
+                        p.document.SetSetting(ThwHTML::kSettingFileExt, "sht\x8Fml");
+                    },
+                    kUtf8,
+                    {"Die Einstellung \"fileext\": Ihr Wert enth\xE4lt das Byte 0x8F, das in Windows-1252 "
+                     "kein Zeichen ist; ein Men\xFC in UTF-8 kann es nicht richtig wiedergeben."}},
         FindingCase{"one item left out by MaxLevel",
                     [](ProjectDocument& p) {
                         MenuItem& a = p.top("A", "a.htm");
