@@ -96,7 +96,7 @@ TEST_F(NothingLost, ALinkTypedIsStoredWhenAnotherItemIsSelectedAsOneStep) {
     EXPECT_EQ(item("Startseite").Data()->Link, "index.htm#oben");
     EXPECT_EQ(window->history().count(), 1);
     key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(snapshot(), savedBytes());
+    EXPECT_EQ(binarySnapshot(), savedBytes());
 }
 
 // A link typed for an item that is then deleted comes back with the item's undo.
@@ -172,7 +172,7 @@ TEST_F(NothingLost, NewAndOpenStartAnEmptyHistory) {
     form.openProject(qtPath(shopFile));
     EXPECT_EQ(form.history().count(), 0);
     EXPECT_FALSE(action("BtnRedo")->isEnabled());
-    EXPECT_EQ(snapshot(), savedBytes());
+    EXPECT_EQ(binarySnapshot(), savedBytes());
 }
 
 // The saved state moves with each save: undoing past it marks the document again.
@@ -186,11 +186,11 @@ TEST_F(NothingLost, TheModifiedMarkFollowsTheSavedState) {
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(form.Document().Modified());
     EXPECT_TRUE(saveEnabled());
-    EXPECT_NE(snapshot(), withoutContact);
+    EXPECT_NE(binarySnapshot(), withoutContact);
     key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_FALSE(form.Document().Modified());
     EXPECT_FALSE(saveEnabled());
-    EXPECT_EQ(snapshot(), withoutContact);
+    EXPECT_EQ(binarySnapshot(), withoutContact);
 }
 
 // A project whose template set declares variables it lacks is modified when opened; no state of
@@ -281,7 +281,7 @@ TEST_F(NothingLost, TypingBackToTheSavedFileNameLeavesNoStep) {
     EXPECT_EQ(form.history().count(), 0);
     EXPECT_FALSE(form.Document().Modified());
     EXPECT_FALSE(saveEnabled());
-    EXPECT_EQ(snapshot(), savedBytes());
+    EXPECT_EQ(binarySnapshot(), savedBytes());
 }
 
 // While a field holds typing not yet stored, Ctrl+Z takes back that typing in the field itself;
@@ -303,7 +303,7 @@ TEST_F(NothingLost, CtrlZInAFieldWithTypingUndoesTheTypingFirst) {
     key(Qt::Key_Z, Qt::ControlModifier);
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window->Document().Tree().Root().ChildCount(), 3);
-    EXPECT_EQ(snapshot(), savedBytes());
+    EXPECT_EQ(binarySnapshot(), savedBytes());
 }
 
 // "Rückgängig" while the caption of a just added item is still being edited takes back the add;
@@ -314,7 +314,7 @@ TEST_F(NothingLost, UndoWhileTheNewCaptionIsEdited) {
     press("commandBar", "buttonTiadd");
     ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
     window->undoStep();
-    EXPECT_EQ(snapshot(), savedBytes());
+    EXPECT_EQ(binarySnapshot(), savedBytes());
     EXPECT_FALSE(window->Document().Modified());
 
     press("commandBar", "buttonTiadd");

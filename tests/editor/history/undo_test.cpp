@@ -1,11 +1,14 @@
 // Undo and redo of every kind of change to the document, driven through the real widgets: each
-// change is made, undone (the document then writes exactly the bytes of its saved file, and is
-// not modified) and redone (exactly as after the change, modified again).
+// change is made, undone (the whole document is then as it was, every field, name and declared
+// mark; it writes exactly the bytes of its saved file, and is not modified) and redone (exactly as
+// after the change, modified again).
 #include "layoutpage.h"
 #include "undofixture.h"
 #include "vlistdlg.h"
 
+#include <QContextMenuEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -19,6 +22,7 @@ public:
         const char* name;
         std::function<void(UndoEveryChange&)> change;
         QString step;
+        std::string templateSet = "Alpha";
     };
 
     // Clicks a row of the layout inspector in its name column.
@@ -54,20 +58,48 @@ public:
                           list->visualRect(list->model()->index(row, 0)).center());
     }
 
-    // Answers the variable dialog as soon as it is open: the value field's text, then "OK".
-    void answerVariableDialog(const QString& value) {
+    // Answers the variable dialog as soon as it is open: the value field's text (and the name
+    // field's, unless name is null), then "OK".
+    void answerVariableDialog(const QString& value, const QString& name = {}) {
         auto poll = std::make_shared<std::function<void()>>();
-        *poll = [poll, value] {
+        *poll = [poll, value, name] {
             auto* form = qobject_cast<Tvlistform*>(QApplication::activeModalWidget());
             if (form == nullptr) {
                 QTimer::singleShot(5, *poll);
                 return;
+            }
+            if (!name.isNull()) {
+                auto* nameEdit = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+                nameEdit->selectAll();
+                QTest::keyClicks(nameEdit, name);
             }
             form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->setPlainText(value);
             QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
             *poll = nullptr;
         };
         QTimer::singleShot(0, *poll);
+    }
+
+    // Changes the variable in row with the toolbar's "Ändern" and its dialog.
+    void changeVariable(int row, const QString& value, const QString& name = {}) {
+        showPage(1, 2);
+        clickVariable(row);
+        TRY_EXPECT_TRUE(action("buttonLichange")->isEnabled());
+        answerVariableDialog(value, name);
+        press("variablesToolbar", "buttonLichange");
+    }
+
+    // Deletes the variable in row with the list's popup menu, which deletes declared ones too.
+    void deleteVariableWithPopup(int row) {
+        auto* list = child<QTreeView>("ListView1");
+        const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, list->viewport()->mapToGlobal(centre));
+        QApplication::sendEvent(list->viewport(), &event);
+        auto* popup = child<QMenu>("PopupMenu2");
+        TRY_EXPECT_TRUE(popup->isVisible());
+        ASSERT_TRUE(action("popupLidelete")->isEnabled());
+        action("popupLidelete")->trigger();
+        popup->close();
     }
 
     void clickTemplate(const QString& name) {
@@ -208,14 +240,32 @@ TEST_F(UndoEveryChange, UndoGivesTheSavedDocumentAndRedoTheChangedOne) {
          QStringLiteral("Hinzufügen der Variablen „Variable“")},
         {"a variable changed",
          [](UndoEveryChange& t) {
-             t.showPage(1, 2);
-             t.clickVariable(0);
-             TRY_EXPECT_TRUE(t.action("buttonLichange")->isEnabled());
-             t.answerVariableDialog(QStringLiteral("neu.gif"));
-             t.press("variablesToolbar", "buttonLichange");
+             t.changeVariable(0, QStringLiteral("neu.gif"));
              EXPECT_EQ(t.window->Document().Variables().Entry(0).Data.Value, "neu.gif");
          },
          QStringLiteral("Ändern der Variablen „Logo“")},
+        {"a variable renamed",
+         [](UndoEveryChange& t) {
+             t.changeVariable(0, QStringLiteral("logo.gif"), QStringLiteral("Bild"));
+             EXPECT_EQ(t.window->Document().Variables().Entry(0).Name, "Bild");
+         },
+         QStringLiteral("Ändern der Variablen „Logo“")},
+        {"a declared variable's value changed",
+         [](UndoEveryChange& t) {
+             t.changeVariable(0, QStringLiteral("neu.gif"));
+             const VarEntry& logo = t.window->Document().Variables().Entry(0);
+             EXPECT_EQ(logo.Data.Value, "neu.gif");
+             EXPECT_TRUE(logo.Data.Declared);
+         },
+         QStringLiteral("Ändern der Variablen „Logo“"), "Beta"},
+        {"a declared variable deleted with the popup menu",
+         [](UndoEveryChange& t) {
+             t.showPage(1, 2);
+             ASSERT_TRUE(t.window->Document().Variables().Entry(0).Data.Declared);
+             t.deleteVariableWithPopup(0);
+             EXPECT_EQ(t.window->Document().Variables().Entry(0).Name, "Farbe");
+         },
+         QStringLiteral("Löschen der Variablen „Logo“"), "Beta"},
         {"a variable deleted",
          [](UndoEveryChange& t) {
              t.showPage(1, 2);
@@ -245,6 +295,17 @@ TEST_F(UndoEveryChange, UndoGivesTheSavedDocumentAndRedoTheChangedOne) {
              EXPECT_EQ(t.window->Document().GetSetting(ThwHTML::kSettingTemplate), "Beta");
          },
          QStringLiteral("Wahl der Vorlage „Beta“")},
+        {"the template set, declaring none of the variables the last one declared",
+         [](UndoEveryChange& t) {
+             t.showPage(1, 0);
+             t.clickTemplate(QStringLiteral("Alpha"));
+             const TParseList& variables = t.window->Document().Variables();
+             for (int index = 0; index < variables.Count(); ++index) {
+                 EXPECT_FALSE(variables.Entry(index).Data.Declared) << variables.Entry(index).Name;
+             }
+             EXPECT_EQ(t.window->Document().GetSetting(ThwHTML::kSettingTemplate), "Alpha");
+         },
+         QStringLiteral("Wahl der Vorlage „Alpha“"), "Beta"},
         {"the output file, typed key by key as one step",
          [](UndoEveryChange& t) {
              t.showPage(1, 0);
@@ -263,15 +324,16 @@ TEST_F(UndoEveryChange, UndoGivesTheSavedDocumentAndRedoTheChangedOne) {
     };
     for (const UndoCase& c : cases) {
         SCOPED_TRACE(c.name);
-        openShop();
+        openShop(c.templateSet);
         const std::string saved = savedBytes();
-        ASSERT_EQ(snapshot(), saved) << "the loaded document writes its file's bytes";
+        ASSERT_EQ(binarySnapshot(), saved) << "the loaded document writes its file's bytes";
+        const std::string before = snapshot();
         EXPECT_FALSE(saveEnabled());
         EXPECT_FALSE(action("BtnUndo")->isEnabled());
 
         c.change(*this);
         const std::string after = snapshot();
-        EXPECT_NE(after, saved);
+        EXPECT_NE(after, before);
         EXPECT_TRUE(window->Document().Modified());
         EXPECT_TRUE(saveEnabled());
         EXPECT_EQ(window->history().count(), 1);
@@ -279,7 +341,8 @@ TEST_F(UndoEveryChange, UndoGivesTheSavedDocumentAndRedoTheChangedOne) {
 
         // Ctrl+Z from wherever the focus is: the fields pass it on while they hold nothing unstored.
         key(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(snapshot(), saved);
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(binarySnapshot(), saved);
         EXPECT_FALSE(window->Document().Modified());
         EXPECT_FALSE(saveEnabled());
         EXPECT_EQ(action("BtnRedo")->toolTip(), QStringLiteral("Wiederherstellen: ") + c.step);
@@ -290,7 +353,7 @@ TEST_F(UndoEveryChange, UndoGivesTheSavedDocumentAndRedoTheChangedOne) {
         EXPECT_TRUE(saveEnabled());
 
         key(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(snapshot(), saved);
+        EXPECT_EQ(snapshot(), before);
         key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(snapshot(), after);
         EXPECT_TRUE(window->Document().Modified());

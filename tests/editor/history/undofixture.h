@@ -1,8 +1,10 @@
 // The main window over a small shop menu saved as a binary project, with helpers that drive its
-// pages through real widgets and compare the whole document with its saved file.
+// pages through real widgets and compare the whole document before and after a step, and with its
+// saved file.
 #pragma once
 
 #include "documenthistory.h"
+#include "jsondocument.h"
 #include "mainformfixture.h"
 #include "menustructurepage.h"
 #include "menutreemodel.h"
@@ -34,8 +36,9 @@ public:
     using MainFormTest::window;
 
     // Startseite; Sortiment with Obst (Äpfel, Birnen), Gemüse (Kohl, Lauch) and Brot: seven
-    // items below it; Kontakt. Two variables; the template set "Alpha", which declares none.
-    std::filesystem::path writeShop() {
+    // items below it; Kontakt. Two variables, Logo and Farbe; the template set "Alpha", which
+    // declares none, or "Beta", which declares Logo and Breite (then the third variable, empty).
+    std::filesystem::path writeShop(const std::string& templateSet = "Alpha") {
         RecordingHost host(templates);
         MenuTree tree;
         ThwHTML document(tree, host, [](bool) {});
@@ -59,7 +62,8 @@ public:
         add(tree.Root(), "Kontakt", "kontakt.htm");
         document.Variables().Add("Logo", "logo.gif", false);
         document.Variables().Add("Farbe", "rot\r\nblau", false);
-        document.SetSetting(ThwHTML::kSettingTemplate, "Alpha");
+        document.ApplyTemplateVarList(templateSet);
+        document.SetSetting(ThwHTML::kSettingTemplate, templateSet);
         document.SetSetting(ThwHTML::kSettingFilename, "/srv/laden/menu.htm");
         document.SetStringValue(1, "Laden");
         const std::filesystem::path path = folder / "laden.pvb";
@@ -67,8 +71,8 @@ public:
         return path;
     }
 
-    Tmainform& openShop() {
-        shopFile = writeShop();
+    Tmainform& openShop(const std::string& templateSet = "Alpha") {
+        shopFile = writeShop(templateSet);
         dialogs.calls.clear();
         Tmainform& form = openWindow();
         form.activateWindow();
@@ -79,8 +83,23 @@ public:
         return form;
     }
 
-    // The whole document (tree with every record, settings, variables) as a binary project.
-    std::string snapshot() { return window->Document().WriteBinaryProject(FormatBinaryV11); }
+    // The whole document as the user sees it: the root caption, every setting, every item with
+    // all its fields and every variable, as "pavonet-cli show" prints them, and the declared mark
+    // of each variable, which no project file holds.
+    std::string snapshot() {
+        const ThwHTML& document = window->Document();
+        std::string state = jsonDocumentText(document, FormatBinaryV11);
+        state += "declared:";
+        for (int index = 0; index < document.Variables().Count(); ++index) {
+            const VarEntry& entry = document.Variables().Entry(index);
+            if (entry.Data.Declared) {
+                state += " $" + entry.Name + "$";
+            }
+        }
+        return state;
+    }
+    // The document as a binary project, to compare with the file it was loaded from.
+    std::string binarySnapshot() { return window->Document().WriteBinaryProject(FormatBinaryV11); }
     std::string savedBytes() { return ReadFileBytes(shopFile); }
 
     MenuItem& item(const std::string& caption) {
