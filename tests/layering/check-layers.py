@@ -119,7 +119,7 @@ def main():
     for problem in problems:
         print(problem, file=sys.stderr)
     if problems:
-        print("Includes against the layering (README, Layout)", file=sys.stderr)
+        print("Includes against the layering (docs/architecture.md)", file=sys.stderr)
         return 1
     print(f"{len(files)} files in {len(set(map(group_of, files)))} groups follow the layering")
     return 0
