@@ -23,6 +23,8 @@ HEADER_ONLY_GROUPS = ["versioncheck/exports"]
 WEB_ENGINE_HEADER = "<QWebEngineView>"
 QT_HEADER = "<QObject>"
 QT_FREE_PREFIXES = ("support", "engine/", "versioncheck/core", "jsondocument")
+# what GCC and Clang say of an include they cannot find
+NOT_FOUND = ("No such file or directory", "file not found")
 
 
 def load_layers(source_root):
@@ -103,14 +105,16 @@ def main():
 
     with tempfile.TemporaryDirectory() as folder:
 
-        def run(case):
-            group, header, expected = case
+        def run(numbered_case):
+            number, (group, header, expected) = numbered_case
             directory, arguments, source = commands[group]
-            probe = os.path.join(folder, f"probe{cases.index(case)}.cpp")
+            probe = os.path.join(folder, f"probe{number}.cpp")
             with open(probe, "w", encoding="utf-8") as file:
                 file.write(f"#include {header}\n")
             done = subprocess.run(preprocess_arguments(arguments, source, probe), cwd=directory,
                                   capture_output=True, text=True, check=False)
+            if done.returncode != 0 and not any(words in done.stderr for words in NOT_FOUND):
+                return f"src/{group}: the probe of {header} failed for another reason:\n{done.stderr}"
             found = done.returncode == 0
             if found == expected:
                 return None
@@ -120,18 +124,16 @@ def main():
 
         workers = len(os.sched_getaffinity(0))
         with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
-            problems = [problem for problem in pool.map(run, cases) if problem]
+            problems = [problem for problem in pool.map(run, enumerate(cases)) if problem]
 
-    for problem in problems:
-        print(problem, file=sys.stderr)
     missing = sorted(set(layers.ALLOWED) - set(commands) - set(HEADER_ONLY_GROUPS))
     if missing:
         print(f"not built here, not checked: {', '.join(missing)}")
-    if problems:
-        print("The build's include folders break the layering (README, Layout)", file=sys.stderr)
-        return 1
-    print(f"{len(cases)} includes of {len(commands)} groups are found exactly where the layering allows")
-    return 0
+    return layers.report(
+        problems,
+        "The build's include folders break the layering (README, Layout)",
+        f"{len(cases)} includes of {len(commands)} groups are found exactly where the layering allows",
+    )
 
 
 if __name__ == "__main__":

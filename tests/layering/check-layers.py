@@ -126,12 +126,21 @@ def main():
                     problems.append(
                         f"src/{relative}: includes src/{target} ({group} may not use {target_group})"
                     )
+    return report(
+        problems,
+        "Includes against the layering (README, Layout)",
+        f"{len(files)} files in {len(set(map(group_of, files)))} groups follow the layering",
+    )
+
+
+def report(problems, failure, success):
+    """Prints the problems and failure, or success when there are none; the exit code."""
     for problem in problems:
         print(problem, file=sys.stderr)
     if problems:
-        print("Includes against the layering (README, Layout)", file=sys.stderr)
+        print(failure, file=sys.stderr)
         return 1
-    print(f"{len(files)} files in {len(set(map(group_of, files)))} groups follow the layering")
+    print(success)
     return 0
 
 
