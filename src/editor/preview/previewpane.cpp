@@ -131,6 +131,7 @@ void PreviewPane::refresh() {
     if (!m_site.contains(m_shownItem)) {
         m_shownItem = nullptr;
     }
+    ++m_generations;
     load(m_site.prepare(m_shownItem));
 }
 
@@ -142,6 +143,9 @@ void PreviewPane::showItem(const MenuItem* item) {
     m_reported = false;
     m_shownItem = item;
     m_followsMenuFile = true;
+    if (m_debounce.isActive()) {
+        return; // the change about to be followed shows item too
+    }
     refresh();
 }
 
