@@ -45,17 +45,22 @@ public:
     void endWholesaleChange();
 
     // --- the tree commands (command bar and popup menu) ---
+    // "Hinzufügen": a new item at the end of the selected item's level, its caption edited.
     void Tiadd();
+    // "Untermenü": a new item as the selected item's last child, its caption edited.
     void TiSubMenu();
+    // "Umbenennen" (or F2): the selected item's caption edited in place.
     void TiRen();
+    // "Löschen" (or Delete): the selected item and its sub-menu go, as one step.
     void TiDelete();
-    // The popup menu opens: the commands apply to the selected item.
+    // A right click into the tree opens the popup menu: its commands apply to the selected item.
     void PopupMenu1Popup();
-    // The delayed reaction to a selection change: fields refilled from the selected item.
+    // The user selected another item (reacted to once the selection has settled): the fields are
+    // refilled from it.
     void TreeView1Change();
-    // "Ändern": stores both fields into the selected item.
+    // "Ändern" beside the item fields (or Return in one): both fields stored into the item.
     void BitBtn1Click();
-    // The link-file button: a relative link to the chosen file into "URL:".
+    // The link-file button beside "URL:": a relative link to the chosen file into the field.
     void Button3Click();
     // Stores what the user typed and has not stored yet (a caption being edited, a changed link
     // or target), each as one undo step, before a command that saves, generates or drops the
@@ -95,6 +100,7 @@ private:
     void buildItemSide(QWidget* side);
     // Creates a menu item as the last child of parent, then shows, selects and edits it.
     void addItemBelow(MenuItem& parent);
+    // The user types into "URL:" or "Targetframe": "Ändern" becomes possible; nothing is stored.
     void menulinkChange();
     void showContextMenu(const QPoint& position);
     void itemMoved(const QModelIndex& index);
