@@ -39,12 +39,26 @@ public:
     QStringList mimeTypes() const override { return {m_mimeType}; }
     Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
     Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+    // target is the entry under the pointer (the view gives row and column -1 then), or invalid
+    // over empty space; row and column are not used.
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int /*row*/, int /*column*/,
+                         const QModelIndex& target) const override {
+        return action == Qt::MoveAction && acceptsDrop(data, target);
+    }
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int /*row*/, int /*column*/,
+                      const QModelIndex& target) override {
+        return action == Qt::MoveAction && dropOnto(data, target);
+    }
 
 protected:
     ObservingModel(QString mimeType, QObject* parent)
         : Base(parent)
         , m_mimeType(std::move(mimeType))
         , m_token(QUuid::createUuid().toByteArray()) {}
+
+    // Whether the drag data may be dropped onto target, and the drop itself: false when refused.
+    virtual bool acceptsDrop(const QMimeData* data, const QModelIndex& target) const = 0;
+    virtual bool dropOnto(const QMimeData* data, const QModelIndex& target) = 0;
 
     // No wholesale change runs: the engine's single steps reach the views.
     bool followingSteps() const { return m_wholesaleDepth == 0; }

@@ -82,14 +82,7 @@ QToolButton* makeModeButton(const QString& text, const QString& hint, const QStr
 MenuStructurePage::MenuStructurePage(EditorContext& context, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
-    , m_model(new MenuTreeModel(
-          context.document.Tree(),
-          [this] {
-              if (m_context.markModified) {
-                  m_context.markModified();
-              }
-          },
-          this))
+    , m_model(new MenuTreeModel(context.document.Tree(), context.markModified, this))
     , m_tree(new MoveOnlyTreeView) {
     setObjectName(QStringLiteral("MenuStructurePage"));
 

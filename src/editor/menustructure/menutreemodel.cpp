@@ -204,23 +204,15 @@ bool MenuTreeModel::planDrop(MenuItem* dragged, MenuItem* target, DropPlan& plan
     return true;
 }
 
-bool MenuTreeModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int /*row*/, int /*column*/,
-                                    const QModelIndex& parent) const {
-    if (action != Qt::MoveAction) {
-        return false;
-    }
+bool MenuTreeModel::acceptsDrop(const QMimeData* data, const QModelIndex& target) const {
     DropPlan plan;
-    return planDrop(decodeDragged(data), itemAt(parent), plan);
+    return planDrop(decodeDragged(data), itemAt(target), plan);
 }
 
-bool MenuTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int /*row*/, int /*column*/,
-                                 const QModelIndex& parent) {
-    if (action != Qt::MoveAction) {
-        return false;
-    }
+bool MenuTreeModel::dropOnto(const QMimeData* data, const QModelIndex& target) {
     MenuItem* dragged = decodeDragged(data);
     DropPlan plan;
-    if (!planDrop(dragged, itemAt(parent), plan)) {
+    if (!planDrop(dragged, itemAt(target), plan)) {
         return false;
     }
     // The engine refuses a move that would change nothing (an item dropped where it already is).

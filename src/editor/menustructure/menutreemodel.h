@@ -39,11 +39,6 @@ public:
     // Drags carry the row path of the dragged item. There is no removeRows: after a move drop a
     // view would remove the selected rows through it.
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
-    // parent is the item under the pointer (row and column -1), or invalid over empty space.
-    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                         const QModelIndex& parent) const override;
-    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                      const QModelIndex& parent) override;
 
     // Where the model's own changes of the tree go (the page makes each one an undo step); while
     // unset, the model changes the tree itself. The move handler returns whether it moved.
@@ -78,6 +73,10 @@ signals:
     void itemMoved(const QModelIndex& item);
 
 private:
+    // A drop follows planDrop: the dragged item into or before the item under the pointer.
+    bool acceptsDrop(const QMimeData* data, const QModelIndex& target) const override;
+    bool dropOnto(const QMimeData* data, const QModelIndex& target) override;
+
     // MenuTreeObserver: every change of the engine's tree reaches the views through these.
     void BeforeInsert(MenuItem& parent, int position) override;
     void AfterInsert(MenuItem& parent, int position) override;

@@ -24,14 +24,7 @@ constexpr int kDefaultValueWidth = 320;
 VariablesPage::VariablesPage(EditorContext& context, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
-    , m_model(new VarListModel(
-          context.document.Variables(),
-          [this] {
-              if (m_context.markModified) {
-                  m_context.markModified();
-              }
-          },
-          this))
+    , m_model(new VarListModel(context.document.Variables(), context.markModified, this))
     , m_list(new MoveOnlyTreeView) {
     setObjectName(QStringLiteral("VariablesPage"));
 

@@ -85,18 +85,16 @@ int VarListModel::decodeDragged(const QMimeData* data) const {
     return path->front();
 }
 
-bool VarListModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int /*row*/, int /*column*/,
-                                   const QModelIndex& /*parent*/) const {
-    return action == Qt::MoveAction && decodeDragged(data) >= 0;
+bool VarListModel::acceptsDrop(const QMimeData* data, const QModelIndex& /*target*/) const {
+    return decodeDragged(data) >= 0;
 }
 
-bool VarListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int /*row*/, int /*column*/,
-                                const QModelIndex& parent) {
+bool VarListModel::dropOnto(const QMimeData* data, const QModelIndex& target) {
     const int from = decodeDragged(data);
-    if (action != Qt::MoveAction || from < 0) {
+    if (from < 0) {
         return false;
     }
-    const int to = parent.isValid() ? parent.row() : m_list->Count();
+    const int to = target.isValid() ? target.row() : m_list->Count();
     const int landed = to > from ? to - 1 : to;
     if (m_move) {
         m_move(from, to);

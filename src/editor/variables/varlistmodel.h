@@ -30,12 +30,6 @@ public:
     // Drags carry the row of the dragged entry; there is no removeRows (a view would remove the
     // selected rows through it after a move).
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
-    // parent is the row under the pointer, or invalid over no row.
-    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                         const QModelIndex& parent) const override;
-    // The dragged entry goes immediately before the entry under the pointer, or to the end.
-    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                      const QModelIndex& parent) override;
 
     // Where a drop's move goes (the page makes it an undo step): the entry at from before the
     // entry now at to. While unset, the model moves the entry itself.
@@ -49,6 +43,10 @@ signals:
     void entryDropped(int row);
 
 private:
+    // The dragged entry goes immediately before the entry under the pointer, or to the end.
+    bool acceptsDrop(const QMimeData* data, const QModelIndex& target) const override;
+    bool dropOnto(const QMimeData* data, const QModelIndex& target) override;
+
     // VarListObserver: every change of the engine's list reaches the views through these.
     void BeforeInsert(int position) override;
     void AfterInsert(int position) override;
