@@ -150,3 +150,11 @@ void MoveOnlyTreeView::closeOpenEditor(bool commit) {
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 }
+
+void MoveOnlyTreeView::showSelectionWithoutFocus() {
+    QPalette colours = palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
+    }
+    setPalette(colours);
+}

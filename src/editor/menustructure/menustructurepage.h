@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class CommandMenu;
 class MenuFindBar;
 struct ItemSource;
 class QKeyEvent;
@@ -19,7 +20,6 @@ class MoveOnlyTreeView;
 class QAction;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QToolButton;
 
@@ -132,11 +132,7 @@ private:
     QAction* m_subMenuButton = nullptr;
     QAction* m_renameButton = nullptr;
     QAction* m_deleteButton = nullptr;
-    QMenu* m_popup = nullptr;
-    QAction* m_addPopup = nullptr;
-    QAction* m_subMenuPopup = nullptr;
-    QAction* m_renamePopup = nullptr;
-    QAction* m_deletePopup = nullptr;
+    CommandMenu* m_popup = nullptr;
     QLabel* m_urlLabel = nullptr;
     QLabel* m_targetLabel = nullptr;
     QLineEdit* m_menulink = nullptr;

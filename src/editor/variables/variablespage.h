@@ -10,7 +10,7 @@
 class MoveOnlyTreeView;
 class QAction;
 class QKeyEvent;
-class QMenu;
+class CommandMenu;
 class VarListModel;
 
 class VariablesPage : public QWidget {
@@ -82,8 +82,5 @@ private:
     QAction* m_addButton = nullptr;
     QAction* m_changeButton = nullptr;
     QAction* m_deleteButton = nullptr;
-    QMenu* m_popup = nullptr;
-    QAction* m_addPopup = nullptr;
-    QAction* m_changePopup = nullptr;
-    QAction* m_deletePopup = nullptr;
+    CommandMenu* m_popup = nullptr;
 };
