@@ -95,7 +95,7 @@ private:
     // The list is about to be painted (after a click, a key, a scroll): a new selection hides the
     // value edit and the button until its row places them again.
     void BeforePaint();
-    // One row is painted as the original inspector paints it.
+    // One row is painted: its frame, plus box or colour swatch, caption and value.
     void DrawRow(QPainter& painter, const QRect& row, const QModelIndex& index, bool selected);
     // refill: the row became selected (fill the edit from the document); otherwise only the
     // geometry changed and the edit keeps what the user typed.

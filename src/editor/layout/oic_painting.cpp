@@ -1,6 +1,6 @@
-// tOIC's painting: every row drawn as the original inspector draws it (frame, plus box, colour
-// swatch, caption and value), the value edit and the chooser button placed over the selected row,
-// and the divider's share of every row.
+// tOIC's painting: every row drawn with its frame, plus box or colour swatch, caption and value;
+// the value edit and the chooser button placed over the selected row; the divider's share of
+// every row.
 #include "oic.h"
 
 #include "MyButton.h"
