@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The encoding a message is formed in: Windows-1252 for the engine, UTF-8 for the command-line
