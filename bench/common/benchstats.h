@@ -1,0 +1,21 @@
+// Every figure of a benchmark as the minimum, median and maximum of its repetitions: each
+// repetition is one timed run, so the three show how far the shared machine moved the figure.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+inline benchmark::internal::Benchmark* WithMinMedianMax(benchmark::internal::Benchmark* benchmark,
+                                                        int repetitions) {
+    return benchmark->Repetitions(repetitions)
+        ->Iterations(1)
+        ->ComputeStatistics(
+            "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->ComputeStatistics(
+            "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+        ->ReportAggregatesOnly(true)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
