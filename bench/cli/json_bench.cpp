@@ -182,7 +182,7 @@ void BM_JsonCommand(benchmark::State& state, const Run& run) {
         state.SetIterationTime(program.seconds);
         state.counters["floor_ms"] = 1000.0 * floorSeconds;
         state.counters["ratio_to_floor"] = program.seconds / floorSeconds;
-        state.counters["threads"] = program.peakThreads;
+        state.counters["peak_threads"] = program.peakThreads;
         state.counters["rss_MiB"] = program.peakRssBytes / (1024.0 * 1024.0);
         state.counters["rss_to_json_size"] =
             program.peakRssBytes / static_cast<double>(fs::file_size(p.json));

@@ -78,10 +78,10 @@ inline void MeasureGeneration(benchmark::State& state, BenchDocument& menu, cons
         }
         state.counters["floor_ms"] = 1000.0 * floorSeconds;
         state.counters["ratio_to_floor"] = generateSeconds / floorSeconds;
-        state.counters["threads"] = peakThreads;
+        state.counters["peak_threads"] = peakThreads;
         state.counters["cli_ms"] = 1000.0 * cli.seconds;
         state.counters["cli_ratio_to_floor"] = cli.seconds / floorSeconds;
-        state.counters["cli_threads"] = cli.peakThreads;
+        state.counters["cli_peak_threads"] = cli.peakThreads;
         state.counters["cli_rss_MiB"] = cli.peakRssBytes / (1024.0 * 1024.0);
         state.counters["cli_rss_to_output"] = cli.peakRssBytes / totalBytes;
     }
