@@ -1,5 +1,6 @@
 // Every figure of a benchmark as the minimum, median and maximum of its repetitions: each
-// repetition is one timed run, so the three show how far the shared machine moved the figure.
+// repetition is one timed run, so the three show how far the shared machine moved the figure. The
+// console shows the aggregates; a --benchmark_out file holds every repetition too.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -15,7 +16,7 @@ inline benchmark::internal::Benchmark* WithMinMedianMax(benchmark::internal::Ben
             "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
         ->ComputeStatistics(
             "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
-        ->ReportAggregatesOnly(true)
+        ->DisplayAggregatesOnly(true)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 }
