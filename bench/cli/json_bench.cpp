@@ -173,11 +173,13 @@ void BM_JsonCommand(benchmark::State& state, const Run& run) {
         } else {
             fs::remove(floorOutput);
             fs::remove(output);
+            SettleDisk(p.folder.path());
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(ReadThrough(input, buffer));
             WriteStagedAndRename(floorOutput, outputBytes);
             floorSeconds = secondsSince(start);
         }
+        SettleDisk(p.folder.path());
         const ProgramRun program = runCli(arguments, programOutput);
         state.SetIterationTime(program.seconds);
         state.counters["floor_ms"] = 1000.0 * floorSeconds;

@@ -20,3 +20,16 @@ inline benchmark::internal::Benchmark* WithMinMedianMax(benchmark::internal::Ben
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 }
+
+// Google Benchmark's main, after registerBenchmarks has registered the benchmarks.
+template <typename Register>
+int BenchmarkMain(int argc, char** argv, Register registerBenchmarks) {
+    registerBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

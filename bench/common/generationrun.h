@@ -1,9 +1,9 @@
 // One menu's generation measured against its floor: the same files written fresh on as many
 // threads as the process may run on (see plainfiles.h). Each repetition removes every file first
-// (outside the timed steps), writes the floor, generates in this process, and runs pavonet-cli
-// generate on the same menu saved as a project; it reports the times, their ratios to the floor,
-// the most threads each ran at once, and pavonet-cli's peak resident memory against the bytes
-// written. Include it in one source file only (it brings heapmeter.h).
+// and flushes the disk before each timed step (both outside the timed steps), writes the floor,
+// generates in this process, and runs pavonet-cli generate on the same menu saved as a project; it reports
+// the times, their ratios to the floor, the most threads each ran at once, and pavonet-cli's peak resident
+// memory against the bytes written. Include it in one source file only (it brings heapmeter.h).
 #pragma once
 
 #include "benchclock.h"
@@ -59,11 +59,13 @@ inline void MeasureGeneration(benchmark::State& state, BenchDocument& menu, cons
         EmptyFolder(folders.generated());
         EmptyFolder(folders.floor());
         EmptyFolder(folders.cli());
+        SettleDisk(folders.generated());
 
         auto start = std::chrono::steady_clock::now();
         WriteFreshFiles(files, folders.floor());
         const double floorSeconds = secondsSince(start);
 
+        SettleDisk(folders.generated());
         ThreadPeakSampler sampler;
         start = std::chrono::steady_clock::now();
         menu.document.Generate();
@@ -71,6 +73,7 @@ inline void MeasureGeneration(benchmark::State& state, BenchDocument& menu, cons
         const int peakThreads = sampler.Stop();
         state.SetIterationTime(generateSeconds);
 
+        SettleDisk(folders.generated());
         const ProgramRun cli = RunProgram(PavonetCli(), cliArguments, "/dev/null");
         if (!cli.succeeded) {
             state.SkipWithError("pavonet-cli generate failed");

@@ -103,3 +103,14 @@ inline void EmptyFolder(const std::filesystem::path& folder) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
 }
+
+// Writes every dirty page of folder's file system to the disk, outside the timed steps: a step that
+// writes right after another would otherwise be throttled for the other's pages, or not, as the
+// kernel's writeback happens to stand.
+inline void SettleDisk(const std::filesystem::path& folder) {
+    const int file = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0 || ::syncfs(file) != 0) {
+        throw std::runtime_error("cannot flush the file system of " + folder.string());
+    }
+    ::close(file);
+}

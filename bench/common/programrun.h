@@ -5,6 +5,7 @@
 // which holds the baselines' bytes, would report them as its own.
 #pragma once
 
+#include "benchstats.h"
 #include "threadsampler.h"
 
 #include <benchmark/benchmark.h>
@@ -206,17 +207,10 @@ inline std::string PavonetCli() {
     return std::string(PAVONET_BIN_DIR) + "/pavonet-cli";
 }
 
-// The main of a benchmark program that runs programs: the helper first, then the benchmarks that
-// registerBenchmarks registers, then Google Benchmark's own main.
+// The main of a benchmark program that runs programs: the helper first, while this process is
+// small, then the benchmarks.
 template <typename Register>
 int BenchmarkMainWithPrograms(int argc, char** argv, Register registerBenchmarks) {
     StartProgramHelper();
-    registerBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarkMain(argc, argv, registerBenchmarks);
 }
