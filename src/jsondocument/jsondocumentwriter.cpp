@@ -37,6 +37,9 @@ public:
         *m_end++ = byte;
     }
     void put(std::string_view text) {
+        if (text.empty()) {
+            return; // an empty view may hold no address, which memcpy must not be given
+        }
         if (static_cast<std::size_t>(m_limit - m_end) < text.size()) {
             grow(text.size());
         }
