@@ -2,6 +2,7 @@
 // and the lines of each file laid out from the tree.
 #include "menugeneration.h"
 
+#include "filewidesteps.h"
 #include "generationerror.h"
 #include "host.h"
 #include "hwhtml.h"
@@ -61,6 +62,8 @@ bool MenuGeneration::Run(MenuFileSink& sink) {
         m_host.ShowMessage(*message);
         return false;
     }
+
+    m_fileWideSteps = FileWideSteps(m_document, m_names.mainFile, {});
 
     m_snippetNames = {"Header.txt", "Footer.txt"};
     for (const TLevelItem& entry : m_document.Levels()) {

@@ -6,6 +6,7 @@
 #include "generationmemo.h"
 #include "menufilenames.h"
 #include "outputencoding.h"
+#include "substitution.h"
 
 #include <atomic>
 #include <cstddef>
@@ -89,6 +90,8 @@ private:
     std::int32_t m_maxLevel = 0;
     OutputEncoding m_encoding = OutputEncoding::Windows1252;
     MenuFileNames m_names;
+    // The file-wide steps (filewidesteps.h), with "$CurrentFilename$" still empty.
+    std::vector<Substitution> m_fileWideSteps;
     // Every snippet the run can use: the header, the footer and the five of each level.
     std::vector<std::string> m_snippetNames;
     std::unique_ptr<SnippetCache> m_snippets;

@@ -3,9 +3,9 @@
 #include "menugeneration.h"
 
 #include "filewidesteps.h"
-#include "hwhtml.h"
 #include "itemplaceholders.h"
 #include "linebuffer.h"
+#include "menutree.h"
 #include "parallelphases.h"
 #include "setplaceholders.h"
 
@@ -111,7 +111,9 @@ void MenuGeneration::finishLines(LineBuffer& buffer, const std::string& current,
     };
     RunPhasesInParallel(pending.size(), threads, std::span(&substituteItems, 1));
 
-    const std::vector<Substitution> stepList = FileWideSteps(m_document, m_names.mainFile, current);
+    std::vector<Substitution> stepList = m_fileWideSteps;
+    stepList[CurrentFileStep()].Replacement =
+        m_encoding == OutputEncoding::Windows1252 ? current : ToOutputEncoding(current, m_encoding);
     const PreparedSubstitutions steps(stepList);
     const RangeWork replaceGlobals = [&](std::size_t begin, std::size_t end) {
         std::deque<std::string> made;

@@ -92,7 +92,7 @@ void MenuGeneration::rememberSubstitutions(bool fewFiles) {
 
     // A line's file-wide substitution is the same in every file unless "$CurrentFilename$" stands
     // in it after the steps before that one: the steps after it do not depend on the file.
-    const std::vector<Substitution> steps = FileWideSteps(m_document, m_names.mainFile, {});
+    const std::vector<Substitution>& steps = m_fileWideSteps;
     const auto fileStep = static_cast<std::ptrdiff_t>(CurrentFileStep());
     const PreparedSubstitutions before({steps.begin(), steps.begin() + fileStep});
     const PreparedSubstitutions after({steps.begin() + fileStep + 1, steps.end()});
