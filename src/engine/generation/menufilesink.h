@@ -16,7 +16,7 @@ class MenuItem;
 // One file whose bytes are Count parts one after another, so that a large file can be built on
 // several threads and written as its parts are done.
 struct MenuFileInParts {
-    MenuFileJob file; // Target and Open as for any file; Build is not used
+    MenuFileJob file; // Target and Open as for any file; its Build makes the same bytes in one piece
     std::size_t Count = 0;
     unsigned Threads = 1; // how many parts may be built at once
     // Makes part index; may throw GenerationError. Parts may be built concurrently and must only
