@@ -27,10 +27,6 @@ void SetSnippetPreparationForTesting(bool enabled) {
     preparationEnabled = enabled;
 }
 
-bool SnippetPreparationEnabled() {
-    return preparationEnabled;
-}
-
 PreparedSnippet::PreparedSnippet(const std::vector<std::string>& lines,
                                  std::span<const std::string_view> searches, bool lineConditions)
     : m_original(lines)

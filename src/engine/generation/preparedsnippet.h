@@ -99,4 +99,3 @@ private:
 
 // Test hook: false makes every prepared snippet substitute step by step, for comparing both paths.
 void SetSnippetPreparationForTesting(bool enabled);
-bool SnippetPreparationEnabled();
