@@ -1,0 +1,120 @@
+// The pool under a narrow affinity mask: at no shape of work (wide, nested, ordered, phased, many
+// more threads asked than allowed) do more threads run its work, or does the process hold more
+// threads, than the processors it may run on.
+#include "parallelphases.h"
+#include "workpool.h"
+
+#include <gtest/gtest.h>
+
+#include <sched.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::size_t threadsOfThisProcess() {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+}
+
+// Every test of this program runs with the process's first thread kept to two of the processors
+// it may use (one where it has only one), before the pool has a worker: the workers inherit it.
+class NarrowMask : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        ASSERT_EQ(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
+        cpu_set_t narrow;
+        CPU_ZERO(&narrow);
+        int kept = 0;
+        for (std::size_t cpu = 0; cpu < std::size_t{CPU_SETSIZE} && kept < 2; ++cpu) {
+            if (CPU_ISSET(cpu, &allowed)) {
+                CPU_SET(cpu, &narrow);
+                ++kept;
+            }
+        }
+        ASSERT_EQ(::sched_setaffinity(0, sizeof narrow, &narrow), 0);
+        s_processors = static_cast<unsigned>(kept);
+    }
+
+    // Runs work and watches the peak of threads at work and the threads the process holds.
+    template <typename Work>
+    void expectWithinTheMask(const char* shape, Work&& work) {
+        ResetPeakPoolThreads();
+        std::atomic<std::size_t> mostThreads{0};
+        const auto sample = [&] {
+            const std::size_t now = threadsOfThisProcess();
+            for (std::size_t most = mostThreads;
+                 now > most && !mostThreads.compare_exchange_weak(most, now);) {
+            }
+        };
+        work(sample);
+        EXPECT_EQ(UsableProcessors(), s_processors) << shape;
+        EXPECT_LE(PeakPoolThreads(), s_processors) << shape;
+        EXPECT_GE(PeakPoolThreads(), 1u) << shape;
+        EXPECT_LE(mostThreads, s_processors) << shape << ": threads of the process";
+    }
+
+    static unsigned s_processors;
+};
+
+unsigned NarrowMask::s_processors = 0;
+
+void briefly() {
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
+}
+
+TEST_F(NarrowMask, NoShapeOfWorkRunsOnMoreThreadsThanTheMaskAllows) {
+    for (const unsigned threads : {0u, 2u, 3u, 64u}) {
+        expectWithinTheMask("wide", [&](auto sample) {
+            RunOnPool(500, threads, [&](std::size_t) {
+                sample();
+                briefly();
+            });
+        });
+        expectWithinTheMask("nested twice", [&](auto sample) {
+            RunOnPool(20, threads, [&](std::size_t) {
+                RunOnPool(20, threads, [&](std::size_t) {
+                    RunOnPool(5, threads, [&](std::size_t) { sample(); });
+                    briefly();
+                });
+            });
+        });
+        expectWithinTheMask("ordered, with nested work", [&](auto sample) {
+            RunInOrderOnPool(
+                200, threads, 8,
+                [&](std::size_t) {
+                    RunOnPool(10, threads, [&](std::size_t) { sample(); });
+                    briefly();
+                },
+                [&](std::size_t) { sample(); });
+        });
+        expectWithinTheMask("phases inside ordered work", [&](auto sample) {
+            const std::array<RangeWork, 2> phases{[&](std::size_t, std::size_t) { sample(); },
+                                                  [&](std::size_t, std::size_t) { briefly(); }};
+            RunInOrderOnPool(
+                50, threads, 4, [&](std::size_t) { RunPhasesInParallel(1000, threads, phases); },
+                [](std::size_t) {});
+        });
+    }
+    EXPECT_LE(ThreadsFor(1000000, 1, 64), s_processors);
+}
+
+TEST_F(NarrowMask, TheWholeMaskIsUsed) {
+    if (s_processors < 2) {
+        GTEST_SKIP() << "needs two processors";
+    }
+    // Tasks that take a while, many more than threads: every allowed processor takes part.
+    ResetPeakPoolThreads();
+    RunOnPool(200, 0, [](std::size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+    EXPECT_EQ(PeakPoolThreads(), s_processors);
+}
+
+} // namespace
