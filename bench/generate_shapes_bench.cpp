@@ -2,12 +2,15 @@
 // with thousands of children, as one item with all the others below it and as five levels of ten,
 // with the shipped multi-file set "Navigation", and a million items all in one file with "Baum".
 // Each is measured against writing its own bytes into its own files with plain writes in the same
-// iteration, so that the ratio shows what the shape costs beyond the output it makes.
+// iteration, so that the ratio shows what the shape costs beyond the output it makes. Each reports
+// the processors it could use and the most threads that ran the pool's work at once.
 #include "benchclock.h"
+#include "benchcores.h"
 #include "benchdocument.h"
 #include "benchfolder.h"
 #include "hwhtml.h"
 #include "plainfiles.h"
+#include "workpool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,9 +31,15 @@ struct Shape {
 };
 
 const Shape shapes[] = {
-    {"1000x99", {1000, 99}, "Navigation"},   {"10x9999", {10, 9999}, "Navigation"},
-    {"1x100000", {1, 100000}, "Navigation"}, {"10x10x10x10x10", {10, 10, 10, 10, 10}, "Navigation"},
-    {"100x9999", {100, 9999}, "Navigation"}, {"100x9999_all_in_one", {100, 9999}, "Baum"},
+    {"1000x99", {1000, 99}, "Navigation"},
+    {"10x9999", {10, 9999}, "Navigation"},
+    {"1x100000", {1, 100000}, "Navigation"},
+    {"10x10x10x10x10", {10, 10, 10, 10, 10}, "Navigation"},
+    {"100x9999", {100, 9999}, "Navigation"},
+    {"100x9999_all_in_one", {100, 9999}, "Baum"},
+    // A million items as a wide menu of eleven large files, and all in one file.
+    {"10x99999", {10, 99999}, "Navigation"},
+    {"1000x999_all_in_one", {1000, 999}, "Baum"},
 };
 
 void addLevel(BenchDocument& d, MenuItem& parent, const std::vector<int>& perLevel, std::size_t level,
@@ -72,6 +81,7 @@ void BM_GenerateShape(benchmark::State& state) {
 
     double plainSeconds = 0;
     double generateSeconds = 0;
+    ResetPeakPoolThreads();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         PlainWriteAll(files);
@@ -90,6 +100,8 @@ void BM_GenerateShape(benchmark::State& state) {
     state.counters["generate_ms"] = 1000.0 * generateSeconds / iterations;
     state.counters["plain_ms"] = 1000.0 * plainSeconds / iterations;
     state.counters["ratio_to_plain_writes"] = generateSeconds / plainSeconds;
+    state.counters["cores"] = usableCores();
+    state.counters["peak_threads"] = PeakPoolThreads();
 }
 
 } // namespace
