@@ -12,10 +12,13 @@
 #include <vector>
 
 #ifdef __linux__
+#include <pthread.h>
 #include <sched.h>
 #endif
 
 namespace {
+
+constexpr const char* kWorkerName = "pavonet-worker";
 
 // True while this thread runs pool work, as a worker or as the thread that started a run.
 thread_local bool t_insidePoolWork = false;
@@ -113,6 +116,10 @@ public:
 
 private:
     void work() {
+#ifdef __linux__
+        // Shown by top, ps and the debugger, and counted by the tests of the budget.
+        ::pthread_setname_np(::pthread_self(), kWorkerName);
+#endif
         std::unique_lock lock(m_mutex);
         --m_starting;
         for (;;) {

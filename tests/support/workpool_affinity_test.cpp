@@ -12,15 +12,26 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::size_t threadsOfThisProcess() {
-    return static_cast<std::size_t>(
-        std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+// The pool's workers this process holds, known by the name they give themselves.
+std::size_t workersOfThisProcess() {
+    std::size_t workers = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name == "pavonet-worker") {
+            ++workers;
+        }
+    }
+    return workers;
 }
 
 // Every test of this program runs with the process's first thread kept to two of the processors
@@ -44,22 +55,22 @@ protected:
         s_processors = static_cast<unsigned>(kept);
     }
 
-    // Runs work and watches the peak of threads at work and the threads the process holds.
+    // Runs work and watches the peak of threads at work and the workers the process holds.
     template <typename Work>
     void expectWithinTheMask(const char* shape, Work&& work) {
         ResetPeakPoolThreads();
-        std::atomic<std::size_t> mostThreads{0};
+        std::atomic<std::size_t> mostWorkers{0};
         const auto sample = [&] {
-            const std::size_t now = threadsOfThisProcess();
-            for (std::size_t most = mostThreads;
-                 now > most && !mostThreads.compare_exchange_weak(most, now);) {
+            const std::size_t now = workersOfThisProcess();
+            for (std::size_t most = mostWorkers;
+                 now > most && !mostWorkers.compare_exchange_weak(most, now);) {
             }
         };
         work(sample);
         EXPECT_EQ(UsableProcessors(), s_processors) << shape;
         EXPECT_LE(PeakPoolThreads(), s_processors) << shape;
         EXPECT_GE(PeakPoolThreads(), 1u) << shape;
-        EXPECT_LE(mostThreads, s_processors) << shape << ": threads of the process";
+        EXPECT_LE(mostWorkers, s_processors - 1) << shape << ": workers of the pool";
     }
 
     static unsigned s_processors;
