@@ -1,0 +1,105 @@
+// A generation uses as many processors as the process may run on, and never more: with the
+// process kept to a few processors, a menu of many files is built on exactly that many threads,
+// a multi-file menu and an all-in-one menu built in parts alike.
+#include "generationfixture.h"
+
+#include "workpool.h"
+
+#include <sched.h>
+
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The pool's workers this process holds, known by the name they give themselves.
+std::size_t workersOfThisProcess() {
+    std::size_t workers = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name == "pavonet-worker") {
+            ++workers;
+        }
+    }
+    return workers;
+}
+
+// Every test of this program runs with the process's first thread kept to three of the processors
+// it may use (fewer where it has fewer), before the pool has a worker: the workers inherit it.
+class GenerationProcessors : public GenerationFixture {
+protected:
+    static void SetUpTestSuite() {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        ASSERT_EQ(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
+        cpu_set_t kept;
+        CPU_ZERO(&kept);
+        unsigned count = 0;
+        for (std::size_t cpu = 0; cpu < std::size_t{CPU_SETSIZE} && count < 3; ++cpu) {
+            if (CPU_ISSET(cpu, &allowed)) {
+                CPU_SET(cpu, &kept);
+                ++count;
+            }
+        }
+        ASSERT_EQ(::sched_setaffinity(0, sizeof kept, &kept), 0);
+        s_processors = count;
+    }
+
+    // top items with children each, over a set of the given kind.
+    void buildMenu(bool allInOne, int top, int children) {
+        writeSet("set", {{"template.ini", std::string("[Main]\nall_in_one=") + (allInOne ? "1" : "0") +
+                                              "\nMaxLevel=255\n[Level]\nLevel0=t\nLevel1=s\n"},
+                         {"Header.txt", "<h $Title$>"},
+                         {"Footer.txt", "</h>"},
+                         {"t_MenuPoint.txt", "<a $Linkname$ $LinkID$>"},
+                         {"t_MPParent.txt", "<p $Linkname$ $LinkID$ $SubMenuFile$>"},
+                         {"t_MPOpen.txt", "<o $Linkname$ $LinkID$>"},
+                         {"t_SubMenuEnd.txt", "</o>"},
+                         {"t_Separator.txt", "<sep>"},
+                         {"s_MenuPoint.txt", "<s $Linkname$ $LinkID$ $Link$>"}});
+        for (int t = 1; t <= top; ++t) {
+            MenuItem& item = addItem(tree.Root(), "T" + std::to_string(t), "t.htm");
+            for (int c = 1; c <= children; ++c) {
+                addItem(item, "C" + std::to_string(c), "c" + std::to_string(c) + ".htm");
+            }
+        }
+        useSet("set");
+    }
+
+    // Generates a few times; the most threads that ran the work at once in any of them, checking
+    // that the pool never held more workers than the processors allow beside this thread.
+    unsigned mostThreadsAtWork() {
+        unsigned most = 0;
+        for (int round = 0; round < 3 && most < s_processors; ++round) {
+            ResetPeakPoolThreads();
+            document.Generate();
+            EXPECT_TRUE(host.messages.empty()) << host.messages.front();
+            most = std::max(most, PeakPoolThreads());
+            EXPECT_LE(workersOfThisProcess(), s_processors - 1);
+        }
+        return most;
+    }
+
+    static unsigned s_processors;
+};
+
+unsigned GenerationProcessors::s_processors = 0;
+
+} // namespace
+
+TEST_F(GenerationProcessors, AMenuOfManyFilesIsBuiltOnEveryProcessorAllowed) {
+    buildMenu(false, 120, 400);
+    EXPECT_EQ(mostThreadsAtWork(), s_processors);
+    EXPECT_EQ(outputFiles().size(), 121u);
+}
+
+TEST_F(GenerationProcessors, AnAllInOneMenuIsBuiltInPartsOnEveryProcessorAllowed) {
+    // Large enough to be built in parts (a part per top item, at least as many as threads).
+    buildMenu(true, 60, 1000);
+    EXPECT_EQ(mostThreadsAtWork(), s_processors);
+    EXPECT_EQ(outputFiles(), std::vector<std::string>{"menu.htm"});
+}
