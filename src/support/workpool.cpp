@@ -237,8 +237,9 @@ void RunInOrderOnPool(std::size_t count, unsigned threads, std::size_t window,
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::size_t next = 0;     // the next index to produce
-    std::size_t consumed = 0; // indices consumed, from 0 on
+    std::size_t next = 0;      // the next index to produce
+    std::size_t consumed = 0;  // indices consumed, from 0 on
+    std::size_t producing = 0; // produce calls running
     std::vector<char> produced(count, 0);
     bool stopped = false;
     std::exception_ptr failure;
@@ -253,6 +254,7 @@ void RunInOrderOnPool(std::size_t count, unsigned threads, std::size_t window,
     // Produces the next index with the mutex held on entry and on return.
     const auto produceNext = [&](std::unique_lock<std::mutex>& lock) {
         const std::size_t index = next++;
+        ++producing;
         lock.unlock();
         std::exception_ptr thrown;
         try {
@@ -261,6 +263,7 @@ void RunInOrderOnPool(std::size_t count, unsigned threads, std::size_t window,
             thrown = std::current_exception();
         }
         lock.lock();
+        --producing;
         if (thrown) {
             stop(std::move(thrown));
             return;
@@ -283,9 +286,11 @@ void RunInOrderOnPool(std::size_t count, unsigned threads, std::size_t window,
     const auto consumeInOrder = [&] {
         std::unique_lock lock(mutex);
         for (std::size_t index = 0; index < count && !stopped; ++index) {
-            // This thread is one of the run's: it produces while what it consumes next is not ready.
+            // This thread is one of the run's. It consumes, so that a result ready is taken at once
+            // (a writer keeps writing), and produces only while no other thread does: when no
+            // worker was idle to join, or all that joined wait for room in the window.
             while (!stopped && produced[index] == 0) {
-                if (mayProduce()) {
+                if (producing == 0 && mayProduce()) {
                     produceNext(lock);
                 } else {
                     changed.wait(lock);

@@ -23,10 +23,11 @@ void RunOnPool(std::size_t count, unsigned threads, const std::function<void(std
 // Ordered completion: produce(index) runs for each index in 0..count-1 on up to threads threads at
 // once (0: as many as this process may run on), in no particular order, and consume(index) runs
 // on the calling thread, for one index after the other from 0 on, each once its produce has
-// ended. At most window indices (at least 1) are produced and not yet consumed at any time, so
-// what the produced results hold stays bounded; with one thread every index is produced and
-// consumed before the next is produced. The first exception from either stops the run: nothing is
-// produced or consumed after it, the produce calls running end, and it is rethrown here.
+// ended. The calling thread is one of the threads: it produces only while no other does (no worker
+// was idle to join), so that what is ready is consumed at once. At most window indices (at least 1) are
+// produced and not yet consumed at any time, so what the produced results hold stays bounded; with one thread
+// every index is produced and consumed before the next is produced. The first exception from either stops the
+// run: nothing is produced or consumed after it, the produce calls running end, and it is rethrown here.
 void RunInOrderOnPool(std::size_t count, unsigned threads, std::size_t window,
                       const std::function<void(std::size_t index)>& produce,
                       const std::function<void(std::size_t index)>& consume);

@@ -19,9 +19,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Results a thread may hold ahead of the file being written or heard of: enough that a slow one
-// does not hold up the others, few enough that little memory and few temporary files are held.
-constexpr std::size_t kWindowPerThread = 4;
+// Files a thread may have written aside ahead of the one being heard of, and pieces of a large
+// file it may hold ahead of the one being written: enough that a thread slowed by the machine's
+// other work does not hold up the others, few enough that few temporary files and little memory
+// (a piece is one top item's part of the file) are held at any time.
+constexpr std::size_t kFilesPerThread = 4;
+constexpr std::size_t kPiecesPerThread = 16;
 
 [[noreturn]] void fail(const fs::path& target, const std::string& reason) {
     throw GenerationError(FileFailureMessage(target, true, reason));
@@ -84,7 +87,7 @@ void WriteMenuFileInPieces(const fs::path& target, std::size_t count, unsigned t
     threads = std::max(threads, 1U);
     // The pieces built and not yet written: a ring as large as the window, since a piece is built
     // only once the one a window before it is written.
-    const std::size_t window = kWindowPerThread * threads;
+    const std::size_t window = kPiecesPerThread * threads;
     std::vector<Piece> ring(std::min(window, std::max<std::size_t>(count, 1)));
     std::optional<std::string> failure;
     std::exception_ptr unexpected;
@@ -150,7 +153,7 @@ void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads,
     // cannot be built or written stops the generation with every file before it in place and
     // nothing of a later one. This thread hears of the files in order, and the threads stay within
     // a window ahead of it, so that few temporary files and little memory are held at any time.
-    const std::size_t window = kWindowPerThread * static_cast<std::size_t>(threads);
+    const std::size_t window = kFilesPerThread * static_cast<std::size_t>(threads);
     const auto results = std::make_unique<JobResult[]>(jobs.size());
     // How many files from the first on are written aside; kStopped once one could not be.
     constexpr std::uint32_t kStopped = std::numeric_limits<std::uint32_t>::max();
