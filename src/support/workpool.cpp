@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -53,6 +54,35 @@ public:
 private:
     bool m_wasInside;
 };
+
+// Makes this worker's heap as large as the work of a large generation needs, in few steps, before
+// it takes work. The C library gives each thread a heap of its own and grows it one page per
+// system call as the thread allocates, each call taking the lock of the process's memory map that
+// every other thread's page faults wait for: fifteen threads filling fresh heaps with the small
+// strings of a million menu items spent most of their time there, and ran slower than one thread
+// (whose heap grows in large steps). Blocks below the size the library maps on their own are
+// taken and given back at once: the heap keeps the room made accessible, and gives the memory
+// itself back to the system, so the worker's later growth up to that size costs no system call.
+void prepareWorkerHeap() {
+#ifdef __GLIBC__
+    // Just below the 128 KiB from which the library maps a block on its own; each block grows the
+    // heap by one system call, so 272 of them make 32 MiB, half the most one of its heaps holds.
+    constexpr std::size_t kBlockSize = std::size_t{120} * 1024;
+    constexpr std::size_t kBlocks = 272;
+    std::vector<void*> blocks;
+    blocks.reserve(kBlocks);
+    for (std::size_t block = 0; block < kBlocks; ++block) {
+        void* taken = std::malloc(kBlockSize);
+        if (taken == nullptr) {
+            break;
+        }
+        blocks.push_back(taken);
+    }
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) {
+        std::free(*it);
+    }
+#endif
+}
 
 // One run as the pool sees it: body is called by the thread that started it and by every worker
 // that joins, returns when there is nothing left for that thread to do, and never throws.
@@ -120,6 +150,7 @@ private:
         // Shown by top, ps and the debugger, and counted by the tests of the budget.
         ::pthread_setname_np(::pthread_self(), kWorkerName);
 #endif
+        prepareWorkerHeap();
         std::unique_lock lock(m_mutex);
         --m_starting;
         for (;;) {
