@@ -26,9 +26,9 @@ void RunPhasesInParallel(std::size_t count, unsigned threads, std::span<const Ra
         return;
     }
     if (threads <= 1) {
-        for (const RangeWork& phase : phases) {
-            phase(0, count);
-        }
+        // On this thread, phase after phase; through the pool all the same, which counts it as a
+        // thread at work.
+        RunOnPool(phases.size(), 1, [&](std::size_t phase) { phases[phase](0, count); });
         return;
     }
     const std::size_t pieceSize =
