@@ -196,6 +196,16 @@ unsigned helpersFor(std::size_t count, unsigned threads) {
     return static_cast<unsigned>(std::min<std::size_t>(threads, count)) - 1;
 }
 
+// Calls call(index); what it threw, or null.
+std::exception_ptr exceptionFrom(const std::function<void(std::size_t)>& call, std::size_t index) {
+    try {
+        call(index);
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 unsigned UsableProcessors() {
@@ -287,12 +297,7 @@ void RunInOrderOnPool(std::size_t count, unsigned threads, std::size_t window,
         const std::size_t index = next++;
         ++producing;
         lock.unlock();
-        std::exception_ptr thrown;
-        try {
-            produce(index);
-        } catch (...) {
-            thrown = std::current_exception();
-        }
+        std::exception_ptr thrown = exceptionFrom(produce, index);
         lock.lock();
         --producing;
         if (thrown) {
@@ -331,12 +336,7 @@ void RunInOrderOnPool(std::size_t count, unsigned threads, std::size_t window,
                 break;
             }
             lock.unlock();
-            std::exception_ptr thrown;
-            try {
-                consume(index);
-            } catch (...) {
-                thrown = std::current_exception();
-            }
+            std::exception_ptr thrown = exceptionFrom(consume, index);
             lock.lock();
             if (thrown) {
                 stop(std::move(thrown));

@@ -3,39 +3,14 @@
 #include "enginedocument.h"
 #include "jsondocument.h"
 #include "jsondocumentfastreader.h"
+#include "processorset.h"
 #include "workpool.h"
 
 #include <gtest/gtest.h>
 
-#include <sched.h>
-
 #include <string>
 
 namespace {
-
-// Runs the calling thread on the first processor it may use and puts the set back afterwards.
-class PinnedToOneProcessor {
-public:
-    PinnedToOneProcessor() {
-        CPU_ZERO(&m_before);
-        EXPECT_EQ(::sched_getaffinity(0, sizeof m_before, &m_before), 0);
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        for (std::size_t cpu = 0; cpu < std::size_t{CPU_SETSIZE}; ++cpu) {
-            if (CPU_ISSET(cpu, &m_before)) {
-                CPU_SET(cpu, &one);
-                break;
-            }
-        }
-        EXPECT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
-    }
-    ~PinnedToOneProcessor() { ::sched_setaffinity(0, sizeof m_before, &m_before); }
-    PinnedToOneProcessor(const PinnedToOneProcessor&) = delete;
-    PinnedToOneProcessor& operator=(const PinnedToOneProcessor&) = delete;
-
-private:
-    cpu_set_t m_before;
-};
 
 // About 12 MB of JSON: top items with children and grandchildren (whose "{" lines a part must not
 // take for a top item's), settings and variables.

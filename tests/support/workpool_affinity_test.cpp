@@ -1,58 +1,26 @@
 // The pool under a narrow affinity mask: at no shape of work (wide, nested, ordered, phased, many
-// more threads asked than allowed) do more threads run its work, or does the process hold more
-// threads, than the processors it may run on.
+// more threads asked than allowed) do more threads run its work than the processors it may run
+// on, or does the process hold more of its workers than one fewer.
 #include "parallelphases.h"
+#include "processorset.h"
 #include "workpool.h"
 
 #include <gtest/gtest.h>
 
-#include <sched.h>
-
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <string>
 #include <thread>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// The pool's workers this process holds, known by the name they give themselves.
-std::size_t workersOfThisProcess() {
-    std::size_t workers = 0;
-    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
-        std::ifstream comm(task.path() / "comm");
-        std::string name;
-        std::getline(comm, name);
-        if (name == "pavonet-worker") {
-            ++workers;
-        }
-    }
-    return workers;
-}
 
 // Every test of this program runs with the process's first thread kept to two of the processors
 // it may use (one where it has only one), before the pool has a worker: the workers inherit it.
 class NarrowMask : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        cpu_set_t allowed;
-        CPU_ZERO(&allowed);
-        ASSERT_EQ(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
-        cpu_set_t narrow;
-        CPU_ZERO(&narrow);
-        int kept = 0;
-        for (std::size_t cpu = 0; cpu < std::size_t{CPU_SETSIZE} && kept < 2; ++cpu) {
-            if (CPU_ISSET(cpu, &allowed)) {
-                CPU_SET(cpu, &narrow);
-                ++kept;
-            }
-        }
-        ASSERT_EQ(::sched_setaffinity(0, sizeof narrow, &narrow), 0);
-        s_processors = static_cast<unsigned>(kept);
+        s_processors = KeepToFirstProcessors(2);
+        ASSERT_GT(s_processors, 0u);
     }
 
     // Runs work and watches the peak of threads at work and the workers the process holds.
@@ -61,7 +29,7 @@ protected:
         ResetPeakPoolThreads();
         std::atomic<std::size_t> mostWorkers{0};
         const auto sample = [&] {
-            const std::size_t now = workersOfThisProcess();
+            const std::size_t now = PoolWorkersOfThisProcess();
             for (std::size_t most = mostWorkers;
                  now > most && !mostWorkers.compare_exchange_weak(most, now);) {
             }

@@ -3,50 +3,18 @@
 // a multi-file menu and an all-in-one menu built in parts alike.
 #include "generationfixture.h"
 
+#include "processorset.h"
 #include "workpool.h"
 
-#include <sched.h>
-
-#include <fstream>
-#include <string>
-
-namespace fs = std::filesystem;
-
 namespace {
-
-// The pool's workers this process holds, known by the name they give themselves.
-std::size_t workersOfThisProcess() {
-    std::size_t workers = 0;
-    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
-        std::ifstream comm(task.path() / "comm");
-        std::string name;
-        std::getline(comm, name);
-        if (name == "pavonet-worker") {
-            ++workers;
-        }
-    }
-    return workers;
-}
 
 // Every test of this program runs with the process's first thread kept to three of the processors
 // it may use (fewer where it has fewer), before the pool has a worker: the workers inherit it.
 class GenerationProcessors : public GenerationFixture {
 protected:
     static void SetUpTestSuite() {
-        cpu_set_t allowed;
-        CPU_ZERO(&allowed);
-        ASSERT_EQ(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
-        cpu_set_t kept;
-        CPU_ZERO(&kept);
-        unsigned count = 0;
-        for (std::size_t cpu = 0; cpu < std::size_t{CPU_SETSIZE} && count < 3; ++cpu) {
-            if (CPU_ISSET(cpu, &allowed)) {
-                CPU_SET(cpu, &kept);
-                ++count;
-            }
-        }
-        ASSERT_EQ(::sched_setaffinity(0, sizeof kept, &kept), 0);
-        s_processors = count;
+        s_processors = KeepToFirstProcessors(3);
+        ASSERT_GT(s_processors, 0u);
     }
 
     // top items with children each, over a set of the given kind.
@@ -79,7 +47,7 @@ protected:
             document.Generate();
             EXPECT_TRUE(host.messages.empty()) << host.messages.front();
             most = std::max(most, PeakPoolThreads());
-            EXPECT_LE(workersOfThisProcess(), s_processors - 1);
+            EXPECT_LE(PoolWorkersOfThisProcess(), s_processors - 1);
         }
         return most;
     }
