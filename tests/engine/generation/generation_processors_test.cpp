@@ -42,7 +42,7 @@ protected:
     // that the pool never held more workers than the processors allow beside this thread.
     unsigned mostThreadsAtWork() {
         unsigned most = 0;
-        for (int round = 0; round < 3 && most < s_processors; ++round) {
+        for (int round = 0; round < 10 && most < s_processors; ++round) {
             ResetPeakPoolThreads();
             document.Generate();
             EXPECT_TRUE(host.messages.empty()) << host.messages.front();
