@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: unit, integration, GUI (Qt offscreen)
 # and browser tests in the normal build, then the tests of the sanitizer build under ASan and
-# UBSan, then each fuzz target briefly over its corpus. At the end it lists every test that was
+# UBSan, then each fuzz target briefly over its corpus while the tests of the threaded parts run
+# under ThreadSanitizer beside them. At the end it lists every test that was
 # skipped (it could not make its check on this machine) with the reason the test gave.
 set -eu
 cd "$(dirname "$0")"
@@ -64,9 +65,27 @@ if [ ! -x scripts/run-fuzzers.sh ]; then
     echo "scripts/run-fuzzers.sh is missing or not executable: the fuzz targets cannot run" >&2
     exit 1
 fi
-./scripts/run-fuzzers.sh
+# The threaded parts' tests under ThreadSanitizer (only their targets are built) run beside the
+# fuzz targets, which keep one processor busy each in turn; their output is shown when both end.
+(
+    cmake --preset tsan >/dev/null
+    cmake --build --preset tsan -j "$jobs"
+    run_tests tsan build-tsan
+) >"$summaries/tsan.out" 2>&1 &
+tsan=$!
+fuzz_status=0
+./scripts/run-fuzzers.sh || fuzz_status=$?
+tsan_status=0
+wait "$tsan" || tsan_status=$?
+cat "$summaries/tsan.out"
+if [ "$fuzz_status" -ne 0 ]; then
+    exit "$fuzz_status"
+fi
+if [ "$tsan_status" -ne 0 ]; then
+    exit "$tsan_status"
+fi
 
-skipped=$(for preset in default asan; do list_skipped "$preset"; done)
+skipped=$(for preset in default asan tsan; do list_skipped "$preset"; done)
 if [ -n "$skipped" ]; then
     echo "Skipped tests (they could not make their check on this machine):"
     echo "$skipped"

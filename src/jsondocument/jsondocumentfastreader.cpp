@@ -37,6 +37,7 @@ struct GiveUp {};
 constexpr std::size_t kBytesPerThread = std::size_t{4} * 1024 * 1024;
 // Parts per thread, so that a thread slowed by the machine's other work leaves its share to others.
 constexpr std::size_t kPartsPerThread = 4;
+std::atomic<std::size_t> g_textsReadInParts{0};
 
 // How deep a value that the document does not read ("name", "format") may nest here; deeper ones
 // are left to the library's parser, which does not recurse.
@@ -573,6 +574,7 @@ private:
             m_tree.AppendLoadedChildrenOf(m_tree.Root(), *tree);
         }
         m_at = ends.back();
+        g_textsReadInParts.fetch_add(1, std::memory_order_relaxed);
         return true;
     }
 
@@ -701,4 +703,8 @@ bool readWellFormedJsonDocument(std::string_view text, ThwHTML& document) {
         // A colour text that is neither a name nor a number: the library's reader reports it.
     }
     return false;
+}
+
+std::size_t jsonTextsReadInParts() {
+    return g_textsReadInParts.load(std::memory_order_relaxed);
 }

@@ -3,6 +3,7 @@
 
 #include "hwhtml.h"
 
+#include <cstddef>
 #include <string_view>
 
 // Fills a new, empty document from the JSON text exactly as readJsonDocument's library parser
@@ -11,3 +12,7 @@
 // False otherwise: the document's settings and variables are as they were, its menu may hold
 // items read so far, and nothing is reported.
 bool readWellFormedJsonDocument(std::string_view text, ThwHTML& document);
+
+// How many texts this process has read with their top items in parts on several threads; a test
+// reads it to prove that a large document takes that path.
+std::size_t jsonTextsReadInParts();

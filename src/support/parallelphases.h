@@ -14,8 +14,10 @@ using RangeWork = std::function<void(std::size_t begin, std::size_t end)>;
 // and at most limit.
 unsigned ThreadsFor(std::size_t count, std::size_t minimumPerThread, unsigned limit = 8);
 
-// Runs every phase over 0..count-1 on threads threads (the calling thread is one of them), each
-// taking pieces of the range until none is left; a phase starts only when the one before has
-// ended on every thread. The first exception skips the later phases and is rethrown when every
-// thread has stopped; pieces of its phase that others had taken may still have run.
+// Runs every phase over 0..count-1 on up to threads threads of the process's pool (the calling
+// thread is one of them; never more than the process may run on; inline when called from within
+// pool work and no worker is idle), each taking pieces of the range until none is left; a phase
+// starts only when the one before has ended on every thread. The first exception skips the later
+// phases and is rethrown when every thread has stopped; pieces of its phase that others had taken
+// may still have run.
 void RunPhasesInParallel(std::size_t count, unsigned threads, std::span<const RangeWork> phases);

@@ -5,23 +5,26 @@
 #include "atomicfile.h"
 #include "errors.h"
 #include "generationerror.h"
-#include "parallelphases.h"
+#include "workpool.h"
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <semaphore>
-#include <thread>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Files a thread may have written aside ahead of the one being heard of, and pieces of a large
+// file it may hold ahead of the one being written: enough that a thread slowed by the machine's
+// other work does not hold up the others, few enough that few temporary files and little memory
+// (a piece is one top item's part of the file) are held at any time.
+constexpr std::size_t kFilesPerThread = 4;
+constexpr std::size_t kPiecesPerThread = 16;
 
 [[noreturn]] void fail(const fs::path& target, const std::string& reason) {
     throw GenerationError(FileFailureMessage(target, true, reason));
@@ -42,35 +45,23 @@ void putInPlace(StagedFile& file, const fs::path& target) {
 }
 
 struct JobResult {
-    // 0 until the job is done; 32 bits wide, which the system waits on directly
-    std::atomic<std::uint32_t> done{0};
     StagedFile file; // holds nothing when failed, not yet written or already in place
     std::optional<std::string> failure;
     std::exception_ptr unexpected;
 };
 
+// Builds and stages one file. The engine's own failures (a snippet missing, a file that cannot be
+// written) become the message of the job; anything else is a fault and is carried to the caller as
+// it was thrown.
 void runJob(const MenuFileJob& job, JobResult& result) {
     try {
         result.file = stageMenuFile(job.Target, job.Build());
     } catch (const GenerationError& failure) {
         result.failure = failure.what();
-    } catch (const std::exception& failure) {
+    } catch (const FileError& failure) {
         result.failure = FileFailureMessage(job.Target, true, failure.what());
-    }
-}
-
-void writeInOrder(const std::vector<MenuFileJob>& jobs,
-                  const std::function<void(const fs::path&)>& onPlaced) {
-    for (const MenuFileJob& job : jobs) {
-        JobResult result;
-        runJob(job, result);
-        if (result.failure) {
-            throw GenerationError(*result.failure);
-        }
-        putInPlace(result.file, job.Target);
-        if (onPlaced) {
-            onPlaced(job.Target);
-        }
+    } catch (...) {
+        result.unexpected = std::current_exception();
     }
 }
 
@@ -89,57 +80,15 @@ void WriteMenuFileAtomically(const fs::path& target, std::string_view bytes) {
 void WriteMenuFileInPieces(const fs::path& target, std::size_t count, unsigned threads,
                            const std::function<std::string(std::size_t)>& build) {
     struct Piece {
-        bool done = false;
         std::string bytes;
         std::optional<std::string> failure;
         std::exception_ptr unexpected;
     };
-    std::vector<Piece> pieces(count);
-    std::mutex mutex;
-    std::condition_variable pieceDone;
-    std::size_t next = 0;
-    bool stopping = false;
-    const auto worker = [&] {
-        for (;;) {
-            std::size_t index = 0;
-            {
-                const std::lock_guard lock(mutex);
-                if (stopping || next >= count) {
-                    return;
-                }
-                index = next++;
-            }
-            Piece made;
-            try {
-                made.bytes = build(index);
-            } catch (const GenerationError& failure) {
-                made.failure = failure.what();
-            } catch (...) {
-                made.unexpected = std::current_exception();
-            }
-            made.done = true;
-            {
-                const std::lock_guard lock(mutex);
-                pieces[index] = std::move(made);
-            }
-            pieceDone.notify_all();
-        }
-    };
-    std::vector<std::thread> workers;
-    const auto stopWorkers = [&] {
-        {
-            const std::lock_guard lock(mutex);
-            stopping = true;
-        }
-        for (std::thread& thread : workers) {
-            thread.join();
-        }
-        workers.clear();
-    };
-    for (unsigned i = 0; i < std::max(threads, 1U); ++i) {
-        workers.emplace_back(worker);
-    }
-
+    threads = std::max(threads, 1U);
+    // The pieces built and not yet written: a ring as large as the window, since a piece is built
+    // only once the one a window before it is written.
+    const std::size_t window = kPiecesPerThread * threads;
+    std::vector<Piece> ring(std::min(window, std::max<std::size_t>(count, 1)));
     std::optional<std::string> failure;
     std::exception_ptr unexpected;
     StagedFile file;
@@ -147,30 +96,39 @@ void WriteMenuFileInPieces(const fs::path& target, std::size_t count, unsigned t
         file = StagedFile(
             target,
             [&](StagedFileWriter& writer) {
-                for (std::size_t index = 0; index < count; ++index) {
-                    Piece piece;
-                    {
-                        std::unique_lock lock(mutex);
-                        pieceDone.wait(lock, [&] { return pieces[index].done; });
-                        piece = std::move(pieces[index]);
-                    }
-                    if (piece.failure || piece.unexpected) {
-                        failure = piece.failure;
-                        unexpected = piece.unexpected;
-                        return; // the staged file goes when it is not put in place
-                    }
-                    writer.Append(piece.bytes);
+                struct Stop {};
+                try {
+                    RunInOrderOnPool(
+                        count, threads, ring.size(),
+                        [&](std::size_t index) {
+                            Piece& piece = ring[index % ring.size()];
+                            try {
+                                piece.bytes = build(index);
+                            } catch (const GenerationError& error) {
+                                piece.failure = error.what();
+                            } catch (...) {
+                                piece.unexpected = std::current_exception();
+                            }
+                        },
+                        [&](std::size_t index) {
+                            Piece& piece = ring[index % ring.size()];
+                            if (piece.failure || piece.unexpected) {
+                                // The first failure in order; the staged file goes when it is not
+                                // put in place.
+                                failure = piece.failure;
+                                unexpected = piece.unexpected;
+                                throw Stop{};
+                            }
+                            writer.Append(piece.bytes);
+                            piece.bytes.clear();
+                        });
+                } catch (const Stop&) {
                 }
             },
             Durability::NoFlush);
     } catch (const FileError& error) {
-        stopWorkers();
         fail(target, error.what());
-    } catch (...) {
-        stopWorkers();
-        throw;
     }
-    stopWorkers();
     if (unexpected) {
         std::rethrow_exception(unexpected);
     }
@@ -184,111 +142,58 @@ void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads,
                     const std::function<void(const fs::path&)>& onPlaced) {
     if (threads == 0) {
         // The processors this process may run on: a job pinned to one core builds on one thread.
-        threads = ThreadsFor(jobs.size(), 1);
+        threads = UsableProcessors();
     }
-    threads = static_cast<unsigned>(std::min<std::size_t>(threads, jobs.size()));
-    if (threads <= 1) {
-        writeInOrder(jobs, onPlaced);
-        return;
-    }
+    threads =
+        static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(jobs.size(), 1)));
 
-    // Each worker builds a file, writes it aside and renames it into place itself, so that the
+    // Each thread builds a file, writes it aside and renames it into place itself, so that the
     // renames, which cost the file system more than the writes, run side by side as the writes
     // do. A file is renamed only once every file before it has been written aside: a file that
     // cannot be built or written stops the generation with every file before it in place and
-    // nothing of a later one. This thread hears of the files in order.
-    //
-    // Workers stay within a window ahead of the files this thread has heard of, so that few
-    // temporary files and little memory are held at any time: a worker takes one of the window's
-    // permits before it takes a job, and each file heard of gives one back.
-    const std::size_t window = 4 * static_cast<std::size_t>(threads);
+    // nothing of a later one. This thread hears of the files in order, and the threads stay within
+    // a window ahead of it, so that few temporary files and little memory are held at any time.
+    const std::size_t window = kFilesPerThread * static_cast<std::size_t>(threads);
     const auto results = std::make_unique<JobResult[]>(jobs.size());
-    std::counting_semaphore<> permits(static_cast<std::ptrdiff_t>(window));
-    std::atomic<std::size_t> next{0};
     // How many files from the first on are written aside; kStopped once one could not be.
     constexpr std::uint32_t kStopped = std::numeric_limits<std::uint32_t>::max();
     std::atomic<std::uint32_t> staged{0};
-    std::atomic<bool> stopping{false};
 
-    const auto finish = [&](JobResult& result) {
-        result.done.store(1, std::memory_order_release);
-        result.done.notify_one();
-    };
-    auto worker = [&] {
-        for (;;) {
-            permits.acquire();
-            if (stopping.load(std::memory_order_acquire)) {
+    const auto build = [&](std::size_t index) {
+        JobResult& result = results[index];
+        runJob(jobs[index], result);
+        // Wait for the files before this one to be written aside, then let the next one go. Files
+        // are taken in order, so the one waited for is being built by a thread of this run.
+        for (std::uint32_t before = staged.load(std::memory_order_acquire); before != index;
+             before = staged.load(std::memory_order_acquire)) {
+            if (before == kStopped) {
+                result.file = StagedFile(); // a later file after a failure: removed
                 return;
             }
-            const std::size_t index = next.fetch_add(1, std::memory_order_relaxed);
-            if (index >= jobs.size()) {
-                return;
+            staged.wait(before, std::memory_order_acquire);
+        }
+        const bool failed = result.failure || result.unexpected;
+        staged.store(failed ? kStopped : static_cast<std::uint32_t>(index + 1), std::memory_order_release);
+        staged.notify_all();
+        if (!failed) {
+            try {
+                putInPlace(result.file, jobs[index].Target);
+            } catch (const GenerationError& error) {
+                result.failure = error.what();
             }
-            JobResult& result = results[index];
-            runJob(jobs[index], result);
-            // Wait for the files before this one to be written aside, then let the next one go.
-            for (std::uint32_t before = staged.load(std::memory_order_acquire); before != index;
-                 before = staged.load(std::memory_order_acquire)) {
-                if (before == kStopped) {
-                    result.file = StagedFile(); // a later file after a failure: removed
-                    finish(result);
-                    return;
-                }
-                staged.wait(before, std::memory_order_acquire);
-            }
-            staged.store(result.failure ? kStopped : static_cast<std::uint32_t>(index + 1),
-                         std::memory_order_release);
-            staged.notify_all();
-            if (!result.failure) {
-                try {
-                    putInPlace(result.file, jobs[index].Target);
-                } catch (const GenerationError& error) {
-                    result.failure = error.what();
-                } catch (...) {
-                    result.unexpected = std::current_exception();
-                }
-            }
-            finish(result);
         }
     };
-    std::vector<std::thread> workers;
-    workers.reserve(threads);
-    for (unsigned i = 0; i < threads; ++i) {
-        workers.emplace_back(worker);
-    }
-
-    std::optional<std::string> failure;
-    std::exception_ptr unexpected;
-    for (std::size_t index = 0; index < jobs.size() && !failure && !unexpected; ++index) {
+    const auto hearOf = [&](std::size_t index) {
         JobResult& result = results[index];
-        result.done.wait(0, std::memory_order_acquire);
-        failure = result.failure;
-        unexpected = result.unexpected;
-        if (failure || unexpected) {
-            // Every worker wakes, sees the stop and ends; those busy end after their job.
-            stopping.store(true, std::memory_order_release);
-            permits.release(static_cast<std::ptrdiff_t>(threads));
-            break;
+        if (result.unexpected) {
+            std::rethrow_exception(result.unexpected);
+        }
+        if (result.failure) {
+            throw GenerationError(*result.failure);
         }
         if (onPlaced) {
-            try {
-                onPlaced(jobs[index].Target);
-            } catch (...) {
-                unexpected = std::current_exception();
-                stopping.store(true, std::memory_order_release);
-                permits.release(static_cast<std::ptrdiff_t>(threads));
-                break;
-            }
+            onPlaced(jobs[index].Target);
         }
-        permits.release();
-    }
-    for (std::thread& thread : workers) {
-        thread.join();
-    }
-    if (unexpected) {
-        std::rethrow_exception(unexpected);
-    }
-    if (failure) {
-        throw GenerationError(*failure);
-    }
+    };
+    RunInOrderOnPool(jobs.size(), threads, window, build, hearOf);
 }

@@ -26,16 +26,22 @@ struct MenuFileJob {
 // hook SetAtomicWriteFaultForTesting reaches these writes too.
 void WriteMenuFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 // The same for a file whose bytes are count pieces one after another: build(index) makes piece
-// index (and may throw GenerationError); the pieces are built on up to threads threads and written
-// in order as they are done, so that writing the first overlaps building the later ones. A failed
-// piece stops the file (the first in order is thrown) and leaves the target as it was.
+// index (and may throw GenerationError); the pieces are built on up to threads threads of the
+// process's pool and written in order as they are done, so that writing the first overlaps
+// building the later ones, and only a few pieces per thread are held at any time (on one thread,
+// one), so the memory held stays bounded however large the file. A failed piece stops the file
+// (the first in order is thrown, GenerationError as it was, anything else as it was thrown) and
+// leaves the target as it was.
 void WriteMenuFileInPieces(const std::filesystem::path& target, std::size_t count, unsigned threads,
                            const std::function<std::string(std::size_t index)>& build);
 
-// Builds the jobs' bytes, on up to threads threads at once (0: as many as this process may run on, at most
-// 8), and puts the files in place strictly in the order of jobs. When a job fails (its bytes cannot be built
-// or its file cannot be written), every job before it is in place, nothing of a later one is left behind, and
-// the failure is thrown as GenerationError. Build functions run concurrently and must only read shared state.
-// onPlaced, when given, is called on the calling thread with each target right after that file is in place.
+// Builds the jobs' bytes on up to threads threads of the process's pool at once (0: as many as this process
+// may run on; never more), and puts the files in place in the order of jobs: a file is renamed into place
+// only once every file before it is written aside. When a job fails (its bytes cannot be built or its file
+// cannot be written), every job before it is in place, nothing of a later one is left behind, and the failure
+// is thrown as GenerationError. Only the engine's own failures (GenerationError, FileError) become that
+// message; any other exception from a build function is a fault and is rethrown as it was, with the same
+// files in place. Build functions run concurrently and must only read shared state. onPlaced, when given, is
+// called on the calling thread with each target in order, after that file is in place.
 void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads = 0,
                     const std::function<void(const std::filesystem::path& target)>& onPlaced = {});

@@ -131,7 +131,9 @@ unsigned MenuGeneration::partThreads() const {
     constexpr unsigned kMostThreads = 64;
     const unsigned threads =
         ThreadsFor(static_cast<std::size_t>(m_tree.Count()), kItemsPerThread, kMostThreads);
-    const bool worthParts = threads > 1 && static_cast<unsigned>(m_tree.Root().ChildCount()) >= threads;
+    // Worth parts on one thread too: a part at a time is in memory instead of the whole file.
+    const bool worthParts = static_cast<std::size_t>(m_tree.Count()) >= 2 * kItemsPerThread &&
+                            static_cast<unsigned>(m_tree.Root().ChildCount()) >= std::max(threads, 2U);
     return worthParts && largeFilePartsEnabled ? threads : 0;
 }
 

@@ -1,6 +1,7 @@
 // How many threads a generation builds its files on: never more than the processors this process
 // may run on, so a job pinned to one core (taskset -c 3) starts no worker at all.
 #include "menufilewriter.h"
+#include "processorset.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
@@ -20,30 +21,6 @@ std::size_t threadsOfThisProcess() {
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
 }
-
-// Runs the calling thread on the first processor it may use and puts the set back afterwards.
-class PinnedToOneProcessor {
-public:
-    PinnedToOneProcessor() {
-        CPU_ZERO(&m_before);
-        EXPECT_EQ(::sched_getaffinity(0, sizeof m_before, &m_before), 0);
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        for (std::size_t cpu = 0; cpu < static_cast<std::size_t>(CPU_SETSIZE); ++cpu) {
-            if (CPU_ISSET(cpu, &m_before)) {
-                CPU_SET(cpu, &one);
-                break;
-            }
-        }
-        EXPECT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
-    }
-    ~PinnedToOneProcessor() { ::sched_setaffinity(0, sizeof m_before, &m_before); }
-    PinnedToOneProcessor(const PinnedToOneProcessor&) = delete;
-    PinnedToOneProcessor& operator=(const PinnedToOneProcessor&) = delete;
-
-private:
-    cpu_set_t m_before;
-};
 
 // The most threads this process had while the files were put in place.
 std::size_t mostThreadsWhileWriting(const TempDir& folder) {
