@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
@@ -42,7 +43,11 @@ const char* const kNewItemCaption = "Men\xFC"
 constexpr int kSelectionSettleMilliseconds = 50;
 constexpr int kTreeIndentation = 19;
 
-const QString kLinkFileFilter = QStringLiteral("HTML (*.htm, *.html)|*.htm; *.html|Alle Dateien (*.*)|*.*");
+// A function, not a constant: translated when used, after the translator is installed.
+QString linkFileFilter() {
+    return QCoreApplication::translate("MenuStructurePage",
+                                       "HTML (*.htm, *.html)|*.htm; *.html|Alle Dateien (*.*)|*.*");
+}
 
 bool isFolderEnd(QChar character) {
     if (NativePathStyle() == PathStyle::Windows) {
@@ -128,11 +133,11 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
     captionBar->setFrameShape(QFrame::StyledPanel);
     auto* captionLayout = new QHBoxLayout(captionBar);
     captionLayout->setContentsMargins(2, 2, 2, 2);
-    captionLayout->addWidget(new QLabel(QStringLiteral(" Menüstruktur")), 1);
-    m_moveMode = makeModeButton(QStringLiteral("M"), QStringLiteral("Menüpunkte verschieben"),
-                                QStringLiteral("SpeedButton1"));
-    m_sortMode = makeModeButton(QStringLiteral("S"), QStringLiteral("Menüpunkte sortieren"),
-                                QStringLiteral("SpeedButton2"));
+    captionLayout->addWidget(new QLabel(tr(" Menüstruktur")), 1);
+    m_moveMode =
+        makeModeButton(QStringLiteral("M"), tr("Menüpunkte verschieben"), QStringLiteral("SpeedButton1"));
+    m_sortMode =
+        makeModeButton(QStringLiteral("S"), tr("Menüpunkte sortieren"), QStringLiteral("SpeedButton2"));
     auto* modes = new QButtonGroup(captionBar);
     modes->setExclusive(true);
     modes->addButton(m_moveMode);
@@ -145,7 +150,7 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
     captionLayout->addWidget(m_sortMode);
 
     m_tree->setObjectName(QStringLiteral("TreeView1"));
-    m_tree->setAccessibleName(QStringLiteral("Menüstruktur"));
+    m_tree->setAccessibleName(tr("Menüstruktur"));
     m_tree->setHeaderHidden(true);
     m_tree->setIndentation(kTreeIndentation);
     m_tree->setUniformRowHeights(true);
@@ -174,11 +179,11 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
-    m_addPopup = m_popup->addAction(QStringLiteral("&Hinzufügen"), this, &MenuStructurePage::Tiadd);
-    m_subMenuPopup = m_popup->addAction(QStringLiteral("&Untermenü"), this, &MenuStructurePage::TiSubMenu);
+    m_addPopup = m_popup->addAction(tr("&Hinzufügen"), this, &MenuStructurePage::Tiadd);
+    m_subMenuPopup = m_popup->addAction(tr("&Untermenü"), this, &MenuStructurePage::TiSubMenu);
     m_popup->addSeparator();
-    m_renamePopup = m_popup->addAction(QStringLiteral("U&mbenennen"), this, &MenuStructurePage::TiRen);
-    m_deletePopup = m_popup->addAction(QStringLiteral("&Löschen"), this, &MenuStructurePage::TiDelete);
+    m_renamePopup = m_popup->addAction(tr("U&mbenennen"), this, &MenuStructurePage::TiRen);
+    m_deletePopup = m_popup->addAction(tr("&Löschen"), this, &MenuStructurePage::TiDelete);
     m_addPopup->setObjectName(QStringLiteral("popupTiadd"));
     m_subMenuPopup->setObjectName(QStringLiteral("popupTiSubMenu"));
     m_renamePopup->setObjectName(QStringLiteral("popupTiRen"));
@@ -213,7 +218,7 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
 }
 
 void MenuStructurePage::buildItemSide(QWidget* side) {
-    auto* group = new QGroupBox(QStringLiteral("Menüpunkt"));
+    auto* group = new QGroupBox(tr("Menüpunkt"));
     auto* commandBar = new QToolBar;
     commandBar->setObjectName(QStringLiteral("commandBar"));
     commandBar->setIconSize(QSize(16, 16));
@@ -232,43 +237,43 @@ void MenuStructurePage::buildItemSide(QWidget* side) {
         });
         return action;
     };
-    m_addButton = addCommand(MenuCommandPicture::Add, QStringLiteral("Hinzufügen"),
-                             QStringLiteral("buttonTiadd"), &MenuStructurePage::Tiadd);
-    m_subMenuButton = addCommand(MenuCommandPicture::SubMenu, QStringLiteral("Untermenü"),
+    m_addButton = addCommand(MenuCommandPicture::Add, tr("Hinzufügen"), QStringLiteral("buttonTiadd"),
+                             &MenuStructurePage::Tiadd);
+    m_subMenuButton = addCommand(MenuCommandPicture::SubMenu, tr("Untermenü"),
                                  QStringLiteral("buttonTiSubMenu"), &MenuStructurePage::TiSubMenu);
     commandBar->addSeparator();
-    m_renameButton = addCommand(MenuCommandPicture::Rename, QStringLiteral("Umbenennen"),
-                                QStringLiteral("buttonTiRen"), &MenuStructurePage::TiRen);
-    m_deleteButton = addCommand(MenuCommandPicture::Delete, QStringLiteral("Löschen"),
-                                QStringLiteral("buttonTiDelete"), &MenuStructurePage::TiDelete);
+    m_renameButton = addCommand(MenuCommandPicture::Rename, tr("Umbenennen"), QStringLiteral("buttonTiRen"),
+                                &MenuStructurePage::TiRen);
+    m_deleteButton = addCommand(MenuCommandPicture::Delete, tr("Löschen"), QStringLiteral("buttonTiDelete"),
+                                &MenuStructurePage::TiDelete);
 
     m_menulink = new QLineEdit;
     m_menulink->setObjectName(QStringLiteral("menulink"));
-    m_menulink->setToolTip(QStringLiteral("Geben Sie hier die Adresse des Links an. geben Sie den Link so "
-                                          "an, wie er später im Quelltext sethen "
-                                          "soll, da keine relativen Pfadberechnungen vorgenommen werden."));
+    m_menulink->setToolTip(tr("Geben Sie hier die Adresse des Links an. geben Sie den Link so "
+                              "an, wie er später im Quelltext sethen "
+                              "soll, da keine relativen Pfadberechnungen vorgenommen werden."));
     Cp1252Validator::guard(m_menulink, m_context.statusBar);
     m_linktarget = new QLineEdit;
     m_linktarget->setObjectName(QStringLiteral("linktarget"));
-    m_linktarget->setToolTip(QStringLiteral(
-        "Geben Sie hier ggf. den Namen des Frames an, in dem die Seite angezeigt werden soll."));
+    m_linktarget->setToolTip(
+        tr("Geben Sie hier ggf. den Namen des Frames an, in dem die Seite angezeigt werden soll."));
     Cp1252Validator::guard(m_linktarget, m_context.statusBar);
     m_urlLabel = new QLabel(QStringLiteral("URL:"));
     m_urlLabel->setBuddy(m_menulink);
-    m_targetLabel = new QLabel(QStringLiteral("Targetframe"));
+    m_targetLabel = new QLabel(tr("Targetframe"));
     m_targetLabel->setBuddy(m_linktarget);
     m_selecturl = new QToolButton;
     m_selecturl->setObjectName(QStringLiteral("selecturl"));
     m_selecturl->setAutoRaise(true);
     m_selecturl->setIcon(menuCommandIcon(MenuCommandPicture::ChooseFile));
     // A picture only: without a name of its own a screen reader would name it after its group.
-    m_selecturl->setAccessibleName(QStringLiteral("Linkdatei auswählen"));
+    m_selecturl->setAccessibleName(tr("Linkdatei auswählen"));
     m_selecturl->setFocusPolicy(Qt::TabFocus);
-    m_selecturl->setToolTip(QStringLiteral(
-        "Im angezeigten Dialog können, die die Datei auswählen, zu der der Link führen soll.\n"
-        "Falls, sie den Speicherpfad des fertigen Menüs angegeben haben, berechnet das Programm "
-        "die relative Position."));
-    m_bitBtn1 = new QPushButton(QStringLiteral("Ändern"));
+    m_selecturl->setToolTip(
+        tr("Im angezeigten Dialog können, die die Datei auswählen, zu der der Link führen soll.\n"
+           "Falls, sie den Speicherpfad des fertigen Menüs angegeben haben, berechnet das Programm "
+           "die relative Position."));
+    m_bitBtn1 = new QPushButton(tr("Ändern"));
     m_bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     m_bitBtn1->setEnabled(false);
 
@@ -424,9 +429,9 @@ void MenuStructurePage::TiDelete() {
         return;
     }
     const QString what = below == 0   ? caption
-                         : below == 1 ? QStringLiteral("%1 mit 1 Unterpunkt").arg(caption)
-                                      : QStringLiteral("%1 mit %2 Unterpunkten").arg(caption).arg(below);
-    m_context.statusBar->showMessage(what + QStringLiteral(" gelöscht – Strg+Z stellt es wieder her"));
+                         : below == 1 ? tr("%1 mit 1 Unterpunkt").arg(caption)
+                                      : tr("%1 mit %2 Unterpunkten").arg(caption).arg(below);
+    m_context.statusBar->showMessage(what + tr(" gelöscht – Strg+Z stellt es wieder her"));
 }
 
 void MenuStructurePage::PopupMenu1Popup() {
@@ -517,7 +522,7 @@ void MenuStructurePage::commitPendingEdits() {
 void MenuStructurePage::Button3Click() {
     std::string outputFile = m_context.document.GetSetting(ThwHTML::kSettingFilename);
     const QString chosen = m_context.dialogs.chooseOpenFile(
-        this, QStringLiteral("Öffnen"), folderPart(qStringFromCp1252(outputFile)), kLinkFileFilter);
+        this, tr("Öffnen"), folderPart(qStringFromCp1252(outputFile)), linkFileFilter());
     if (chosen.isEmpty()) {
         return;
     }

@@ -37,14 +37,14 @@ VariablesPage::VariablesPage(EditorContext& context, QWidget* parent)
 
     auto* toolbar = new QToolBar;
     toolbar->setObjectName(QStringLiteral("variablesToolbar"));
-    toolbar->setAccessibleName(QStringLiteral("Variablen"));
+    toolbar->setAccessibleName(tr("Variablen"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_addButton = toolbar->addAction(QStringLiteral("Hinzufügen"), this, &VariablesPage::liadd);
+    m_addButton = toolbar->addAction(tr("Hinzufügen"), this, &VariablesPage::liadd);
     toolbar->addSeparator();
-    m_changeButton = toolbar->addAction(QStringLiteral("Ändern"), this,
-                                        [this] { runForSelected(&VariablesPage::lichange); });
-    m_deleteButton = toolbar->addAction(QStringLiteral("Löschen"), this,
-                                        [this] { runForSelected(&VariablesPage::lidelete); });
+    m_changeButton =
+        toolbar->addAction(tr("Ändern"), this, [this] { runForSelected(&VariablesPage::lichange); });
+    m_deleteButton =
+        toolbar->addAction(tr("Löschen"), this, [this] { runForSelected(&VariablesPage::lidelete); });
     m_addButton->setObjectName(QStringLiteral("buttonLiadd"));
     m_changeButton->setObjectName(QStringLiteral("buttonLichange"));
     m_deleteButton->setObjectName(QStringLiteral("buttonLidelete"));
@@ -57,7 +57,7 @@ VariablesPage::VariablesPage(EditorContext& context, QWidget* parent)
     m_deleteButton->setEnabled(false);
 
     m_list->setObjectName(QStringLiteral("ListView1"));
-    m_list->setAccessibleName(QStringLiteral("eigene Variablen"));
+    m_list->setAccessibleName(tr("eigene Variablen"));
     m_list->setRootIsDecorated(false);
     m_list->setItemsExpandable(false);
     m_list->setUniformRowHeights(true);
@@ -98,9 +98,9 @@ VariablesPage::VariablesPage(EditorContext& context, QWidget* parent)
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu2"));
-    m_addPopup = m_popup->addAction(QStringLiteral("&Hinzufügen"), this, &VariablesPage::liadd);
-    m_changePopup = m_popup->addAction(QStringLiteral("Ä&ndern..."), this, &VariablesPage::lichange);
-    m_deletePopup = m_popup->addAction(QStringLiteral("&Löschen"), this, &VariablesPage::lidelete);
+    m_addPopup = m_popup->addAction(tr("&Hinzufügen"), this, &VariablesPage::liadd);
+    m_changePopup = m_popup->addAction(tr("Ä&ndern..."), this, &VariablesPage::lichange);
+    m_deletePopup = m_popup->addAction(tr("&Löschen"), this, &VariablesPage::lidelete);
     m_addPopup->setObjectName(QStringLiteral("popupLiadd"));
     m_changePopup->setObjectName(QStringLiteral("popupLichange"));
     m_deletePopup->setObjectName(QStringLiteral("popupLidelete"));

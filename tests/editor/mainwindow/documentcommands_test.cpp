@@ -4,6 +4,7 @@
 
 #include "qtryexpect.h"
 #include "qtuserdialogs.h"
+#include "uilanguage.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -63,7 +64,7 @@ void whenModalShows(std::function<void(QWidget*)> answer) {
 }
 
 TEST_F(MainFormTest, RealSaveDialogRewritesTheFileNameOnATypeChange) {
-    installQtGermanTranslation();
+    useLanguage(UiLanguage::German);
     QtUserDialogs real;
     UserDialogs::SaveRequest request;
     request.title = QStringLiteral("Speichern unter");
@@ -165,7 +166,7 @@ TEST_F(MainFormTest, RealOpenDialogShowsEveryFileUnderAllFiles) {
 }
 
 TEST_F(MainFormTest, RealQuestionsHaveGermanButtons) {
-    installQtGermanTranslation();
+    useLanguage(UiLanguage::German);
     QtUserDialogs real;
     QStringList buttons;
     whenModalShows([&](QWidget* modal) {
