@@ -1,0 +1,141 @@
+// Under English every page, the find bar, the variable dialog, the program's questions and Qt's
+// own buttons show no German text; the texts a test reads in German elsewhere are English here.
+#include "englishfixture.h"
+#include "qtuserdialogs.h"
+
+#include <QAbstractItemView>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// Answers the next modal dialog from the event loop once it is shown; gives up after a few
+// seconds, so that a dialog that never opens fails the test instead of outliving it.
+void whenModalShows(std::function<void(QWidget*)> answer, int attemptsLeft = 1000) {
+    QTimer::singleShot(attemptsLeft == 1000 ? 0 : 5, [answer = std::move(answer), attemptsLeft] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            if (attemptsLeft > 0) {
+                whenModalShows(answer, attemptsLeft - 1);
+            }
+            return;
+        }
+        answer(modal);
+    });
+}
+
+class EnglishTest : public EnglishMainFormTest {
+protected:
+    void openExample() {
+        ASSERT_NO_FATAL_FAILURE(useShippedSets());
+        Tmainform& form = openWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.openProject(qtPath(exampleProject()));
+        ASSERT_TRUE(dialogs.calls.empty());
+    }
+
+    void showPage(int outer, int settings) {
+        child<QTabWidget>("PageControl1")->setCurrentIndex(outer);
+        child<QTabWidget>("PageControl2")->setCurrentIndex(settings);
+        QApplication::processEvents();
+    }
+};
+
+// The undo and redo commands and the preview's command are not translated yet: their texts are
+// still German. Remove each entry as its texts are translated.
+const QStringList kNotYetTranslated = {QStringLiteral("Rückgängig"), QStringLiteral("Wiederherstellen"),
+                                       QStringLiteral("Vorschau zeigen oder verbergen (F8)")};
+
+TEST_F(EnglishTest, EveryPageShowsItsCommandsTabsAndFieldsInEnglish) {
+    ASSERT_NO_FATAL_FAILURE(openExample());
+    const struct {
+        int outer;
+        int settings;
+        const char* name;
+    } pages[] = {{0, 0, "menu structure"}, {1, 0, "general"}, {1, 1, "layout"}, {1, 2, "variables"}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        showPage(page.outer, page.settings);
+        QStringList german = germanAmong(shownTexts(*window));
+        german.removeIf([](const QString& text) {
+            return kNotYetTranslated.contains(text.section(QStringLiteral(": "), 1));
+        });
+        EXPECT_TRUE(german.isEmpty()) << german.join(u'\n').toStdString();
+    }
+    // A few of the standard terms, as a user of English programs expects them.
+    EXPECT_EQ(action("BtnSave")->text(), QStringLiteral("Save"));
+    EXPECT_EQ(action("BtnSaveAs")->iconText(), QStringLiteral("Save &As"));
+    EXPECT_EQ(action("TBItem5")->text(), QStringLiteral("Generate source code"));
+    auto* outer = child<QTabWidget>("PageControl1");
+    auto* settings = child<QTabWidget>("PageControl2");
+    EXPECT_EQ(outer->tabText(0), QStringLiteral("&Menu structure"));
+    EXPECT_EQ(settings->tabText(0), QStringLiteral("&General"));
+    EXPECT_EQ(settings->tabText(1), QStringLiteral("&Layout"));
+    EXPECT_EQ(settings->tabText(2), QStringLiteral("Own &variables"));
+}
+
+TEST_F(EnglishTest, TheFindBarIsEnglish) {
+    ASSERT_NO_FATAL_FAILURE(openExample());
+    showPage(0, 0);
+    child<QWidget>("TreeView1")->setFocus();
+    QTest::keyClick(child<QWidget>("TreeView1"), Qt::Key_F, Qt::ControlModifier);
+    auto* bar = child<QWidget>("menuFindBar");
+    ASSERT_NE(bar, nullptr);
+    QTRY_VERIFY(bar->isVisible());
+    const QStringList german = germanAmong(shownTexts(*bar));
+    EXPECT_TRUE(german.isEmpty()) << german.join(u'\n').toStdString();
+    QTest::keyClicks(child<QLineEdit>("findText"), QStringLiteral("no such item anywhere"));
+    QTest::keyClick(child<QLineEdit>("findText"), Qt::Key_Return);
+    EXPECT_EQ(child<QLabel>("findResult")->text(), QStringLiteral("Not found"));
+}
+
+TEST_F(EnglishTest, TheVariableDialogIsEnglish) {
+    ASSERT_NO_FATAL_FAILURE(openExample());
+    showPage(1, 2);
+    action("buttonLiadd")->trigger();
+    auto* list = child<QAbstractItemView>("ListView1");
+    ASSERT_GT(list->model()->rowCount(), 0);
+    list->setCurrentIndex(list->model()->index(list->model()->rowCount() - 1, 0));
+    QTRY_VERIFY(action("buttonLichange")->isEnabled());
+    auto title = std::make_shared<QString>();
+    auto german = std::make_shared<QStringList>();
+    whenModalShows([title, german](QWidget* modal) {
+        *title = modal->windowTitle();
+        *german = germanAmong(shownTexts(*modal));
+        modal->close();
+    });
+    action("buttonLichange")->trigger();
+    EXPECT_EQ(*title, QStringLiteral("Edit"));
+    EXPECT_TRUE(german->isEmpty()) << german->join(u'\n').toStdString();
+}
+
+TEST_F(EnglishTest, TheProgramsQuestionsAndQtsButtonsAreEnglish) {
+    Tmainform& form = openWindow();
+    addItems(1);
+    dialogs.answers = {UserDialogs::Answer::No};
+    form.BtnNewClick();
+    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::YesNoCancel),
+              QStringList{QStringLiteral("Do you want to save the changes?")});
+
+    QtUserDialogs real;
+    QStringList buttons;
+    whenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* button : box->buttons()) {
+            buttons << button->text();
+        }
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(real.askYesNoCancel(nullptr, QStringLiteral("Do you want to save the changes?")),
+              UserDialogs::Answer::No);
+    buttons.sort();
+    EXPECT_EQ(buttons,
+              (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes"), QStringLiteral("Cancel")}));
+}
+
+} // namespace
