@@ -33,12 +33,16 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
-// The caption every new item starts with (Windows-1252).
-const char* const kNewItemCaption = "Men\xFC"
-                                    "punkt";
+// The caption every new item starts with, in the program's language (Windows-1252, as every
+// caption; a translation outside that character set falls back to the German one).
+std::string newItemCaption() {
+    return cp1252FromQString(QCoreApplication::translate("MenuStructurePage", "Menüpunkt"))
+        .value_or("Men\xFCpunkt");
+}
 
 constexpr int kSelectionSettleMilliseconds = 50;
 constexpr int kTreeIndentation = 19;
@@ -381,7 +385,7 @@ void MenuStructurePage::TiSubMenu() {
 void MenuStructurePage::addItemBelow(MenuItem& parent) {
     const bool subMenu = &parent == commandItem() && !parent.IsRoot();
     // Modified from here on, also when the caption editing is cancelled: the step is the add.
-    pushChange(m_context, new AddItemCommand(m_context.document, parent, kNewItemCaption, subMenu));
+    pushChange(m_context, new AddItemCommand(m_context.document, parent, newItemCaption(), subMenu));
     MenuItem& item = *parent.Child(parent.ChildCount() - 1);
     const QModelIndex index = m_model->indexOf(&item);
     m_tree->scrollTo(index); // opens the parents

@@ -78,6 +78,15 @@ TEST_F(EnglishTest, EveryPageShowsItsCommandsTabsAndFieldsInEnglish) {
     EXPECT_EQ(settings->tabText(2), QStringLiteral("Own &variables"));
 }
 
+TEST_F(EnglishTest, ANewItemIsCalledMenuItem) {
+    ASSERT_NO_FATAL_FAILURE(openExample());
+    showPage(0, 0);
+    const int before = window->Document().Tree().Root().ChildCount();
+    action("popupTiadd")->trigger();
+    ASSERT_EQ(window->Document().Tree().Root().ChildCount(), before + 1);
+    EXPECT_EQ(window->Document().Tree().Root().Child(before)->Caption(), "Menu item");
+}
+
 TEST_F(EnglishTest, TheFindBarIsEnglish) {
     ASSERT_NO_FATAL_FAILURE(openExample());
     showPage(0, 0);
