@@ -10,7 +10,8 @@ packages="build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev 
 qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev qt6-webengine-dev
 libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
 tidy python3 nodejs chromium fonts-dejavu-core default-jre-headless
-librsvg2-bin desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl groff-base dpkg-dev file"
+librsvg2-bin desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl groff-base dpkg-dev file
+locales libc-l10n"
 
 missing=""
 for package in $packages; do
@@ -36,6 +37,33 @@ if [ -n "$missing" ]; then
     apt-get update -qq
     # shellcheck disable=SC2086
     apt-get install -y -qq $missing
+fi
+
+# The tests run the programs in German and in English: they need both locales generated (and the
+# system's own German messages, libc-l10n, for the reasons the programs quote).
+missing_locales=""
+for wanted in de_DE.UTF-8 en_US.UTF-8; do
+    normalised=$(echo "$wanted" | sed 's/UTF-8$/utf8/')
+    if ! locale -a 2>/dev/null | grep -qx "$normalised"; then
+        missing_locales="$missing_locales $wanted"
+    fi
+done
+if [ -n "$missing_locales" ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Pavonet's tests need these locales:$missing_locales" >&2
+        echo "Generate them with (as root): add \"<locale> UTF-8\" to /etc/locale.gen for each, then run locale-gen" >&2
+        exit 1
+    fi
+    echo "Generating the locales:$missing_locales"
+    for wanted in $missing_locales; do
+        # An entry commented out in Debian's list is switched on; one that is missing is added.
+        if grep -q "^# *$wanted UTF-8\$" /etc/locale.gen 2>/dev/null; then
+            sed -i "s/^# *$wanted UTF-8\$/$wanted UTF-8/" /etc/locale.gen
+        elif ! grep -q "^$wanted UTF-8\$" /etc/locale.gen 2>/dev/null; then
+            echo "$wanted UTF-8" >>/etc/locale.gen
+        fi
+    done
+    locale-gen
 fi
 
 # The browser tests drive Debian's Chromium through playwright-core and check the generated files

@@ -1,6 +1,8 @@
-// The command line of pavonet-cli, parsed with CLI11, with German help and usage messages.
+// The command line of pavonet-cli, parsed with CLI11, with help and usage messages in the
+// user's language.
 #include "commandline.h"
 
+#include "clitext.h"
 #include "commands.h"
 
 #include <CLI/CLI.hpp>
@@ -19,8 +21,6 @@ namespace {
 
 constexpr const char* kProgramName = "pavonet-cli";
 constexpr int kExitUsage = 2;
-constexpr const char* kExitCodesText =
-    "Rückgabewerte: 0 Erfolg, 1 die Arbeit ist misslungen (Meldung auf stderr), 2 falscher Aufruf.";
 
 // A call that does not say what to do, or says it wrongly; the text is UTF-8.
 class UsageError : public std::runtime_error {
@@ -44,9 +44,17 @@ struct Arguments {
     std::string generateOutput;
 };
 
-// CLI11's help with German labels. Arguments are checked by the commands themselves (for German
-// messages), so CLI11 takes them all as optional; the usage line shows what is really needed.
-class GermanFormatter : public CLI::Formatter {
+// The names of the arguments, which the help and the messages show in the user's language.
+struct ArgumentNames {
+    std::string project = cliText(MessageId::CliArgumentProject);
+    std::string input = cliText(MessageId::CliArgumentInput);
+    std::string output = cliText(MessageId::CliArgumentOutput);
+};
+
+// CLI11's help with the labels of the user's language. Arguments are checked by the commands
+// themselves (for messages in that language), so CLI11 takes them all as optional; the usage
+// line shows what is really needed.
+class LocalizedFormatter : public CLI::Formatter {
 public:
     std::string make_option_usage(const CLI::Option* option) const override { return option->get_name(); }
     std::string make_usage(const CLI::App* app, std::string name) const override {
@@ -59,34 +67,36 @@ public:
     }
 };
 
-std::shared_ptr<CLI::Formatter> useGermanLabels(CLI::App& app) {
-    auto formatter = std::make_shared<GermanFormatter>();
-    formatter->label("Usage", "Aufruf");
-    formatter->label("OPTIONS", "OPTIONEN");
-    formatter->label("SUBCOMMAND", "BEFEHL");
-    formatter->label("SUBCOMMANDS", "BEFEHLE");
-    formatter->label("Positionals", "Argumente");
-    formatter->label("REQUIRED", "(nötig)");
+std::shared_ptr<CLI::Formatter> useLocalizedLabels(CLI::App& app) {
+    auto formatter = std::make_shared<LocalizedFormatter>();
+    formatter->label("Usage", cliText(MessageId::CliLabelUsage));
+    formatter->label("OPTIONS", cliText(MessageId::CliLabelOptions));
+    formatter->label("SUBCOMMAND", cliText(MessageId::CliLabelCommand));
+    formatter->label("SUBCOMMANDS", cliText(MessageId::CliLabelCommands));
+    formatter->label("Positionals", cliText(MessageId::CliLabelArguments));
+    formatter->label("REQUIRED", cliText(MessageId::CliLabelRequired));
     formatter->column_width(26);
     app.formatter(formatter);
     return formatter;
 }
 
-// Options of every command share one German group; the help flag is created before we can say so.
-void germanHelpFlag(CLI::App& command) {
-    command.set_help_flag("-h,--help", "Diese Hilfe zeigen und beenden")->group("Optionen");
+// Options of every command share one group; the help flag is created before we can say so.
+void localizedHelpFlag(CLI::App& command) {
+    command.set_help_flag("-h,--help", cliText(MessageId::CliHelpFlag))
+        ->group(cliText(MessageId::CliGroupOptions));
 }
 
-CLI::Option* addPath(CLI::App& command, const char* name, std::string& value, const char* description,
-                     const char* typeName) {
-    return command.add_option(name, value, description)
-        ->type_name(typeName)
-        ->group("Optionen")
+CLI::Option* addPath(CLI::App& command, const char* name, std::string& value, MessageId description,
+                     MessageId typeName) {
+    return command.add_option(name, value, cliText(description))
+        ->type_name(cliText(typeName))
+        ->group(cliText(MessageId::CliGroupOptions))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 }
 
-CLI::Option* addPositional(CLI::App& command, const char* name, std::string& value, const char* description) {
-    return command.add_option(name, value, description)->type_name("");
+CLI::Option* addPositional(CLI::App& command, const std::string& name, std::string& value,
+                           MessageId description) {
+    return command.add_option(name, value, cliText(description))->type_name("");
 }
 
 // The usage line of the command that was called, for a usage error.
@@ -117,22 +127,22 @@ void refuseExtras(const std::vector<std::string>& extras, const std::vector<std:
         }
         const bool isArgument = afterEndOfOptions(call, argument);
         if (!isArgument && !argument.empty() && argument.front() == '-' && argument != "-") {
-            throw UsageError("Unbekannte Option: " + argument, command);
+            throw UsageError(cliText(MessageId::CliUnknownOption, {argument}), command);
         }
         if (commandExpected && !isArgument) {
-            throw UsageError("Unbekannter Befehl: " + argument, command);
+            throw UsageError(cliText(MessageId::CliUnknownCommand, {argument}), command);
         }
-        throw UsageError("Überzähliges Argument: " + argument, command);
+        throw UsageError(cliText(MessageId::CliExtraArgument, {argument}), command);
     }
 }
 
-void requirePositional(const CLI::App& command, const char* name) {
+void requirePositional(const CLI::App& command, const std::string& name) {
     if (command.get_option(name)->count() == 0) {
-        throw UsageError(std::string("Es fehlt das Argument ") + name + ".", &command);
+        throw UsageError(cliText(MessageId::CliMissingArgument, {name}), &command);
     }
 }
 
-OutputFormat outputFormat(const Arguments& arguments, const CLI::App& command) {
+OutputFormat outputFormat(const Arguments& arguments, const ArgumentNames& names, const CLI::App& command) {
     const std::string& chosen = arguments.format;
     if (!chosen.empty() || command.get_option("--format")->count() > 0) {
         if (chosen == "pvb") {
@@ -147,8 +157,7 @@ OutputFormat outputFormat(const Arguments& arguments, const CLI::App& command) {
         if (chosen == "json") {
             return OutputFormat::Json;
         }
-        throw UsageError("Unbekanntes Format \"" + chosen + "\": möglich sind pvb, pvb10, pvf und json.",
-                         &command);
+        throw UsageError(cliText(MessageId::CliUnknownFormat, {chosen}), &command);
     }
     const std::string extension = lowerCaseExtension(arguments.output);
     if (extension == ".pvb") {
@@ -160,9 +169,7 @@ OutputFormat outputFormat(const Arguments& arguments, const CLI::App& command) {
     if (extension == ".json") {
         return OutputFormat::Json;
     }
-    throw UsageError("Das Format von AUSGABE folgt aus der Endung (.pvb, .pvf oder .json); für " +
-                         arguments.output + " geben Sie es mit --format an.",
-                     &command);
+    throw UsageError(cliText(MessageId::CliFormatFromExtension, {names.output, arguments.output}), &command);
 }
 
 std::optional<fs::path> optionalPath(const CLI::App& command, const char* name, const std::string& value) {
@@ -172,30 +179,31 @@ std::optional<fs::path> optionalPath(const CLI::App& command, const char* name, 
     return fs::path(value);
 }
 
-// The German text for a parse error of CLI11; its own texts are English.
-std::string germanParseError(const CLI::ParseError& error) {
+// The text for a parse error of CLI11 in the user's language; CLI11's own texts are English.
+std::string parseErrorText(const CLI::ParseError& error) {
     const std::string text = error.what();
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
         const std::string option = text.substr(0, text.find(':'));
-        return "Die Option " + option + " braucht einen Wert.";
+        return cliText(MessageId::CliOptionNeedsValue, {option});
     }
     if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
         // Only a flag converts its value ("--allow-loss=bla"); CLI11 says "Could not convert:
         // --allow-loss = bla", or "--allow-loss: ..." for a flag given several values.
         const std::size_t nameAt = text.find('-');
         if (nameAt == std::string::npos) {
-            return "Ungültiger Wert.";
+            return cliText(MessageId::CliInvalidValue);
         }
         const std::size_t nameEnd = text.find_first_of(" :", nameAt);
         const std::string option = text.substr(nameAt, nameEnd - nameAt);
         const std::string separator = " = ";
         const std::size_t valueAt = text.find(separator, nameAt);
         if (valueAt == std::string::npos) {
-            return "Ungültiger Wert für die Option " + option + ".";
+            return cliText(MessageId::CliInvalidOptionValue, {option});
         }
-        return "Ungültiger Wert für die Option " + option + ": " + text.substr(valueAt + separator.size());
+        return cliText(MessageId::CliInvalidOptionValueShown,
+                       {option, text.substr(valueAt + separator.size())});
     }
-    return "Ungültiger Aufruf: " + text;
+    return cliText(MessageId::CliInvalidCall, {text});
 }
 
 int printUsageError(const CLI::Formatter& formatter, const CLI::App& root, const std::string& message,
@@ -204,7 +212,7 @@ int printUsageError(const CLI::Formatter& formatter, const CLI::App& root, const
                                  ? std::string(kProgramName) + " " + command->get_name()
                                  : kProgramName;
     std::cerr << kProgramName << ": " << message << '\n'
-              << usageOf(formatter, root, command) << "Mehr mit: " << name << " --help\n"
+              << usageOf(formatter, root, command) << cliText(MessageId::CliMoreHelp, {name}) << '\n'
               << std::flush;
     return kExitUsage;
 }
@@ -212,77 +220,61 @@ int printUsageError(const CLI::Formatter& formatter, const CLI::App& root, const
 } // namespace
 
 int runCommandLine(int argc, char** argv) {
-    CLI::App app(
-        "Erzeugt Navigationsmenüs und wandelt Pavonet-Projekte um, mit derselben Maschine wie der "
-        "Editor.\nEin PROJEKT ist ein binäres Projekt (.pvb), ein Textprojekt (.pvf) oder, wenn sein "
-        "Name auf .json endet, ein JSON-Dokument.",
-        kProgramName);
-    const std::shared_ptr<CLI::Formatter> formatter = useGermanLabels(app);
-    germanHelpFlag(app);
-    app.set_version_flag("-V,--version", programVersion, "Die Version des Programms zeigen und beenden")
-        ->group("Optionen");
+    CLI::App app(cliText(MessageId::CliDescription), kProgramName);
+    const std::shared_ptr<CLI::Formatter> formatter = useLocalizedLabels(app);
+    localizedHelpFlag(app);
+    app.set_version_flag("-V,--version", programVersion, cliText(MessageId::CliVersionFlag))
+        ->group(cliText(MessageId::CliGroupOptions));
     app.allow_extras();
     app.require_subcommand(0, 1);
 
     Arguments arguments;
+    const ArgumentNames names;
 
-    CLI::App* show = app.add_subcommand("show", "PROJEKT laden und als JSON ausgeben");
-    addPositional(*show, "PROJEKT", arguments.project, "Das Projekt");
+    CLI::App* show = app.add_subcommand("show", cliText(MessageId::CliShowCommand));
+    addPositional(*show, names.project, arguments.project, MessageId::CliArgumentProjectHelp);
 
-    CLI::App* convert = app.add_subcommand("convert", "EINGABE laden und als AUSGABE schreiben");
-    addPositional(*convert, "EINGABE", arguments.input, "Das gelesene Projekt");
-    addPositional(*convert, "AUSGABE", arguments.output, "Die geschriebene Datei");
-    addPath(*convert, "--format", arguments.format,
-            "pvb (V1.1), pvb10 (V1.0), pvf (Textprojekt mit .pvs und .pvv) oder json; ohne die Option folgt "
-            "es aus der Endung von AUSGABE",
-            "FORMAT");
-    convert
-        ->add_flag("--allow-loss", arguments.allowLoss,
-                   "Auch ein Menü mit mehr als zwei Ebenen als pvb10 oder pvf schreiben; die tieferen "
-                   "Einträge fallen dabei weg")
-        ->group("Optionen");
+    CLI::App* convert = app.add_subcommand("convert", cliText(MessageId::CliConvertCommand));
+    addPositional(*convert, names.input, arguments.input, MessageId::CliArgumentInputHelp);
+    addPositional(*convert, names.output, arguments.output, MessageId::CliArgumentOutputHelp);
+    addPath(*convert, "--format", arguments.format, MessageId::CliFormatOptionHelp, MessageId::CliTypeFormat);
+    convert->add_flag("--allow-loss", arguments.allowLoss, cliText(MessageId::CliAllowLossOptionHelp))
+        ->group(cliText(MessageId::CliGroupOptions));
 
-    CLI::App* generate =
-        app.add_subcommand("generate", "Das Menü von PROJEKT erzeugen, wie \"Quellcode "
-                                       "erstellen\" im Editor; gibt jede geschriebene Datei aus und die "
-                                       "Befunde der Menüprüfung auf stderr");
-    addPositional(*generate, "PROJEKT", arguments.project, "Das Projekt");
-    addPath(*generate, "--templates", arguments.templates,
-            "Der Ordner mit den Menüvorlagen (sonst der des Programms)", "ORDNER");
-    addPath(*generate, "--output", arguments.generateOutput,
-            "Die Hauptdatei des Menüs, statt der Einstellung \"Filename\" des Projekts", "DATEI");
+    CLI::App* generate = app.add_subcommand("generate", cliText(MessageId::CliGenerateCommand));
+    addPositional(*generate, names.project, arguments.project, MessageId::CliArgumentProjectHelp);
+    addPath(*generate, "--templates", arguments.templates, MessageId::CliTemplatesOptionHelp,
+            MessageId::CliTypeFolder);
+    addPath(*generate, "--output", arguments.generateOutput, MessageId::CliOutputOptionHelp,
+            MessageId::CliTypeFile);
 
-    CLI::App* check = app.add_subcommand(
-        "check", "Das Menü von PROJEKT prüfen, bevor es veröffentlicht wird; gibt jeden Befund auf einer "
-                 "Zeile aus (Rückgabewert 1, wenn es einen gibt)");
-    addPositional(*check, "PROJEKT", arguments.project, "Das Projekt");
-    addPath(*check, "--templates", arguments.templates,
-            "Der Ordner mit den Menüvorlagen (sonst der des Programms)", "ORDNER");
+    CLI::App* check = app.add_subcommand("check", cliText(MessageId::CliCheckCommand));
+    addPositional(*check, names.project, arguments.project, MessageId::CliArgumentProjectHelp);
+    addPath(*check, "--templates", arguments.templates, MessageId::CliTemplatesOptionHelp,
+            MessageId::CliTypeFolder);
 
-    CLI::App* templates =
-        app.add_subcommand("templates", "Die angebotenen Menüvorlagen zeigen, eine je Zeile");
-    addPath(*templates, "--templates", arguments.templates,
-            "Der Ordner mit den Menüvorlagen (sonst der des Programms)", "ORDNER");
+    CLI::App* templates = app.add_subcommand("templates", cliText(MessageId::CliTemplatesCommand));
+    addPath(*templates, "--templates", arguments.templates, MessageId::CliTemplatesOptionHelp,
+            MessageId::CliTypeFolder);
 
+    const std::string exitCodes = cliText(MessageId::CliExitCodes);
     for (CLI::App* command : {show, convert, generate, check, templates}) {
-        command->footer(kExitCodesText);
-        germanHelpFlag(*command);
-        command->group("Befehle");
+        command->footer(exitCodes);
+        localizedHelpFlag(*command);
+        command->group(cliText(MessageId::CliGroupCommands));
         command->allow_extras();
     }
-    check->footer(
-        "Rückgabewerte: 0 kein Befund, 1 Befunde (auf stdout) oder die Arbeit ist misslungen (Meldung auf "
-        "stderr), 2 falscher Aufruf.");
+    check->footer(cliText(MessageId::CliCheckExitCodes));
 
-    app.footer(std::string("Beispiele:\n"
-                           "  pavonet-cli show menu.pvb\n"
+    app.footer(cliText(MessageId::CliExamples) + "\n" +
+               std::string("  pavonet-cli show menu.pvb\n"
                            "  pavonet-cli convert menu.pvb menu.json\n"
                            "  pavonet-cli convert menu.json menu.pvb\n"
                            "  pavonet-cli convert menu.pvb menu.pvf --allow-loss\n"
                            "  pavonet-cli generate menu.pvb --output site/menu.htm\n"
                            "  pavonet-cli check menu.pvb\n"
                            "  pavonet-cli templates\n\n") +
-               kExitCodesText);
+               exitCodes);
 
     const std::vector<std::string> call(argv + (argc > 0 ? 1 : 0), argv + argc);
     try {
@@ -291,7 +283,7 @@ int runCommandLine(int argc, char** argv) {
         const auto chosen = app.get_subcommands();
         if (chosen.empty()) {
             refuseExtras(app.remaining(false), call, &app, true);
-            throw UsageError("Kein Befehl angegeben.", &app);
+            throw UsageError(cliText(MessageId::CliNoCommand), &app);
         }
         CLI::App* command = chosen.front();
         refuseExtras(command->remaining(false), call, command, false);
@@ -299,22 +291,22 @@ int runCommandLine(int argc, char** argv) {
         // the command's last argument, say): it is still too much for the command.
         refuseExtras(app.remaining(false), call, command, false);
         if (command == show) {
-            requirePositional(*show, "PROJEKT");
+            requirePositional(*show, names.project);
             return runShow(arguments.project);
         }
         if (command == convert) {
-            requirePositional(*convert, "EINGABE");
-            requirePositional(*convert, "AUSGABE");
-            const OutputFormat format = outputFormat(arguments, *convert);
+            requirePositional(*convert, names.input);
+            requirePositional(*convert, names.output);
+            const OutputFormat format = outputFormat(arguments, names, *convert);
             return runConvert(arguments.input, arguments.output, format, arguments.allowLoss);
         }
         if (command == generate) {
-            requirePositional(*generate, "PROJEKT");
+            requirePositional(*generate, names.project);
             return runGenerate(arguments.project, optionalPath(*generate, "--templates", arguments.templates),
                                optionalPath(*generate, "--output", arguments.generateOutput));
         }
         if (command == check) {
-            requirePositional(*check, "PROJEKT");
+            requirePositional(*check, names.project);
             return runCheck(arguments.project, optionalPath(*check, "--templates", arguments.templates));
         }
         return runTemplates(optionalPath(*templates, "--templates", arguments.templates));
@@ -327,14 +319,14 @@ int runCommandLine(int argc, char** argv) {
         return finishOutput();
     } catch (const CLI::CallForVersion& version) {
         if (*version.what() == '\0') {
-            std::cerr << kProgramName << ": Das Programm trägt keine Versionsinformation.\n";
+            std::cerr << kProgramName << ": " << cliText(MessageId::CliNoVersion) << '\n';
             return 1;
         }
         std::cout << kProgramName << ' ' << version.what() << '\n';
         return finishOutput();
     } catch (const CLI::ParseError& error) {
         const auto chosen = app.get_subcommands();
-        return printUsageError(*formatter, app, germanParseError(error),
+        return printUsageError(*formatter, app, parseErrorText(error),
                                chosen.empty() ? nullptr : chosen.front());
     } catch (const UsageError& error) {
         return printUsageError(*formatter, app, error.what(), error.command());

@@ -2,6 +2,7 @@
 #include "commands.h"
 
 #include "cfile.h"
+#include "clitext.h"
 #include "cp1252.h"
 #include "jsondocument.h"
 #include "menucheck.h"
@@ -87,8 +88,7 @@ int runGenerate(const fs::path& project, const std::optional<fs::path>& template
             const fs::path target = fullPath(*output);
             const std::optional<std::string> name = Cp1252FromNativePath(target);
             if (!name) {
-                throw WorkFailure("Der Pfad " + target.string() +
-                                  " enthält Zeichen, die es in Windows-1252 nicht gibt.");
+                throw WorkFailure(cliText(MessageId::CliPathNotInCp1252, {target.string()}));
             }
             document.SetSetting(ThwHTML::kSettingFilename, *name);
         }
@@ -129,7 +129,7 @@ int runTemplates(const std::optional<fs::path>& templates) {
         const fs::path folder = templatesFolder(templates);
         std::error_code error;
         if (!fs::is_directory(folder, error)) {
-            throw WorkFailure("Der Ordner der Menüvorlagen " + folder.string() + " existiert nicht.");
+            throw WorkFailure(cliText(MessageId::CliNoTemplatesFolder, {folder.string()}));
         }
         std::vector<std::string> names;
         ListSubfolders(folder.string(), names, true);
@@ -146,7 +146,7 @@ int runTemplates(const std::optional<fs::path>& templates) {
 int finishOutput() {
     std::cout.flush();
     if (!std::cout) {
-        std::cerr << "Die Ausgabe konnte nicht geschrieben werden.\n" << std::flush;
+        std::cerr << cliText(MessageId::CliOutputFailed) << '\n' << std::flush;
         return 1;
     }
     return 0;

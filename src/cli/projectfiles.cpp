@@ -2,6 +2,7 @@
 #include "projectfiles.h"
 
 #include "atomicfile.h"
+#include "clitext.h"
 #include "cp1252.h"
 #include "errors.h"
 #include "jsondocument.h"
@@ -20,7 +21,12 @@ std::string displayName(const std::filesystem::path& path) {
 }
 
 [[noreturn]] void failAbout(const std::filesystem::path& path, const std::string& utf8Message) {
-    throw WorkFailure(displayName(path) + ": " + utf8Message);
+    throw WorkFailure(cliText(MessageId::FileAndReason, {displayName(path), utf8Message}));
+}
+
+// A failure of the engine's layers, whose text is Windows-1252, in the user's language as UTF-8.
+std::string engineFailureText(const std::exception& failure) {
+    return Cp1252ToUtf8(FailureMessage(failure).Text(cliLanguage()));
 }
 
 // "Zeile 3, Spalte 7" for the byte at which the parser stopped (counted from 1).
@@ -36,7 +42,7 @@ std::string positionOf(std::string_view text, std::size_t bytePosition) {
             ++column; // a UTF-8 continuation byte belongs to the character before
         }
     }
-    return "Zeile " + std::to_string(line) + ", Spalte " + std::to_string(column);
+    return cliText(MessageId::CliJsonPosition, {std::to_string(line), std::to_string(column)});
 }
 
 int loadJsonProject(Workspace& workspace, const std::filesystem::path& path) {
@@ -45,18 +51,18 @@ int loadJsonProject(Workspace& workspace, const std::filesystem::path& path) {
     try {
         file = ReadFileBlock(path);
     } catch (const FileError& failure) {
-        failAbout(path, Cp1252ToUtf8(failure.what()));
+        failAbout(path, engineFailureText(failure));
     }
     const std::string_view bytes = file.view();
     ThwHTML& document = workspace.document;
     try {
         readJsonDocument(bytes, document);
     } catch (const JsonSyntaxError& failure) {
-        failAbout(path, "Kein gültiges JSON (" + positionOf(bytes, failure.byte()) + ").");
+        failAbout(path, cliText(MessageId::CliNotJson, {positionOf(bytes, failure.byte())}));
     } catch (const JsonDocumentError& failure) {
-        failAbout(path, failure.what());
+        failAbout(path, failure.Text(cliLanguage()));
     } catch (const ConversionError& failure) {
-        failAbout(path, Cp1252ToUtf8(failure.what()));
+        failAbout(path, engineFailureText(failure));
     }
     // As after loading a project file: not modified, the root named after the file.
     document.Tree().SetCaption(document.Tree().Root(), Cp1252FileName(path));
@@ -124,15 +130,13 @@ void writeProjectFile(Workspace& workspace, const std::filesystem::path& path, O
                 Durability::Flush);
             file.PutInPlace();
         } catch (const FileError& failure) {
-            failAbout(path, Cp1252ToUtf8(failure.what()));
+            failAbout(path, engineFailureText(failure));
         }
         return;
     }
     const bool keepsTwoLevels = format == OutputFormat::BinaryV10 || format == OutputFormat::Text;
     if (keepsTwoLevels && !allowLoss && document.HasItemsBelowLevel2()) {
-        throw WorkFailure(
-            "Diese Datei enthält mehr Ebenen, als es das verwendete Format erlaubt.\n"
-            "Mit --allow-loss wird sie ohne die Einträge unterhalb der zweiten Ebene geschrieben.");
+        throw WorkFailure(cliText(MessageId::CliTooManyLevels));
     }
     if (!document.SaveProject(path, engineFormatNumber(format))) {
         throw WorkFailure();

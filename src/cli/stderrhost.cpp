@@ -1,6 +1,7 @@
 // The engine's host in pavonet-cli.
 #include "stderrhost.h"
 
+#include "clitext.h"
 #include "cp1252.h"
 
 #include <iostream>
@@ -14,9 +15,13 @@ void StderrHost::ShowMessage(const std::string& text) {
     std::cerr << Cp1252ToUtf8(text) << '\n' << std::flush;
 }
 
+Language StderrHost::MessageLanguage() const {
+    return cliLanguage();
+}
+
 void StderrHost::OpenDocument(const std::filesystem::path& file) {
     ++m_messageCount;
-    std::cerr << "Dokumente öffnet pavonet-cli nicht: " << file.string() << '\n' << std::flush;
+    std::cerr << cliText(MessageId::CliOpensNoDocuments, {file.string()}) << '\n' << std::flush;
 }
 
 void StderrHost::FileWritten(const std::filesystem::path& file) {

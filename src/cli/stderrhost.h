@@ -13,6 +13,8 @@ public:
 
     // Prints the Windows-1252 text as UTF-8 on its own line and counts it.
     void ShowMessage(const std::string& text) override;
+    // The user's language, as the tool's own texts.
+    Language MessageLanguage() const override;
     // The tool opens nothing: it names the document instead, as a message.
     void OpenDocument(const std::filesystem::path& file) override;
     std::filesystem::path TemplatesFolder() const override { return m_templatesFolder; }

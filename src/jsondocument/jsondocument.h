@@ -4,6 +4,7 @@
 #pragma once
 
 #include "hwhtml.h"
+#include "message.h"
 
 #include <cstddef>
 #include <functional>
@@ -11,11 +12,13 @@
 #include <string>
 #include <string_view>
 
-// Content of a JSON document that cannot become a menu document. The text is UTF-8 and names the
-// field concerned (items[0].children[1].caption, settings.Title, variables[2].value).
-class JsonDocumentError : public std::runtime_error {
+// Content of a JSON document that cannot become a menu document. The message names the field
+// concerned (items[0].children[1].caption, settings.Title, variables[2].value); it is formed in
+// UTF-8 (what() holds the German text).
+class JsonDocumentError : public LocalizedError<std::runtime_error, TextEncoding::Utf8> {
 public:
-    using std::runtime_error::runtime_error;
+    using LocalizedError::LocalizedError;
+    std::string Text(Language language) const { return CarriedMessage().Text(language, TextEncoding::Utf8); }
 };
 
 // Text that is no JSON. byte counts from 1: the byte at which the parser gave up.

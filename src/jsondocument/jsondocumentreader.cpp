@@ -35,7 +35,7 @@ std::string describeCodePoint(char32_t codePoint) {
 }
 
 [[noreturn]] void unknownField(const std::string& field) {
-    throw JsonDocumentError("Unbekanntes Feld " + field + ".");
+    throw JsonDocumentError(Message(MessageId::JsonUnknownField, {field}));
 }
 
 std::string joinField(const std::string& parent, const std::string& key) {
@@ -53,12 +53,12 @@ struct FieldValue {
 // Windows-1252 cannot hold, so that nothing is replaced silently.
 std::string cp1252Field(const FieldValue& value, const std::string& field) {
     if (!value.isText) {
-        throw JsonDocumentError("Das Feld " + field + " muss ein Text sein.");
+        throw JsonDocumentError(Message(MessageId::JsonFieldNotText, {field}));
     }
     const Cp1252Encoding encoded = Utf8ToCp1252(value.text);
     if (!encoded.Ok()) {
-        throw JsonDocumentError("Das Zeichen " + describeCodePoint(*encoded.unmappable) + " im Feld " +
-                                field + " gibt es in Windows-1252 nicht.");
+        throw JsonDocumentError(
+            Message(MessageId::JsonCharacterNotInCp1252, {describeCodePoint(*encoded.unmappable), field}));
     }
     return encoded.bytes;
 }
@@ -192,7 +192,7 @@ private:
     void valueBegins(FieldValue scalarValue, std::optional<bool> container) {
         if (m_frames.empty()) {
             if (container != true) {
-                throw JsonDocumentError("Das JSON-Dokument muss ein Objekt sein.");
+                throw JsonDocumentError(Message(MessageId::JsonDocumentNotObject));
             }
             m_frames.push_back(Frame::make(Frame::Root));
             return;
@@ -224,8 +224,8 @@ private:
         case Frame::VariableList: {
             const std::size_t place = frame.count++;
             if (container != true) {
-                throw JsonDocumentError("Das Feld variables[" + std::to_string(place) +
-                                        "] muss ein Objekt sein.");
+                throw JsonDocumentError(
+                    Message(MessageId::JsonFieldNotObject, {"variables[" + std::to_string(place) + "]"}));
             }
             m_frames.push_back(Frame::make(Frame::Variable, nullptr, 0, place));
             return;
@@ -245,7 +245,7 @@ private:
         }
         if (key == "settings") {
             if (container != true) {
-                throw JsonDocumentError("Das Feld settings muss ein Objekt sein.");
+                throw JsonDocumentError(Message(MessageId::JsonFieldNotObject, {"settings"}));
             }
             if (m_settingsRead) {
                 m_document.ResetSettings(); // given twice, the last object holds the settings
@@ -254,14 +254,14 @@ private:
             m_frames.push_back(Frame::make(Frame::Settings));
         } else if (key == "items") {
             if (container != false) {
-                throw JsonDocumentError("Das Feld items muss eine Liste sein.");
+                throw JsonDocumentError(Message(MessageId::JsonFieldNotList, {"items"}));
             }
             // Given twice, the last list is the menu.
             m_tree.RemoveChildren(m_tree.Root());
             m_frames.push_back(Frame::make(Frame::ItemList, &m_tree.Root(), 1));
         } else if (key == "variables") {
             if (container != false) {
-                throw JsonDocumentError("Das Feld variables muss eine Liste sein.");
+                throw JsonDocumentError(Message(MessageId::JsonFieldNotList, {"variables"}));
             }
             m_document.Variables().Clear();
             m_frames.push_back(Frame::make(Frame::VariableList));
@@ -281,7 +281,7 @@ private:
             unknownField(field);
         }
         if (container != false) {
-            throw JsonDocumentError("Das Feld " + field + " muss eine Liste sein.");
+            throw JsonDocumentError(Message(MessageId::JsonFieldNotList, {field}));
         }
         // The item must exist before its children: it is made with the texts read so far, and
         // takes the rest when its object ends.
@@ -298,13 +298,12 @@ private:
         const std::size_t place = list.count++;
         const auto listField = [&] { return fieldOf(m_frames.size() - 1); };
         if (list.depth > kMaxJsonMenuDepth) {
-            throw JsonDocumentError("Das Men\u00FC hat mehr als " + std::to_string(kMaxJsonMenuDepth) +
-                                    " Ebenen; so tiefe Men\u00FCs kann kein Projekt halten (" + listField() +
-                                    ").");
+            throw JsonDocumentError(
+                Message(MessageId::JsonMenuTooDeep, {std::to_string(kMaxJsonMenuDepth), listField()}));
         }
         if (!isObject) {
-            throw JsonDocumentError("Das Feld " + listField() + "[" + std::to_string(place) +
-                                    "] muss ein Objekt sein.");
+            throw JsonDocumentError(
+                Message(MessageId::JsonFieldNotObject, {listField() + "[" + std::to_string(place) + "]"}));
         }
         m_frames.push_back(Frame::make(Frame::Item, nullptr, list.depth, place));
     }

@@ -16,7 +16,7 @@ void readJsonItems(std::string_view text, ThwHTML& document) {
         return;
     }
     if (first == std::string_view::npos || text[first] != '[') {
-        throw JsonDocumentError("Erwartet wird eine Liste von Menüpunkten oder ein ganzes Dokument.");
+        throw JsonDocumentError(Message(MessageId::JsonItemsExpected));
     }
     // A list of items is the "items" of a document that holds nothing else.
     std::string wrapped;

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path TestTemplates = fs::path(PAVONET_TEST_DATA_DIR) / "cli" / "templates";
+const fs::path TestTemplates = fs::path(PAVONET_TEST_DATA_DIR) / "templates";
 
 std::string NoSuchFile() {
     return std::strerror(ENOENT);

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path TestTemplates = fs::path(PAVONET_TEST_DATA_DIR) / "cli" / "templates";
+const fs::path TestTemplates = fs::path(PAVONET_TEST_DATA_DIR) / "templates";
 
 // The worked example: A, B with B1 and B2, C; the set "worked" (Level0=top, Level1=sub), which
 // declares Logo and Fehlt; the project holds Logo only.

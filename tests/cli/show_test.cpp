@@ -17,8 +17,7 @@ std::vector<fs::path> FixtureProjects() {
     const std::set<std::string> companions{".pvs", ".pvv", ".mmf", ".msf", ".json", ".txt", ".ini", ".htm"};
     std::vector<fs::path> projects;
     const fs::path data = PAVONET_TEST_DATA_DIR;
-    for (const fs::path& root :
-         {data / "projects", data / "cli", fs::path(PAVONET_SOURCE_DIR) / "examples"}) {
+    for (const fs::path& root : {data / "projects", fs::path(PAVONET_SOURCE_DIR) / "examples"}) {
         // A fixture folder gone would thin the list without a word.
         if (!fs::is_directory(root)) {
             ADD_FAILURE() << root << " is missing";

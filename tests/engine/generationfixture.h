@@ -23,10 +23,10 @@ protected:
         std::filesystem::create_directories(temp / "out");
     }
 
-    // Copies the fixture set tests/data/generation/<fixture> into the templates folder as name.
+    // Copies the fixture set tests/data/templates/<fixture> into the templates folder as name.
     std::filesystem::path copyFixtureSet(const std::string& fixture, const std::string& name) {
         const auto target = temp / "templates" / name;
-        std::filesystem::copy(std::filesystem::path(PAVONET_TEST_DATA_DIR) / "generation" / fixture, target,
+        std::filesystem::copy(std::filesystem::path(PAVONET_TEST_DATA_DIR) / "templates" / fixture, target,
                               std::filesystem::copy_options::recursive);
         return target;
     }

@@ -159,3 +159,32 @@ TEST(InstalledMimeTypes, OpenWithTheEditor) {
         EXPECT_EQ(data.query({"default", type}), "pavonet.desktop");
     }
 }
+
+TEST(InstalledDesktopEntry, SpeaksEnglishAndGerman) {
+    ASSERT_INSTALLED(prefix);
+    const std::string entry = TempDir::read(InstalledData(prefix) / "applications" / "pavonet.desktop");
+    // The product's name is the same in every language; the texts that describe it are not.
+    EXPECT_EQ(DesktopValue(entry, "Name"), "Pavonet");
+    for (const std::string key : {"GenericName", "Comment", "Keywords"}) {
+        SCOPED_TRACE(key);
+        const std::string english = DesktopValue(entry, key);
+        const std::string german = DesktopValue(entry, key + R"(\[de\])");
+        EXPECT_FALSE(english.empty());
+        EXPECT_FALSE(german.empty());
+        EXPECT_NE(english, german);
+    }
+    EXPECT_EQ(DesktopValue(entry, R"(Comment\[de\])"), "Navigationsmenüs für Webseiten erstellen");
+
+    // Every project type has an English comment and a German one.
+    const std::string definitions =
+        TempDir::read(InstalledData(prefix) / "mime" / "packages" / "pavonet.xml");
+    const std::regex typeWithComments(R"re(<mime-type type="([^"]+)">\s*<comment>([^<]+)</comment>\s*)re"
+                                      R"re(<comment xml:lang="de">([^<]+)</comment>)re");
+    std::vector<std::string> commented;
+    for (auto match = std::sregex_iterator(definitions.begin(), definitions.end(), typeWithComments);
+         match != std::sregex_iterator(); ++match) {
+        commented.push_back((*match)[1].str());
+        EXPECT_NE((*match)[2].str(), (*match)[3].str()) << (*match)[1].str();
+    }
+    EXPECT_EQ(commented, (std::vector<std::string>{projectType, textProjectType}));
+}

@@ -26,12 +26,13 @@ std::set<std::string> LongOptions(std::string text) {
     return options;
 }
 
-// The commands listed under "Befehle:" in pavonet-cli's help: the first word of each indented line.
+// The commands listed under "Befehle:" ("Commands:" in English) in pavonet-cli's help: the first
+// word of each indented line.
 std::vector<std::string> HelpCommands(const std::string& help) {
     std::vector<std::string> commands;
     bool inList = false;
     for (const std::string& line : PrintedLines(help)) {
-        if (line == "Befehle:") {
+        if (line == "Befehle:" || line == "Commands:") {
             inList = true;
         } else if (inList && line.rfind("  ", 0) == 0) {
             commands.push_back(line.substr(2, line.find(' ', 2) - 2));
@@ -42,7 +43,35 @@ std::vector<std::string> HelpCommands(const std::string& help) {
     return commands;
 }
 
-// The languages the man pages are installed in ("" English, "de" German).
+// The names a help gives the arguments and option values (PROJECT, FOLDER, ...): the words in
+// capitals of its usage line after the command, and of its option lines after the option.
+std::set<std::string> HelpArgumentNames(const std::string& help) {
+    std::set<std::string> names;
+    const std::regex word(R"(\b[A-Z]{4,}\b)");
+    for (const std::string& line : PrintedLines(help)) {
+        std::string named;
+        if (line.rfind("Aufruf: ", 0) == 0 || line.rfind("Usage: ", 0) == 0) {
+            named = std::regex_replace(line.substr(line.find(' ')), std::regex(R"(\[[^\]]*\])"), "");
+        } else if (line.rfind("  --", 0) == 0) {
+            named = line.substr(0, 26);
+        }
+        for (auto match = std::sregex_iterator(named.begin(), named.end(), word);
+             match != std::sregex_iterator(); ++match) {
+            names.insert(match->str());
+        }
+    }
+    names.erase("COMMAND");
+    names.erase("BEFEHL");
+    return names;
+}
+
+// The languages the man pages are installed in ("" English, "de" German), each with the locale
+// whose help it describes.
+struct ManLanguage {
+    std::string folder;
+    std::string locale;
+};
+const std::vector<ManLanguage> manLanguages{{"", "en_US.UTF-8"}, {"de", "de_DE.UTF-8"}};
 const std::vector<std::string> languages{"", "de"};
 
 } // namespace
@@ -65,30 +94,38 @@ TEST(InstalledManPages, RenderWithoutWarnings) {
     }
 }
 
-TEST(InstalledManPages, NameTheCommandsAndOptionsOfTheCliHelp) {
+TEST(InstalledManPages, NameTheCommandsOptionsAndArgumentsOfTheCliHelpInTheirLanguage) {
     ASSERT_INSTALLED(prefix);
     const std::string program = (InstalledPrograms(prefix) / "pavonet-cli").string();
-    const ProcessResult help = RunProcess({program, "--help"});
-    ASSERT_EQ(help.exitCode, 0) << Described(help);
-    const std::vector<std::string> commands = HelpCommands(help.out);
-    ASSERT_FALSE(commands.empty()) << help.out;
-    std::set<std::string> offered = LongOptions(help.out);
-    for (const std::string& command : commands) {
-        const ProcessResult commandHelp = RunProcess({program, command, "--help"});
-        ASSERT_EQ(commandHelp.exitCode, 0) << Described(commandHelp);
-        offered.merge(LongOptions(commandHelp.out));
-    }
-
-    for (const std::string& language : languages) {
-        SCOPED_TRACE("language \"" + language + "\"");
-        const std::string page = ManPageSource(InstalledManPages(prefix, language) / "pavonet-cli.1.gz");
+    for (const ManLanguage& language : manLanguages) {
+        SCOPED_TRACE("language \"" + language.folder + "\"");
+        const EnvironmentChanges locale{{"LANGUAGE", std::nullopt},
+                                        {"LC_ALL", std::nullopt},
+                                        {"LC_MESSAGES", std::nullopt},
+                                        {"LANG", language.locale}};
+        const ProcessResult help = RunProcess({program, "--help"}, locale);
+        ASSERT_EQ(help.exitCode, 0) << Described(help);
+        const std::vector<std::string> commands = HelpCommands(help.out);
+        ASSERT_FALSE(commands.empty()) << help.out;
+        std::set<std::string> offered = LongOptions(help.out);
+        std::set<std::string> argumentNames;
         for (const std::string& command : commands) {
-            SCOPED_TRACE(command);
-            EXPECT_NE(page.find(".B pavonet-cli " + command + "\n"), std::string::npos)
-                << "not in the synopsis";
-            EXPECT_NE(page.find(".TP\n.B " + command + "\n"), std::string::npos) << "not among the commands";
+            const ProcessResult commandHelp = RunProcess({program, command, "--help"}, locale);
+            ASSERT_EQ(commandHelp.exitCode, 0) << Described(commandHelp);
+            offered.merge(LongOptions(commandHelp.out));
+            argumentNames.merge(HelpArgumentNames(commandHelp.out));
         }
+        ASSERT_FALSE(argumentNames.empty());
+
+        const std::string page =
+            ManPageSource(InstalledManPages(prefix, language.folder) / "pavonet-cli.1.gz");
         EXPECT_EQ(LongOptions(page), offered);
+        // The page calls the arguments and values what the help of the same language calls them:
+        // in the synopsis (".I PROJECT", ".IR FOLDER ]") or beside an option (".BI \-\-templates " FOLDER"").
+        for (const std::string& name : argumentNames) {
+            const std::regex named("\n\\.IR? ([A-Z]+ )*" + name + "\\b|\" " + name + "\"");
+            EXPECT_TRUE(std::regex_search(page, named)) << name << " is not named in the page";
+        }
     }
 }
 

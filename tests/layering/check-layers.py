@@ -4,8 +4,10 @@
 Every folder of src/ is one group; the table below says which groups each may include. The
 arrows point one way only: support at the bottom, then the engine's document, its template sets
 and the project formats, generation above the template sets, the menu check on the document,
-and in the editor the controls, the platform glue, the pages and the main window on top. A quoted include is resolved as the
-compiler does: beside the including file first, then by file name among the headers of src/.
+and in the editor the controls, the platform glue, the history, the pages, the preview and the
+menu check, and the main window on top; only the preview includes Qt WebEngine. A quoted include
+is resolved as the compiler does: beside the including file first, then by file name among the
+headers of src/. The build's include folders follow the same table (check-build-layers.py).
 Usage: check-layers.py SOURCE_ROOT
 """
 
@@ -29,12 +31,12 @@ EDITOR_PAGES = [
     "editor/general",
     "editor/layout",
     "editor/menustructure",
-    "editor/preview",
     "editor/variables",
 ]
-EDITOR_BELOW_HISTORY = ["editor/platform", "editor/controls", "widgets"] + ENGINE
+EDITOR_BELOW_HISTORY = ["editor/platform", "editor/controls"] + ENGINE
 # the undo history and its steps, which the pages push their changes onto
 EDITOR_BELOW_PAGES = ["editor/history"] + EDITOR_BELOW_HISTORY
+EDITOR_BELOW_MAINWINDOW = ["editor/menucheck", "editor/preview"] + EDITOR_PAGES + EDITOR_BELOW_PAGES
 
 # group -> the other groups whose headers it may include (its own are always allowed)
 ALLOWED = {
@@ -57,9 +59,11 @@ ALLOWED = {
     # the JSON form of documents and menu items, on the engine, for the cli and the clipboard
     "jsondocument": ENGINE,
     **{page: EDITOR_BELOW_PAGES + ["jsondocument"] for page in EDITOR_PAGES},
-    "editor/menucheck": EDITOR_BELOW_PAGES,
-    "editor/mainwindow": ["editor/menucheck"] + EDITOR_PAGES + EDITOR_BELOW_PAGES,
-    "app": ["editor/mainwindow", "editor/menucheck"] + EDITOR_PAGES + EDITOR_BELOW_PAGES,
+    # the live preview and the menu check follow the document; they change nothing in it
+    "editor/preview": EDITOR_BELOW_HISTORY,
+    "editor/menucheck": EDITOR_BELOW_HISTORY,
+    "editor/mainwindow": EDITOR_BELOW_MAINWINDOW + ["widgets"],
+    "app": ["editor/mainwindow"] + EDITOR_BELOW_MAINWINDOW,
     "cli": ["jsondocument"] + ENGINE,
     "versioncheck/core": ["support"],
     "versioncheck/exports": [],
@@ -67,6 +71,9 @@ ALLOWED = {
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+# Qt WebEngine, by class or by module name; only the preview may use it
+WEB_ENGINE_INCLUDE = re.compile(r"^\s*#\s*include\s*[<\"](Q[Tt]?WebEngine[^>\"]*)", re.MULTILINE)
+WEB_ENGINE_GROUPS = ["editor/preview"]
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
 
 
@@ -104,6 +111,9 @@ def main():
             continue
         with open(os.path.join(root, relative), encoding="utf-8", errors="replace") as source:
             text = source.read()
+        if group not in WEB_ENGINE_GROUPS:
+            for included in WEB_ENGINE_INCLUDE.findall(text):
+                problems.append(f"src/{relative}: includes {included} (only the preview uses Qt WebEngine)")
         for included in INCLUDE.findall(text):
             beside = os.path.normpath(os.path.join(os.path.dirname(relative), included))
             if beside in files:
@@ -116,12 +126,21 @@ def main():
                     problems.append(
                         f"src/{relative}: includes src/{target} ({group} may not use {target_group})"
                     )
+    return report(
+        problems,
+        "Includes against the layering (docs/architecture.md)",
+        f"{len(files)} files in {len(set(map(group_of, files)))} groups follow the layering",
+    )
+
+
+def report(problems, failure, success):
+    """Prints the problems and failure, or success when there are none; the exit code."""
     for problem in problems:
         print(problem, file=sys.stderr)
     if problems:
-        print("Includes against the layering (README, Layout)", file=sys.stderr)
+        print(failure, file=sys.stderr)
         return 1
-    print(f"{len(files)} files in {len(set(map(group_of, files)))} groups follow the layering")
+    print(success)
     return 0
 
 

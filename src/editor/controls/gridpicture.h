@@ -2,16 +2,24 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
+#include <QPainterPath>
 #include <QPen>
 #include <QPixmap>
 
 #include <functional>
+#include <initializer_list>
 
 class QPainter;
 
 // A transparent, antialiased pixmap of size x size pixels on which draw paints in units of a
 // gridSize x gridSize grid.
 QPixmap renderGridPicture(int size, int gridSize, const std::function<void(QPainter&)>& draw);
+// Adds the picture to icon once for each of the pixel sizes, for mode.
+void addGridPictures(QIcon& icon, std::initializer_list<int> sizes, int gridSize,
+                     const std::function<void(QPainter&)>& draw, QIcon::Mode mode = QIcon::Normal);
+// The outline through the points in order; closed: back to the first one.
+QPainterPath pathThrough(std::initializer_list<QPointF> points, bool closed = true);
 
 // The colours the program's pictures share, so that they look like one set.
 inline const QColor kPictureOutline(0x33, 0x3b, 0x47);

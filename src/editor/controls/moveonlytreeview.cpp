@@ -73,34 +73,33 @@ QPoint MoveOnlyTreeView::pointOnRowItem(QPoint point) const {
             std::clamp(point.y(), rect.top(), rect.bottom())};
 }
 
-void MoveOnlyTreeView::dragMoveEvent(QDragMoveEvent* event) {
-    const QPoint point = event->position().toPoint();
-    const QPoint onItem = pointOnRowItem(point);
-    if (onItem == point) {
-        QTreeView::dragMoveEvent(event);
+namespace {
+
+// Hands event to handle as if it had happened at onItem, and its outcome back.
+template <typename DropEvent, typename Handler>
+void handleAt(DropEvent* event, QPoint onItem, Handler handle) {
+    if (onItem == event->position().toPoint()) {
+        handle(event);
         return;
     }
-    QDragMoveEvent moved(onItem, event->possibleActions(), event->mimeData(), event->buttons(),
-                         event->modifiers());
+    DropEvent moved(onItem, event->possibleActions(), event->mimeData(), event->buttons(),
+                    event->modifiers());
     moved.setDropAction(event->dropAction());
-    QTreeView::dragMoveEvent(&moved);
+    handle(&moved);
     event->setDropAction(moved.dropAction());
     event->setAccepted(moved.isAccepted());
 }
 
+} // namespace
+
+void MoveOnlyTreeView::dragMoveEvent(QDragMoveEvent* event) {
+    handleAt(event, pointOnRowItem(event->position().toPoint()),
+             [this](QDragMoveEvent* onItem) { QTreeView::dragMoveEvent(onItem); });
+}
+
 void MoveOnlyTreeView::dropEvent(QDropEvent* event) {
-    const QPoint point = event->position().toPoint();
-    const QPoint onItem = pointOnRowItem(point);
-    if (onItem == point) {
-        QTreeView::dropEvent(event);
-        return;
-    }
-    QDropEvent moved(onItem, event->possibleActions(), event->mimeData(), event->buttons(),
-                     event->modifiers());
-    moved.setDropAction(event->dropAction());
-    QTreeView::dropEvent(&moved);
-    event->setDropAction(moved.dropAction());
-    event->setAccepted(moved.isAccepted());
+    handleAt(event, pointOnRowItem(event->position().toPoint()),
+             [this](QDropEvent* onItem) { QTreeView::dropEvent(onItem); });
 }
 
 void MoveOnlyTreeView::keyPressEvent(QKeyEvent* event) {
@@ -149,4 +148,12 @@ void MoveOnlyTreeView::closeOpenEditor(bool commit) {
         }
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+void MoveOnlyTreeView::showSelectionWithoutFocus() {
+    QPalette colours = palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
+    }
+    setPalette(colours);
 }

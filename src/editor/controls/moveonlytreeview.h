@@ -15,6 +15,8 @@ public:
     // Closes that editor; with commit its text goes to the model first, as leaving it with the
     // focus would do.
     void closeOpenEditor(bool commit);
+    // The selection stays as visible without the focus as with it.
+    void showSelectionWithoutFocus();
 
 signals:
     // A drag of the selected item is about to start.

@@ -36,10 +36,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The list is made: frameless, filled, sized to its entries.
     void FormCreate();
+    // The list closes (chosen, escaped or left): the chooser button is enabled again.
     void FormClose();
+    // The user clicks outside the list: it closes without a choice.
     void FormDeactivate();
+    // Return or Enter takes the selected entry, Escape closes without one.
     bool ListBox1KeyPress(int key);
+    // The user releases the mouse over an entry: it is taken.
     void ListBox1MouseUp(QPoint at);
     void takeSelectedEntry();
 

@@ -49,7 +49,10 @@ public:
     void setTemplateAppliedHandler(std::function<void()> handler) { m_templateApplied = std::move(handler); }
 
 private:
+    // The user types into the output file name or the sub-menu extension: stored, keystroke by
+    // keystroke, as one step per field.
     void edtChange(QLineEdit* edit);
+    // The user clicks a template set in the list: it becomes the document's set.
     void lbTemplatesClick();
     // Selects the entry equal to wanted without regard to case, or none, as the program's own
     // change of the selection; the entry selected, nullptr when there is none.

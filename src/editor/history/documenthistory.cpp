@@ -37,12 +37,14 @@ void DocumentHistory::push(DocumentCommand* command) {
         }
     }
     m_stack.push(command);
+    emit documentChanged();
 }
 
 void DocumentHistory::undo() {
     if (m_stack.canUndo()) {
         m_stack.undo();
         emit stepApplied();
+        emit documentChanged();
     }
 }
 
@@ -50,6 +52,7 @@ void DocumentHistory::redo() {
     if (m_stack.canRedo()) {
         m_stack.redo();
         emit stepApplied();
+        emit documentChanged();
     }
 }
 
@@ -61,6 +64,7 @@ void DocumentHistory::restart(bool unsaved) {
     // clear() tells nothing when the history was clean and empty already.
     emit cleanChanged(m_stack.isClean());
     emit stepsChanged();
+    emit documentChanged();
 }
 
 void pushChange(EditorContext& context, DocumentCommand* command) {

@@ -57,6 +57,10 @@ signals:
     void stepApplied();
     // The undo or redo step changed, or their names did.
     void stepsChanged();
+    // The document may differ from what it was: a step was done (or merged into the one before),
+    // undone or redone, or a new history began for a document just made or loaded. Once for each;
+    // what the views show of the whole document follows this one signal.
+    void documentChanged();
 
 private:
     QUndoStack m_stack;

@@ -3,11 +3,9 @@
 
 #include "hwhtml.h"
 #include "stepnames.h"
+#include "undomergeids.h"
 
 namespace {
-
-// The undo step ids of merging steps: one per document setting.
-constexpr int kSettingStepId = 0x5e7700;
 
 std::size_t entriesBytes(const std::vector<VarEntry>& entries) {
     std::size_t bytes = 0;
@@ -91,7 +89,7 @@ void DocumentSettingCommand::undo() {
 }
 
 int DocumentSettingCommand::id() const {
-    return kSettingStepId + m_index;
+    return static_cast<int>(settingMergeId(m_index));
 }
 
 bool DocumentSettingCommand::mergeWith(const QUndoCommand* other) {

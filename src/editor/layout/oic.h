@@ -72,7 +72,8 @@ public:
     // What a typed character becomes in a colour edit: nothing for a dropped one.
     static std::optional<QChar> HexKeyFilter(QChar typed);
 
-    // The button's three actions, one per kind of row.
+    // The button beside the value, one action per kind of row: "···" on a colour row opens the
+    // colour dialog, the arrow on a font row the font list, "···" on the picture row a file dialog.
     void ChooseColor();
     void DropFontList();
     void ChooseImage();
@@ -91,12 +92,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The list is about to be painted (after a click, a key, a scroll): a new selection hides the
+    // value edit and the button until its row places them again.
     void BeforePaint();
+    // One row is painted: its frame, plus box or colour swatch, caption and value.
     void DrawRow(QPainter& painter, const QRect& row, const QModelIndex& index, bool selected);
     // refill: the row became selected (fill the edit from the document); otherwise only the
     // geometry changed and the edit keeps what the user typed.
     void PlaceEditor(int absoluteIndex, const QRect& row, bool refill);
+    // The user selects another row: the value typed into the edit is stored first; false (an
+    // invalid value) keeps the selection where it is.
     bool SelectionChanging(const QModelIndex& next);
+    // A key in the value edit: Return stores, Escape takes the typing back, Up and Down go on to
+    // the next row, Alt+Down or F4 open the chooser.
     bool EditKeyDown(const QKeyEvent& event);
     // The list's own keys: Right and +, Left and - open and close a group (Left on a member goes
     // to its heading), Return or F2 edit the value, Alt+Down or F4 open the row's chooser.
@@ -108,9 +116,15 @@ private:
     void openChooser();
     void toggleHeading(const QModelIndex& index, bool open);
     void nameEditorFor(const OicRow& row);
+    // A double click on a heading opens or closes its group.
     void ToggleGroup(const QModelIndex& index);
+    // The view asks to open or close a group: only the inspector's own toggles (a double click on
+    // a heading, the list's keys) are let through.
     bool PermitToggle(const QModelIndex& index, bool expand);
+    // A group was opened or closed: the divider and the rows are painted anew.
     void AfterToggle();
+    // The user presses the mouse on the divider, drags it and lets it go: the name column
+    // follows, never narrower than MinWidth on either side.
     void DividerDown(int x);
     void DividerMove(int x);
     void DividerUp();

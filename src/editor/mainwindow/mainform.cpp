@@ -377,8 +377,6 @@ void Tmainform::DocumentModifiedChanged(bool modified) {
         // Also while a typed value waits to be stored: "Speichern" stores it first.
         m_saveAction->setEnabled(modified || hasPendingEdits());
     }
-    // Every change of the document marks it modified and so reaches the preview.
-    previewFollowsDocument();
 }
 
 void Tmainform::MarkModified() {

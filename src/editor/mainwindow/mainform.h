@@ -51,11 +51,17 @@ public:
     ~Tmainform() override;
 
     // --- document commands (mainform_commands.cpp) ---
+    // "Neu" on the toolbar (Ctrl+N).
     void BtnNewClick();
+    // "Öffnen" on the toolbar, its picture half (Ctrl+O).
     void BtnOpenClick();
+    // A recent file chosen from the arrow half of "Öffnen".
     void TBMRUList1Click(const QString& path);
+    // Not the user's: the recent-file list changed, and the arrow's menu is built anew.
     void TBMRUList1Change();
+    // "Speichern" on the toolbar (Ctrl+S).
     void BtnSaveClick();
+    // "Speichern als" on the toolbar (Ctrl+Shift+S).
     void BtnSaveAsClick();
     // The save dialog's reaction to a change of the file type: the new text of its file-name field.
     // An empty field stays empty; an extension ".pvf" or ".pvb" (any case) is replaced, any other
@@ -82,13 +88,20 @@ public:
     DocumentHistory& history() { return *m_history; }
 
     // --- the window (mainform.cpp) ---
-    // The document's modified notification: "Speichern" is enabled exactly while it is modified.
+    // The document's modified notification: "Speichern" is enabled exactly while it is modified
+    // (or while a field holds a value typed and not yet stored).
     void DocumentModifiedChanged(bool modified);
+    // A change made without a history (a page shown on its own) marks the document modified.
     void MarkModified();
+    // "Beenden" on the toolbar.
     void applicationend();
+    // "Quellcode erstellen" on the toolbar (F9).
     void TBItem5Click();
+    // "Menü öffnen" on the toolbar: the generated menu in the system's browser.
     void TBItem1Click();
+    // "Version prüfen" on the toolbar (only while the version-check library is there).
     void TBItem6Click();
+    // "Info" on the toolbar: the about dialog.
     void TBItem7Click();
 
     const QString& CurrentFile() const { return m_currentFile; }
@@ -104,9 +117,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The window is made: its actions, toolbar, pages and preview, and the stored settings.
     void FormCreate();
+    // The user closes the window: a value typed and not stored is stored, and unsaved changes
+    // are asked about; false keeps the window open.
     bool FormCloseQuery();
+    // The window closes: its settings are stored and the document's items go.
     void FormClose();
+    // The window goes: the companion libraries are unloaded and the document's parts go in order.
     void FormDestroy();
 
     void buildActions();

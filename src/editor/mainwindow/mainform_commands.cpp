@@ -280,8 +280,10 @@ void Tmainform::BtnNewClick() {
     if (QWidget* focused = QApplication::focusWidget()) {
         focused->clearFocus();
     }
-    m_menuPage->clearSelection();
+    // The history first: its restart tells the preview, which then shows the new document once
+    // instead of showing the old one again for the selection that goes.
     m_history->restart(false);
+    m_menuPage->clearSelection();
     m_document->NewDocument();
     m_generalPage->ShowDocumentSettings();
     m_currentFile.clear();

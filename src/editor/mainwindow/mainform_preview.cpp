@@ -16,7 +16,6 @@
 #include <QDockWidget>
 #include <QItemSelectionModel>
 #include <QToolBar>
-#include <QUndoStack>
 
 namespace {
 
@@ -49,9 +48,10 @@ void Tmainform::buildPreview() {
         toolbar->insertAction(m_versionSeparator, m_previewAction);
     }
     connect(m_previewAction, &QAction::toggled, this, &Tmainform::fitPreview);
-    // Every step of the history changes the document, also those that leave its modified state as
-    // it was; changes made without a step reach the preview through the modified notification.
-    connect(&m_history->stack(), &QUndoStack::indexChanged, this, &Tmainform::previewFollowsDocument);
+    // Every change of the document is a step of the history, and a new document starts a new one:
+    // the history is the preview's one route. The modified mark is not (a step may leave it as it
+    // was), nor is typing that has not been stored.
+    connect(m_history.get(), &DocumentHistory::documentChanged, this, &Tmainform::previewFollowsDocument);
 
     // The tree and the preview show the same item: a selection shows the file in which the item
     // is visible, a click inside the preview selects the item whose file or page it shows.

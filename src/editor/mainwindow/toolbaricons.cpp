@@ -20,35 +20,17 @@ QPen outlinePen(const QColor& color = kPictureOutline, qreal width = 1.2) {
 }
 
 void drawPage(QPainter& painter) {
-    QPainterPath page;
-    page.moveTo(5, 2.5);
-    page.lineTo(14.5, 2.5);
-    page.lineTo(19.5, 7.5);
-    page.lineTo(19.5, 21.5);
-    page.lineTo(5, 21.5);
-    page.closeSubpath();
     painter.setPen(outlinePen());
     painter.setBrush(kPicturePaper);
-    painter.drawPath(page);
-    QPainterPath corner;
-    corner.moveTo(14.5, 2.5);
-    corner.lineTo(14.5, 7.5);
-    corner.lineTo(19.5, 7.5);
+    painter.drawPath(pathThrough({{5, 2.5}, {14.5, 2.5}, {19.5, 7.5}, {19.5, 21.5}, {5, 21.5}}));
     painter.setBrush(QColor(0xe1, 0xe4, 0xe8));
-    painter.drawPath(corner);
+    painter.drawPath(pathThrough({{14.5, 2.5}, {14.5, 7.5}, {19.5, 7.5}}, false));
 }
 
 void drawDisk(QPainter& painter, const QColor& body) {
     painter.setPen(outlinePen());
     painter.setBrush(body);
-    QPainterPath disk;
-    disk.moveTo(3, 3);
-    disk.lineTo(18, 3);
-    disk.lineTo(21, 6);
-    disk.lineTo(21, 21);
-    disk.lineTo(3, 21);
-    disk.closeSubpath();
-    painter.drawPath(disk);
+    painter.drawPath(pathThrough({{3, 3}, {18, 3}, {21, 6}, {21, 21}, {3, 21}}));
     painter.setBrush(kPicturePaper);
     painter.drawRect(QRectF(6.5, 3, 10, 6.5));
     painter.setBrush(body.darker(130));
@@ -88,25 +70,11 @@ void drawNew(QPainter& painter) {
 void drawOpen(QPainter& painter) {
     painter.setPen(outlinePen());
     painter.setBrush(kFolderDark);
-    QPainterPath back;
-    back.moveTo(2.5, 5);
-    back.lineTo(9, 5);
-    back.lineTo(11, 7);
-    back.lineTo(19.5, 7);
-    back.lineTo(19.5, 19.5);
-    back.lineTo(2.5, 19.5);
-    back.closeSubpath();
-    painter.drawPath(back);
+    painter.drawPath(pathThrough({{2.5, 5}, {9, 5}, {11, 7}, {19.5, 7}, {19.5, 19.5}, {2.5, 19.5}}));
     painter.setBrush(kPicturePaper);
     painter.drawRect(QRectF(5, 9, 12.5, 8));
     painter.setBrush(kPictureYellow);
-    QPainterPath front;
-    front.moveTo(2.5, 19.5);
-    front.lineTo(6, 11);
-    front.lineTo(22.5, 11);
-    front.lineTo(19.5, 19.5);
-    front.closeSubpath();
-    painter.drawPath(front);
+    painter.drawPath(pathThrough({{2.5, 19.5}, {6, 11}, {22.5, 11}, {19.5, 19.5}}));
 }
 
 void drawGenerate(QPainter& painter) {
@@ -207,11 +175,9 @@ void drawPicture(QPainter& painter, ToolbarPicture picture) {
 }
 
 void addSizes(QIcon& icon, ToolbarPicture picture, QIcon::Mode mode) {
-    for (const int size : {16, 24, 32, 48}) {
-        icon.addPixmap(renderGridPicture(size, kGridSize,
-                                         [picture](QPainter& painter) { drawPicture(painter, picture); }),
-                       mode);
-    }
+    addGridPictures(
+        icon, {16, 24, 32, 48}, kGridSize, [picture](QPainter& painter) { drawPicture(painter, picture); },
+        mode);
 }
 
 // The program's icon, as packaging/pavonet.svg draws it: a menu tree before a peacock's eye, on a
@@ -256,8 +222,6 @@ QIcon toolbarIcon(ToolbarPicture picture) {
 
 QIcon programIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128}) {
-        icon.addPixmap(renderGridPicture(size, kProgramIconGrid, drawProgramIcon));
-    }
+    addGridPictures(icon, {16, 24, 32, 48, 64, 128}, kProgramIconGrid, drawProgramIcon);
     return icon;
 }

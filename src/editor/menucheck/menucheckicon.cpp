@@ -20,10 +20,7 @@ void drawMenuCheck(QPainter& painter) {
     for (const qreal y : {10.0, 13.0, 16.0}) {
         painter.drawLine(QPointF(7.5, y), QPointF(14.5, y));
     }
-    QPainterPath tick;
-    tick.moveTo(12, 16.5);
-    tick.lineTo(15.5, 20);
-    tick.lineTo(21.5, 11.5);
+    const QPainterPath tick = pathThrough({{12, 16.5}, {15.5, 20}, {21.5, 11.5}}, false);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(roundPen(kPicturePaper, 4.4)); // a light rim keeps the tick apart from the page's lines
     painter.drawPath(tick);
@@ -35,8 +32,6 @@ void drawMenuCheck(QPainter& painter) {
 
 QIcon menuCheckIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48}) {
-        icon.addPixmap(renderGridPicture(size, kGridSize, drawMenuCheck));
-    }
+    addGridPictures(icon, {16, 24, 32, 48}, kGridSize, drawMenuCheck);
     return icon;
 }

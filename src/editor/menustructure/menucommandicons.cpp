@@ -23,8 +23,8 @@ void drawEntry(QPainter& painter, qreal x, qreal y, qreal length) {
 
 void drawPlus(QPainter& painter, QPointF centre) {
     painter.setPen(roundPen(kPictureGreen, 2.2));
-    painter.drawLine(centre + QPointF(-3, 0), centre + QPointF(3, 0));
-    painter.drawLine(centre + QPointF(0, -3), centre + QPointF(0, 3));
+    painter.drawLines(QList<QLineF>{{centre + QPointF(-3, 0), centre + QPointF(3, 0)},
+                                    {centre + QPointF(0, -3), centre + QPointF(0, 3)}});
 }
 
 void draw(QPainter& painter, MenuCommandPicture picture) {
@@ -37,8 +37,7 @@ void draw(QPainter& painter, MenuCommandPicture picture) {
     case MenuCommandPicture::SubMenu:
         drawEntry(painter, 1.5, 3.5, 8);
         painter.setPen(roundPen(kPictureOutline, 1));
-        painter.drawLine(QPointF(2.5, 5), QPointF(2.5, 10.5));
-        painter.drawLine(QPointF(2.5, 10.5), QPointF(5, 10.5));
+        painter.drawPolyline(QPolygonF({QPointF(2.5, 5), QPointF(2.5, 10.5), QPointF(5, 10.5)}));
         drawPlus(painter, QPointF(9.5, 10.5));
         break;
     case MenuCommandPicture::Rename: {
@@ -47,30 +46,20 @@ void draw(QPainter& painter, MenuCommandPicture picture) {
         painter.drawRect(QRectF(1.5, 4.5, 13, 7));
         painter.setPen(roundPen(kPictureOutline, 1.2));
         painter.drawLine(QPointF(3.5, 8), QPointF(8.5, 8));
-        painter.setPen(roundPen(QColor(0x2a, 0x7a, 0xd6), 1.4));
-        painter.drawLine(QPointF(10.5, 2.5), QPointF(10.5, 13.5));
-        painter.drawLine(QPointF(9, 2.5), QPointF(12, 2.5));
-        painter.drawLine(QPointF(9, 13.5), QPointF(12, 13.5));
+        // The text cursor.
+        painter.setPen(roundPen(kPictureBlue, 1.4));
+        painter.drawLines(QList<QLineF>{{10.5, 2.5, 10.5, 13.5}, {9, 2.5, 12, 2.5}, {9, 13.5, 12, 13.5}});
         break;
     }
     case MenuCommandPicture::Delete:
         drawEntry(painter, 1.5, 3.5, 8);
         painter.setPen(roundPen(kPictureRed, 2.2));
-        painter.drawLine(QPointF(7, 7.5), QPointF(13.5, 14));
-        painter.drawLine(QPointF(13.5, 7.5), QPointF(7, 14));
+        painter.drawLines(QList<QLineF>{{7, 7.5, 13.5, 14}, {13.5, 7.5, 7, 14}});
         break;
     case MenuCommandPicture::ChooseFile: {
-        QPainterPath folder;
-        folder.moveTo(1.5, 4);
-        folder.lineTo(6, 4);
-        folder.lineTo(7.5, 5.5);
-        folder.lineTo(14.5, 5.5);
-        folder.lineTo(14.5, 13);
-        folder.lineTo(1.5, 13);
-        folder.closeSubpath();
         painter.setPen(roundPen(kPictureOutline, 1));
         painter.setBrush(kPictureYellow);
-        painter.drawPath(folder);
+        painter.drawPath(pathThrough({{1.5, 4}, {6, 4}, {7.5, 5.5}, {14.5, 5.5}, {14.5, 13}, {1.5, 13}}));
         break;
     }
     }
@@ -80,9 +69,6 @@ void draw(QPainter& painter, MenuCommandPicture picture) {
 
 QIcon menuCommandIcon(MenuCommandPicture picture) {
     QIcon icon;
-    for (const int size : {16, 24, 32}) {
-        icon.addPixmap(
-            renderGridPicture(size, kGridSize, [picture](QPainter& painter) { draw(painter, picture); }));
-    }
+    addGridPictures(icon, {16, 24, 32}, kGridSize, [picture](QPainter& painter) { draw(painter, picture); });
     return icon;
 }

@@ -1,6 +1,7 @@
 // The page "Menüstruktur": the menu tree, its commands and drag modes, and the item fields.
 #include "menustructurepage.h"
 
+#include "commandmenu.h"
 #include "cp1252itemdelegate.h"
 #include "cp1252validator.h"
 #include "documenthistory.h"
@@ -91,14 +92,7 @@ QToolButton* makeModeButton(const QString& text, const QString& hint, const QStr
 MenuStructurePage::MenuStructurePage(EditorContext& context, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
-    , m_model(new MenuTreeModel(
-          context.document.Tree(),
-          [this] {
-              if (m_context.markModified) {
-                  m_context.markModified();
-              }
-          },
-          this))
+    , m_model(new MenuTreeModel(context.document.Tree(), context.markModified, this))
     , m_tree(new MoveOnlyTreeView) {
     setObjectName(QStringLiteral("MenuStructurePage"));
 
@@ -163,13 +157,7 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
     // Editing starts by the command, by F2, or by a click on the caption of the selected item.
     m_tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    // The selection stays as visible without the focus as with it.
-    QPalette palette = m_tree->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                     palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Active, QPalette::HighlightedText));
-    m_tree->setPalette(palette);
+    m_tree->showSelectionWithoutFocus();
     connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { m_selectionSettled.start(); });
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -181,17 +169,13 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
     // A reset drops the selection without telling the selection's own signals.
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_selectionSettled.start(); });
 
-    m_popup = new QMenu(this);
-    m_popup->setObjectName(QStringLiteral("PopupMenu1"));
-    m_addPopup = m_popup->addAction(tr("&Hinzufügen"), this, &MenuStructurePage::Tiadd);
-    m_subMenuPopup = m_popup->addAction(tr("&Untermenü"), this, &MenuStructurePage::TiSubMenu);
+    m_popup = new CommandMenu(QStringLiteral("PopupMenu1"), this);
+    m_popup->addCommand(
+        tr("&Hinzufügen"), QStringLiteral("popupTiadd"), [this] { Tiadd(); }, false);
+    m_popup->addCommand(tr("&Untermenü"), QStringLiteral("popupTiSubMenu"), [this] { TiSubMenu(); });
     m_popup->addSeparator();
-    m_renamePopup = m_popup->addAction(tr("U&mbenennen"), this, &MenuStructurePage::TiRen);
-    m_deletePopup = m_popup->addAction(tr("&Löschen"), this, &MenuStructurePage::TiDelete);
-    m_addPopup->setObjectName(QStringLiteral("popupTiadd"));
-    m_subMenuPopup->setObjectName(QStringLiteral("popupTiSubMenu"));
-    m_renamePopup->setObjectName(QStringLiteral("popupTiRen"));
-    m_deletePopup->setObjectName(QStringLiteral("popupTiDelete"));
+    m_popup->addCommand(tr("U&mbenennen"), QStringLiteral("popupTiRen"), [this] { TiRen(); });
+    m_popup->addCommand(tr("&Löschen"), QStringLiteral("popupTiDelete"), [this] { TiDelete(); });
 
     auto* layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -442,10 +426,7 @@ void MenuStructurePage::PopupMenu1Popup() {
     const MenuItem* selected = selectedItem();
     m_commandItem = m_model->indexOf(selected);
     const bool isMenuItem = selected != nullptr && !selected->IsRoot();
-    m_addPopup->setEnabled(true);
-    m_subMenuPopup->setEnabled(isMenuItem);
-    m_renamePopup->setEnabled(isMenuItem);
-    m_deletePopup->setEnabled(isMenuItem);
+    m_popup->enableFor(isMenuItem);
     updateClipboardCommands();
 }
 

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class CommandMenu;
 class MenuFindBar;
 struct ItemSource;
 class QKeyEvent;
@@ -19,7 +20,6 @@ class MoveOnlyTreeView;
 class QAction;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QToolButton;
 
@@ -45,17 +45,22 @@ public:
     void endWholesaleChange();
 
     // --- the tree commands (command bar and popup menu) ---
+    // "Hinzufügen": a new item at the end of the selected item's level, its caption edited.
     void Tiadd();
+    // "Untermenü": a new item as the selected item's last child, its caption edited.
     void TiSubMenu();
+    // "Umbenennen" (or F2): the selected item's caption edited in place.
     void TiRen();
+    // "Löschen" (or Delete): the selected item and its sub-menu go, as one step.
     void TiDelete();
-    // The popup menu opens: the commands apply to the selected item.
+    // A right click into the tree opens the popup menu: its commands apply to the selected item.
     void PopupMenu1Popup();
-    // The delayed reaction to a selection change: fields refilled from the selected item.
+    // The user selected another item (reacted to once the selection has settled): the fields are
+    // refilled from it.
     void TreeView1Change();
-    // "Ändern": stores both fields into the selected item.
+    // "Ändern" beside the item fields (or Return in one): both fields stored into the item.
     void BitBtn1Click();
-    // The link-file button: a relative link to the chosen file into "URL:".
+    // The link-file button beside "URL:": a relative link to the chosen file into the field.
     void Button3Click();
     // Stores what the user typed and has not stored yet (a caption being edited, a changed link
     // or target), each as one undo step, before a command that saves, generates or drops the
@@ -95,6 +100,7 @@ private:
     void buildItemSide(QWidget* side);
     // Creates a menu item as the last child of parent, then shows, selects and edits it.
     void addItemBelow(MenuItem& parent);
+    // The user types into "URL:" or "Targetframe": "Ändern" becomes possible; nothing is stored.
     void menulinkChange();
     void showContextMenu(const QPoint& position);
     void itemMoved(const QModelIndex& index);
@@ -126,11 +132,7 @@ private:
     QAction* m_subMenuButton = nullptr;
     QAction* m_renameButton = nullptr;
     QAction* m_deleteButton = nullptr;
-    QMenu* m_popup = nullptr;
-    QAction* m_addPopup = nullptr;
-    QAction* m_subMenuPopup = nullptr;
-    QAction* m_renamePopup = nullptr;
-    QAction* m_deletePopup = nullptr;
+    CommandMenu* m_popup = nullptr;
     QLabel* m_urlLabel = nullptr;
     QLabel* m_targetLabel = nullptr;
     QLineEdit* m_menulink = nullptr;

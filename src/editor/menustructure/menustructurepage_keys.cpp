@@ -3,6 +3,7 @@
 // sub-tree; every change one undo step.
 #include "menustructurepage.h"
 
+#include "commandmenu.h"
 #include "documenthistory.h"
 #include "hwhtml.h"
 #include "insertitemscommand.h"

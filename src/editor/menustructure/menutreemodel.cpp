@@ -4,10 +4,7 @@
 
 #include "cp1252validator.h"
 
-#include <QDataStream>
-#include <QIODevice>
 #include <QMimeData>
-#include <QUuid>
 
 #include <utility>
 #include <vector>
@@ -15,10 +12,9 @@
 const QString MenuTreeModel::kMimeType = QStringLiteral("application/x-pavonet-menu-item");
 
 MenuTreeModel::MenuTreeModel(MenuTree& tree, std::function<void()> markModified, QObject* parent)
-    : QAbstractItemModel(parent)
+    : ObservingModel(kMimeType, parent)
     , m_tree(&tree)
-    , m_markModified(std::move(markModified))
-    , m_token(QUuid::createUuid().toByteArray()) {
+    , m_markModified(std::move(markModified)) {
     m_tree->AddObserver(this);
 }
 
@@ -139,10 +135,6 @@ Qt::ItemFlags MenuTreeModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
-QStringList MenuTreeModel::mimeTypes() const {
-    return {kMimeType};
-}
-
 QMimeData* MenuTreeModel::mimeData(const QModelIndexList& indexes) const {
     // One item is dragged at a time: the first menu item of the selection.
     const MenuItem* dragged = nullptr;
@@ -161,50 +153,22 @@ QMimeData* MenuTreeModel::mimeData(const QModelIndexList& indexes) const {
     for (const MenuItem* item = dragged; !item->IsRoot(); item = item->Parent()) {
         positions.push_back(item->Position());
     }
-    QByteArray encoded;
-    QDataStream stream(&encoded, QIODevice::WriteOnly);
-    stream << m_token << static_cast<qint32>(positions.size());
-    for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
-        stream << static_cast<qint32>(*position);
-    }
-    auto* mime = new QMimeData;
-    mime->setData(kMimeType, encoded);
-    return mime;
+    return dragData(std::vector<int>(positions.rbegin(), positions.rend()));
 }
 
 MenuItem* MenuTreeModel::decodeDragged(const QMimeData* data) const {
-    if (!presenting() || data == nullptr || !data->hasFormat(kMimeType)) {
-        return nullptr;
-    }
-    const QByteArray encoded = data->data(kMimeType);
-    QDataStream stream(encoded);
-    QByteArray token;
-    qint32 depth = 0;
-    stream >> token >> depth;
-    if (stream.status() != QDataStream::Ok || token != m_token || depth <= 0) {
+    const std::optional<std::vector<int>> path = presenting() ? draggedPath(data) : std::nullopt;
+    if (!path) {
         return nullptr;
     }
     MenuItem* item = &m_tree->Root();
-    for (qint32 level = 0; level < depth; ++level) {
-        qint32 position = -1;
-        stream >> position;
-        if (stream.status() != QDataStream::Ok) {
-            return nullptr;
-        }
+    for (const int position : *path) {
         item = item->Child(position);
         if (item == nullptr) {
             return nullptr;
         }
     }
     return item;
-}
-
-Qt::DropActions MenuTreeModel::supportedDragActions() const {
-    return Qt::MoveAction;
-}
-
-Qt::DropActions MenuTreeModel::supportedDropActions() const {
-    return Qt::MoveAction;
 }
 
 bool MenuTreeModel::planDrop(MenuItem* dragged, MenuItem* target, DropPlan& plan) const {
@@ -240,23 +204,15 @@ bool MenuTreeModel::planDrop(MenuItem* dragged, MenuItem* target, DropPlan& plan
     return true;
 }
 
-bool MenuTreeModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int /*row*/, int /*column*/,
-                                    const QModelIndex& parent) const {
-    if (action != Qt::MoveAction) {
-        return false;
-    }
+bool MenuTreeModel::acceptsDrop(const QMimeData* data, const QModelIndex& target) const {
     DropPlan plan;
-    return planDrop(decodeDragged(data), itemAt(parent), plan);
+    return planDrop(decodeDragged(data), itemAt(target), plan);
 }
 
-bool MenuTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int /*row*/, int /*column*/,
-                                 const QModelIndex& parent) {
-    if (action != Qt::MoveAction) {
-        return false;
-    }
+bool MenuTreeModel::dropOnto(const QMimeData* data, const QModelIndex& target) {
     MenuItem* dragged = decodeDragged(data);
     DropPlan plan;
-    if (!planDrop(dragged, itemAt(parent), plan)) {
+    if (!planDrop(dragged, itemAt(target), plan)) {
         return false;
     }
     // The engine refuses a move that would change nothing (an item dropped where it already is).
@@ -279,80 +235,38 @@ bool MenuTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
 }
 
 void MenuTreeModel::BeforeInsert(MenuItem& parent, int position) {
-    if (m_wholesaleDepth == 0) {
-        beginInsertRows(indexOf(&parent), position, position);
-    }
+    beginInsertStep(indexOf(&parent), position, position);
 }
 
 void MenuTreeModel::AfterInsert(MenuItem& /*parent*/, int /*position*/) {
-    if (m_wholesaleDepth == 0) {
-        endInsertRows();
-    }
+    endInsertStep();
 }
 
 void MenuTreeModel::BeforeRemove(MenuItem& parent, int first, int last) {
-    if (m_wholesaleDepth == 0) {
-        beginRemoveRows(indexOf(&parent), first, last);
-    }
+    beginRemoveStep(indexOf(&parent), first, last);
 }
 
 void MenuTreeModel::AfterRemove(MenuItem& /*parent*/, int /*first*/, int /*last*/) {
-    if (m_wholesaleDepth == 0) {
-        endRemoveRows();
-    }
+    endRemoveStep();
 }
 
 void MenuTreeModel::BeforeMove(MenuItem& fromParent, int fromPosition, MenuItem& toParent, int toPosition) {
-    // The engine refuses the moves Qt refuses (into its own subtree, onto itself); should the two
-    // ever disagree, the views are reset instead of being told something Qt cannot follow.
-    if (m_wholesaleDepth > 0) {
-        return;
-    }
-    m_moveIsReset =
-        !beginMoveRows(indexOf(&fromParent), fromPosition, fromPosition, indexOf(&toParent), toPosition);
-    if (m_moveIsReset) {
-        beginResetModel();
-    }
+    beginMoveStep(indexOf(&fromParent), fromPosition, indexOf(&toParent), toPosition);
 }
 
 void MenuTreeModel::AfterMove(MenuItem& /*fromParent*/, int /*fromPosition*/, MenuItem& /*toParent*/,
                               int /*toPosition*/) {
-    if (m_wholesaleDepth > 0) {
-        return;
-    }
-    if (m_moveIsReset) {
-        endResetModel();
-    } else {
-        endMoveRows();
-    }
+    endMoveStep();
 }
 
 void MenuTreeModel::AfterCaptionChange(MenuItem& item) {
-    if (m_wholesaleDepth > 0) {
+    if (!followingSteps()) {
         return;
     }
     const QModelIndex changed = indexOf(&item);
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
 }
 
-void MenuTreeModel::beginWholesaleChange() {
-    if (m_wholesaleDepth++ == 0) {
-        beginResetModel();
-    }
-}
-
-void MenuTreeModel::endWholesaleChange() {
-    if (m_wholesaleDepth > 0 && --m_wholesaleDepth == 0) {
-        endResetModel();
-    }
-}
-
 void MenuTreeModel::TreeDestroyed() {
-    if (m_wholesaleDepth == 0) {
-        beginResetModel();
-    }
-    m_tree = nullptr;
-    if (m_wholesaleDepth == 0) {
-        endResetModel();
-    }
+    sourceDestroyed([this] { m_tree = nullptr; });
 }

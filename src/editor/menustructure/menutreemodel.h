@@ -3,14 +3,14 @@
 #pragma once
 
 #include "menutree.h"
+#include "observingmodel.h"
 
 #include <QAbstractItemModel>
-#include <QByteArray>
 
 #include <functional>
 #include <string>
 
-class MenuTreeModel : public QAbstractItemModel, private MenuTreeObserver {
+class MenuTreeModel : public ObservingModel<QAbstractItemModel>, private MenuTreeObserver {
     Q_OBJECT
 public:
     // Move mode drops an item into the target (as its last child), sort mode before a sibling.
@@ -36,25 +36,9 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Drags carry the row path of the dragged item (and this model's token, so that a drag from
-    // another window is refused); drops are moves only. There is no removeRows: after a move
-    // drop a view would remove the selected rows through it.
-    QStringList mimeTypes() const override;
+    // Drags carry the row path of the dragged item. There is no removeRows: after a move drop a
+    // view would remove the selected rows through it.
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
-    Qt::DropActions supportedDragActions() const override;
-    Qt::DropActions supportedDropActions() const override;
-    // parent is the item under the pointer (row and column -1), or invalid over empty space.
-    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                         const QModelIndex& parent) const override;
-    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                      const QModelIndex& parent) override;
-
-    // A wholesale change of the tree (loading a project): the views are reset once around it
-    // instead of following each of its steps, and meanwhile the model presents an empty tree, so
-    // that a view painting in between (under a message box) never reaches a removed item.
-    // Calls nest; the outermost pair counts.
-    void beginWholesaleChange();
-    void endWholesaleChange();
 
     // Where the model's own changes of the tree go (the page makes each one an undo step); while
     // unset, the model changes the tree itself. The move handler returns whether it moved.
@@ -89,6 +73,10 @@ signals:
     void itemMoved(const QModelIndex& item);
 
 private:
+    // A drop follows planDrop: the dragged item into or before the item under the pointer.
+    bool acceptsDrop(const QMimeData* data, const QModelIndex& target) const override;
+    bool dropOnto(const QMimeData* data, const QModelIndex& target) override;
+
     // MenuTreeObserver: every change of the engine's tree reaches the views through these.
     void BeforeInsert(MenuItem& parent, int position) override;
     void AfterInsert(MenuItem& parent, int position) override;
@@ -100,16 +88,11 @@ private:
     void TreeDestroyed() override;
 
     MenuItem* decodeDragged(const QMimeData* data) const;
-    bool presenting() const { return m_tree != nullptr && m_wholesaleDepth == 0; }
+    bool presenting() const { return m_tree != nullptr && followingSteps(); }
 
     MenuTree* m_tree;
     std::function<void()> m_markModified;
     RenameHandler m_rename;
     MoveHandler m_move;
     DragMode m_dragMode = DragMode::Move;
-    bool m_moveIsReset = false;
-    // Above 0 while a wholesale change runs: the tree's single steps are not passed on.
-    int m_wholesaleDepth = 0;
-    // Tells this model's drags from those of another window or program.
-    QByteArray m_token;
 };

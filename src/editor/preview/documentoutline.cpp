@@ -188,10 +188,13 @@ private:
     bool startsWith(QStringView lowerPrefix) const {
         return startsWithAsciiFolded(m_text.mid(m_pos), lowerPrefix);
     }
-    void skipBlanks() {
-        while (!atEnd() && isBlank(m_text[m_pos])) {
-            ++m_pos;
+    void skipBlanks() { m_pos = blanksEnd(m_pos); }
+    // Where the blanks from position on end.
+    qsizetype blanksEnd(qsizetype position) const {
+        while (position < m_text.size() && isBlank(m_text[position])) {
+            ++position;
         }
+        return position;
     }
     // Whether the "<" at position begins markup: a tag, an end tag, a comment or the like. Any
     // other "<" is a character of the text.
@@ -222,6 +225,9 @@ private:
     // The tag at the current position ("<" and a letter, or "</" and a letter); nothing when it is
     // another kind of markup or the text ends inside it.
     std::optional<Tag> readTag() const;
+    // The start tag of the element name at the current position; nothing for any other tag, and
+    // for one with an event handler (or, without attributes allowed, with any attribute).
+    std::optional<Tag> readStartTag(std::u16string_view name, bool attributesAllowed) const;
     // A comment at the current position, as a node of parent (none: -1); false when it is one the
     // subset leaves out.
     bool readComment(int parent);
@@ -238,6 +244,9 @@ private:
     bool startsPlainly(const Element& element) const;
     void push(int index, unsigned traits);
     void pop();
+    // Counts the open paragraphs, headings and links of an element with traits opened (by 1)
+    // or closed (by -1).
+    void countOpen(unsigned traits, int by);
 
     QStringView m_text;
     qsizetype m_pos = 0;
@@ -266,9 +275,7 @@ std::optional<Tag> DocumentOutline::Builder::readTag() const {
     }
     tag.element = findElement(m_text.mid(nameStart, position - nameStart));
     for (;;) {
-        while (position < m_text.size() && isBlank(m_text[position])) {
-            ++position;
-        }
+        position = blanksEnd(position);
         if (position >= m_text.size()) {
             return std::nullopt;
         }
@@ -290,16 +297,11 @@ std::optional<Tag> DocumentOutline::Builder::readTag() const {
         if (startsWithAsciiFolded(m_text.mid(attributeStart, position - attributeStart), u"on")) {
             tag.hasEventHandler = true;
         }
-        while (position < m_text.size() && isBlank(m_text[position])) {
-            ++position;
-        }
+        position = blanksEnd(position);
         if (position >= m_text.size() || m_text[position] != u'=') {
             continue;
         }
-        ++position;
-        while (position < m_text.size() && isBlank(m_text[position])) {
-            ++position;
-        }
+        position = blanksEnd(position + 1);
         if (position >= m_text.size()) {
             return std::nullopt;
         }
@@ -316,6 +318,16 @@ std::optional<Tag> DocumentOutline::Builder::readTag() const {
             }
         }
     }
+}
+
+std::optional<Tag> DocumentOutline::Builder::readStartTag(std::u16string_view name,
+                                                          bool attributesAllowed) const {
+    std::optional<Tag> tag = readTag();
+    if (!tag || tag->isEnd || !tag->is(name) || tag->hasEventHandler ||
+        (!attributesAllowed && tag->hasAttributes)) {
+        return std::nullopt;
+    }
+    return tag;
 }
 
 bool DocumentOutline::Builder::readComment(int parent) {
@@ -418,8 +430,8 @@ bool DocumentOutline::Builder::readHead(int html) {
     if (!startsWith(u"<head")) {
         return false;
     }
-    const std::optional<Tag> headTag = readTag();
-    if (!headTag || headTag->isEnd || !headTag->is(u"head") || headTag->hasAttributes) {
+    const std::optional<Tag> headTag = readStartTag(u"head", false);
+    if (!headTag) {
         return false;
     }
     const int head = addElement(*headTag, html);
@@ -474,18 +486,19 @@ bool DocumentOutline::Builder::startsPlainly(const Element& element) const {
     return true;
 }
 
+void DocumentOutline::Builder::countOpen(unsigned traits, int by) {
+    m_openParagraphs += (traits & Paragraph) != 0 ? by : 0;
+    m_openHeadings += (traits & Heading) != 0 ? by : 0;
+    m_openLinks += (traits & Link) != 0 ? by : 0;
+}
+
 void DocumentOutline::Builder::push(int index, unsigned traits) {
     m_open.push_back({index, traits});
-    m_openParagraphs += (traits & Paragraph) != 0 ? 1 : 0;
-    m_openHeadings += (traits & Heading) != 0 ? 1 : 0;
-    m_openLinks += (traits & Link) != 0 ? 1 : 0;
+    countOpen(traits, 1);
 }
 
 void DocumentOutline::Builder::pop() {
-    const unsigned traits = m_open.back().traits;
-    m_openParagraphs -= (traits & Paragraph) != 0 ? 1 : 0;
-    m_openHeadings -= (traits & Heading) != 0 ? 1 : 0;
-    m_openLinks -= (traits & Link) != 0 ? 1 : 0;
+    countOpen(m_open.back().traits, -1);
     m_open.pop_back();
 }
 
@@ -568,16 +581,16 @@ std::optional<DocumentOutline> DocumentOutline::Builder::build() {
     if (!startsWith(u"<html")) {
         return std::nullopt;
     }
-    const std::optional<Tag> htmlTag = readTag();
-    if (!htmlTag || htmlTag->isEnd || !htmlTag->is(u"html") || htmlTag->hasEventHandler) {
+    const std::optional<Tag> htmlTag = readStartTag(u"html", true);
+    if (!htmlTag) {
         return std::nullopt;
     }
     const int html = addElement(*htmlTag, -1);
     if (!readHead(html)) {
         return std::nullopt;
     }
-    const std::optional<Tag> bodyTag = readTag();
-    if (!bodyTag || bodyTag->isEnd || !bodyTag->is(u"body") || bodyTag->hasEventHandler) {
+    const std::optional<Tag> bodyTag = readStartTag(u"body", true);
+    if (!bodyTag) {
         return std::nullopt;
     }
     const int body = addElement(*bodyTag, html);

@@ -8,6 +8,7 @@
 #include "previewschemehandler.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,11 +23,30 @@
 #include <algorithm>
 #include <iterator>
 
+namespace {
+
+// The function of a script compiled in as a resource, applied to arguments.
+QString appliedScript(const QString& resource, const QJsonArray& arguments) {
+    QFile file(resource);
+    const QString function = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return function + QStringLiteral(".apply(null, ") +
+           QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact)) + QStringLiteral(");");
+}
+
+} // namespace
+
+// The scripts are compiled into a static library, whose resource registration the linker would drop
+// unless something names it.
+static void registerPreviewScripts() {
+    Q_INIT_RESOURCE(preview_scripts);
+}
+
 PreviewPane::PreviewPane(ThwHTML& document, EditorHost& host, QWidget* parent)
     : QWidget(parent)
     , m_site(document, host)
     , m_scroller(new QScrollArea)
     , m_presets(new QButtonGroup(this)) {
+    registerPreviewScripts();
     setObjectName(QStringLiteral("PreviewPane"));
     auto* presetsRow = new QHBoxLayout;
     presetsRow->setContentsMargins(0, 0, 0, 0);
@@ -131,6 +151,7 @@ void PreviewPane::refresh() {
     if (!m_site.contains(m_shownItem)) {
         m_shownItem = nullptr;
     }
+    ++m_generations;
     load(m_site.prepare(m_shownItem));
 }
 
@@ -142,6 +163,9 @@ void PreviewPane::showItem(const MenuItem* item) {
     m_reported = false;
     m_shownItem = item;
     m_followsMenuFile = true;
+    if (m_debounce.isActive()) {
+        return; // the change about to be followed shows item too
+    }
     refresh();
 }
 
@@ -199,24 +223,9 @@ void PreviewPane::rewriteDocument() {
     // The document's scripts run again as they would on a load. A document with an outline is
     // watched from then on: the next patch is only made while no one else has changed the nodes
     // (a script the menu starts from a link, the user opening a details element).
-    const QByteArray arguments =
-        QJsonDocument(QJsonArray{m_shown->text, m_scroll.x(), m_scroll.y(), m_shown->outline.has_value()})
-            .toJson(QJsonDocument::Compact);
     const QString script =
-        QStringLiteral(
-            "(function (text, x, y, watch) {"
-            "  const shown = window.pavonetPreview;"
-            "  if (shown && shown.watcher) { shown.watcher.disconnect(); }"
-            "  document.open(); document.write(text); document.close(); window.scrollTo(x, y);"
-            "  const preview = window.pavonetPreview = {url: location.href, touched: false};"
-            "  if (watch) {"
-            "    preview.watcher = new MutationObserver(() => {"
-            "      preview.touched = true; preview.watcher.disconnect(); });"
-            "    preview.watcher.observe(document, {subtree: true, childList: true, attributes: true,"
-            "                                       characterData: true});"
-            "  }"
-            "}).apply(null, %1);")
-            .arg(QString::fromUtf8(arguments));
+        appliedScript(QStringLiteral(":/preview/rewritedocument.js"),
+                      QJsonArray{m_shown->text, m_scroll.x(), m_scroll.y(), m_shown->outline.has_value()});
     m_keepScroll = false;
     // In the preview's own script world: the menu's scripts see none of its names.
     m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [this](const QVariant&) {
@@ -231,29 +240,9 @@ void PreviewPane::patchDocument(const DocumentPatch& patch) {
     for (int index : patch.path) {
         path.append(index);
     }
-    const QByteArray arguments =
-        QJsonDocument(QJsonArray{path, patch.parentName, patch.childCount, patch.from, patch.to, patch.html})
-            .toJson(QJsonDocument::Compact);
-    // Refused (false) when the document is not the one the patch was made for: another document
-    // was loaded, or its nodes were changed since they were written.
     const QString script =
-        QStringLiteral(
-            "(function (path, name, count, from, to, html) {"
-            "  const preview = window.pavonetPreview;"
-            "  if (!preview || !preview.watcher || preview.touched || preview.url !== location.href ||"
-            "      preview.watcher.takeRecords().length > 0) { return false; }"
-            "  let parent = document.documentElement;"
-            "  for (const index of path) { parent = parent ? parent.childNodes[index] : null; }"
-            "  if (!parent || parent.nodeName.toLowerCase() !== name ||"
-            "      parent.childNodes.length !== count) { return false; }"
-            "  const range = document.createRange();"
-            "  range.setStart(parent, from); range.setEnd(parent, to);"
-            "  range.deleteContents();"
-            "  if (html) { range.insertNode(range.createContextualFragment(html)); }"
-            "  preview.watcher.takeRecords();"
-            "  return true;"
-            "}).apply(null, %1);")
-            .arg(QString::fromUtf8(arguments));
+        appliedScript(QStringLiteral(":/preview/patchdocument.js"),
+                      QJsonArray{path, patch.parentName, patch.childCount, patch.from, patch.to, patch.html});
     m_keepScroll = false;
     m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [this](const QVariant& patched) {
         if (m_closing) {

@@ -39,10 +39,13 @@ public:
     // Follows the document now (a pending change included).
     void refresh();
     // Shows the file in which item is visible (null: the main file), unless the preview has just
-    // reported item itself.
+    // reported item itself; while a change of the document waits to be followed, with that update.
     void showItem(const MenuItem* item);
 
     void setDebounceInterval(int milliseconds) { m_debounce.setInterval(milliseconds); }
+    // How often the pane has generated the document so far: once for each change it followed and
+    // for each item or file it was asked to show.
+    int generations() const { return m_generations; }
     // One of kWidthPresets; any other value counts as 0.
     int widthPreset() const { return m_widthPreset; }
     void setWidthPreset(int width);
@@ -112,4 +115,5 @@ private:
     bool m_updating = false;
     bool m_refreshPending = false;
     bool m_closing = false;
+    int m_generations = 0;
 };

@@ -1,6 +1,7 @@
 // The page "eigene Variablen": the variable list, its commands and drag and drop.
 #include "variablespage.h"
 
+#include "commandmenu.h"
 #include "documenthistory.h"
 #include "hwhtml.h"
 #include "moveonlytreeview.h"
@@ -24,14 +25,7 @@ constexpr int kDefaultValueWidth = 320;
 VariablesPage::VariablesPage(EditorContext& context, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
-    , m_model(new VarListModel(
-          context.document.Variables(),
-          [this] {
-              if (m_context.markModified) {
-                  m_context.markModified();
-              }
-          },
-          this))
+    , m_model(new VarListModel(context.document.Variables(), context.markModified, this))
     , m_list(new MoveOnlyTreeView) {
     setObjectName(QStringLiteral("VariablesPage"));
 
@@ -71,12 +65,7 @@ VariablesPage::VariablesPage(EditorContext& context, QWidget* parent)
     m_list->header()->resizeSection(VarListModel::NameColumn, kDefaultNameWidth);
     m_list->header()->resizeSection(VarListModel::ValueColumn, kDefaultValueWidth);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
-    QPalette palette = m_list->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                     palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Active, QPalette::HighlightedText));
-    m_list->setPalette(palette);
+    m_list->showSelectionWithoutFocus();
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &VariablesPage::ListView1SelectItem);
     // A declared mark applied to the selected entry changes what its commands may do.
@@ -96,14 +85,11 @@ VariablesPage::VariablesPage(EditorContext& context, QWidget* parent)
         pushChange(m_context, new MoveVariableCommand(m_context.document.Variables(), from, to));
     });
 
-    m_popup = new QMenu(this);
-    m_popup->setObjectName(QStringLiteral("PopupMenu2"));
-    m_addPopup = m_popup->addAction(tr("&Hinzufügen"), this, &VariablesPage::liadd);
-    m_changePopup = m_popup->addAction(tr("Ä&ndern..."), this, &VariablesPage::lichange);
-    m_deletePopup = m_popup->addAction(tr("&Löschen"), this, &VariablesPage::lidelete);
-    m_addPopup->setObjectName(QStringLiteral("popupLiadd"));
-    m_changePopup->setObjectName(QStringLiteral("popupLichange"));
-    m_deletePopup->setObjectName(QStringLiteral("popupLidelete"));
+    m_popup = new CommandMenu(QStringLiteral("PopupMenu2"), this);
+    m_popup->addCommand(
+        tr("&Hinzufügen"), QStringLiteral("popupLiadd"), [this] { liadd(); }, false);
+    m_popup->addCommand(tr("Ä&ndern..."), QStringLiteral("popupLichange"), [this] { lichange(); });
+    m_popup->addCommand(tr("&Löschen"), QStringLiteral("popupLidelete"), [this] { lidelete(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(toolbar);
@@ -207,9 +193,7 @@ void VariablesPage::lidelete() {
 void VariablesPage::PopupMenu2Popup() {
     const int row = selectedRow();
     m_commandEntry = m_model->index(row, 0);
-    m_addPopup->setEnabled(true);
-    m_changePopup->setEnabled(row >= 0);
-    m_deletePopup->setEnabled(row >= 0);
+    m_popup->enableFor(row >= 0);
 }
 
 void VariablesPage::showContextMenu(const QPoint& position) {

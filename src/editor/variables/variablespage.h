@@ -10,7 +10,7 @@
 class MoveOnlyTreeView;
 class QAction;
 class QKeyEvent;
-class QMenu;
+class CommandMenu;
 class VarListModel;
 
 class VariablesPage : public QWidget {
@@ -37,16 +37,18 @@ public:
     void endWholesaleChange();
 
     // --- the commands (toolbar and popup menu) ---
-    // Appends an entry named "Variable" (or Variable2, ...) with an empty value; not selected.
+    // "Hinzufügen" (or Insert): appends an entry named "Variable" (or Variable2, ...) with an
+    // empty value; not selected.
     void liadd();
-    // Changes the command entry's name (not for a declared entry) and value in the dialog.
+    // "Ändern" (or a double click, Return, F2): the selected entry's name (not for a declared
+    // entry) and value changed in the dialog.
     void lichange();
-    // Deletes the command entry without asking.
+    // "Löschen" (or Delete): the selected entry deleted without asking.
     void lidelete();
-    // The popup menu opens: its commands apply to the selected entry.
+    // A right click into the list opens the popup menu: its commands apply to the selected entry.
     void PopupMenu2Popup();
-    // The toolbar's "Ändern" and "Löschen" follow the selected entry ("Löschen" not for a
-    // declared one).
+    // The user selected another entry: the toolbar's "Ändern" and "Löschen" follow it ("Löschen"
+    // not for a declared one).
     void ListView1SelectItem();
 
     // Ctrl+Up (step -1) and Ctrl+Down (step 1): the selected entry one place up or down, as one
@@ -80,8 +82,5 @@ private:
     QAction* m_addButton = nullptr;
     QAction* m_changeButton = nullptr;
     QAction* m_deleteButton = nullptr;
-    QMenu* m_popup = nullptr;
-    QAction* m_addPopup = nullptr;
-    QAction* m_changePopup = nullptr;
-    QAction* m_deletePopup = nullptr;
+    CommandMenu* m_popup = nullptr;
 };

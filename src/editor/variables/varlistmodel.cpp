@@ -3,21 +3,17 @@
 
 #include "cp1252validator.h"
 
-#include <QDataStream>
 #include <QFont>
-#include <QIODevice>
 #include <QMimeData>
-#include <QUuid>
 
 #include <utility>
 
 const QString VarListModel::kMimeType = QStringLiteral("application/x-pavonet-variable");
 
 VarListModel::VarListModel(TParseList& list, std::function<void()> markModified, QObject* parent)
-    : QAbstractTableModel(parent)
+    : ObservingModel(kMimeType, parent)
     , m_list(&list)
-    , m_markModified(std::move(markModified))
-    , m_token(QUuid::createUuid().toByteArray()) {
+    , m_markModified(std::move(markModified)) {
     m_list->AddObserver(this);
 }
 
@@ -77,56 +73,28 @@ Qt::ItemFlags VarListModel::flags(const QModelIndex& index) const {
            Qt::ItemNeverHasChildren;
 }
 
-QStringList VarListModel::mimeTypes() const {
-    return {kMimeType};
-}
-
 QMimeData* VarListModel::mimeData(const QModelIndexList& indexes) const {
-    if (indexes.isEmpty()) {
-        return nullptr;
-    }
-    QByteArray encoded;
-    QDataStream stream(&encoded, QIODevice::WriteOnly);
-    stream << m_token << static_cast<qint32>(indexes.first().row());
-    auto* mime = new QMimeData;
-    mime->setData(kMimeType, encoded);
-    return mime;
+    return indexes.isEmpty() ? nullptr : dragData({indexes.first().row()});
 }
 
 int VarListModel::decodeDragged(const QMimeData* data) const {
-    if (!presenting() || data == nullptr || !data->hasFormat(kMimeType)) {
+    const std::optional<std::vector<int>> path = presenting() ? draggedPath(data) : std::nullopt;
+    if (!path || path->size() != 1 || path->front() < 0 || path->front() >= m_list->Count()) {
         return -1;
     }
-    QDataStream stream(data->data(kMimeType));
-    QByteArray token;
-    qint32 row = -1;
-    stream >> token >> row;
-    if (stream.status() != QDataStream::Ok || token != m_token || row < 0 || row >= m_list->Count()) {
-        return -1;
-    }
-    return row;
+    return path->front();
 }
 
-Qt::DropActions VarListModel::supportedDragActions() const {
-    return Qt::MoveAction;
+bool VarListModel::acceptsDrop(const QMimeData* data, const QModelIndex& /*target*/) const {
+    return decodeDragged(data) >= 0;
 }
 
-Qt::DropActions VarListModel::supportedDropActions() const {
-    return Qt::MoveAction;
-}
-
-bool VarListModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int /*row*/, int /*column*/,
-                                   const QModelIndex& /*parent*/) const {
-    return action == Qt::MoveAction && decodeDragged(data) >= 0;
-}
-
-bool VarListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int /*row*/, int /*column*/,
-                                const QModelIndex& parent) {
+bool VarListModel::dropOnto(const QMimeData* data, const QModelIndex& target) {
     const int from = decodeDragged(data);
-    if (action != Qt::MoveAction || from < 0) {
+    if (from < 0) {
         return false;
     }
-    const int to = parent.isValid() ? parent.row() : m_list->Count();
+    const int to = target.isValid() ? target.row() : m_list->Count();
     const int landed = to > from ? to - 1 : to;
     if (m_move) {
         m_move(from, to);
@@ -142,86 +110,43 @@ bool VarListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, in
 }
 
 void VarListModel::BeforeInsert(int position) {
-    if (m_wholesaleDepth == 0) {
-        beginInsertRows(QModelIndex(), position, position);
-    }
+    beginInsertStep(QModelIndex(), position, position);
 }
 
 void VarListModel::AfterInsert(int /*position*/) {
-    if (m_wholesaleDepth == 0) {
-        endInsertRows();
-    }
+    endInsertStep();
 }
 
 void VarListModel::BeforeRemove(int position) {
-    if (m_wholesaleDepth == 0) {
-        beginRemoveRows(QModelIndex(), position, position);
-    }
+    beginRemoveStep(QModelIndex(), position, position);
 }
 
 void VarListModel::AfterRemove(int /*position*/) {
-    if (m_wholesaleDepth == 0) {
-        endRemoveRows();
-    }
+    endRemoveStep();
 }
 
 void VarListModel::BeforeMove(int from, int to) {
-    if (m_wholesaleDepth > 0) {
-        return;
-    }
-    m_moveIsReset = !beginMoveRows(QModelIndex(), from, from, QModelIndex(), to);
-    if (m_moveIsReset) {
-        beginResetModel();
-    }
+    beginMoveStep(QModelIndex(), from, QModelIndex(), to);
 }
 
 void VarListModel::AfterMove(int /*from*/, int /*to*/) {
-    if (m_wholesaleDepth > 0) {
-        return;
-    }
-    if (m_moveIsReset) {
-        endResetModel();
-    } else {
-        endMoveRows();
-    }
+    endMoveStep();
 }
 
 void VarListModel::EntryChanged(int position) {
-    if (m_wholesaleDepth == 0) {
+    if (followingSteps()) {
         emit dataChanged(index(position, NameColumn), index(position, ValueColumn));
     }
 }
 
 void VarListModel::BeforeClear() {
-    if (m_wholesaleDepth == 0) {
-        beginResetModel();
-    }
+    beginResetStep();
 }
 
 void VarListModel::AfterClear() {
-    if (m_wholesaleDepth == 0) {
-        endResetModel();
-    }
-}
-
-void VarListModel::beginWholesaleChange() {
-    if (m_wholesaleDepth++ == 0) {
-        beginResetModel();
-    }
-}
-
-void VarListModel::endWholesaleChange() {
-    if (m_wholesaleDepth > 0 && --m_wholesaleDepth == 0) {
-        endResetModel();
-    }
+    endResetStep();
 }
 
 void VarListModel::ListDestroyed() {
-    if (m_wholesaleDepth == 0) {
-        beginResetModel();
-    }
-    m_list = nullptr;
-    if (m_wholesaleDepth == 0) {
-        endResetModel();
-    }
+    sourceDestroyed([this] { m_list = nullptr; });
 }

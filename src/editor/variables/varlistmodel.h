@@ -2,14 +2,14 @@
 // names of declared entries in bold; drag and drop reorders through the engine's move.
 #pragma once
 
+#include "observingmodel.h"
 #include "varlist.h"
 
 #include <QAbstractTableModel>
-#include <QByteArray>
 
 #include <functional>
 
-class VarListModel : public QAbstractTableModel, private VarListObserver {
+class VarListModel : public ObservingModel<QAbstractTableModel>, private VarListObserver {
     Q_OBJECT
 public:
     enum Column { NameColumn = 0, ValueColumn = 1 };
@@ -27,23 +27,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Drags carry the row of the dragged entry and this model's token; drops are moves only, and
-    // there is no removeRows (a view would remove the selected rows through it after a move).
-    QStringList mimeTypes() const override;
+    // Drags carry the row of the dragged entry; there is no removeRows (a view would remove the
+    // selected rows through it after a move).
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
-    Qt::DropActions supportedDragActions() const override;
-    Qt::DropActions supportedDropActions() const override;
-    // parent is the row under the pointer, or invalid over no row.
-    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                         const QModelIndex& parent) const override;
-    // The dragged entry goes immediately before the entry under the pointer, or to the end.
-    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                      const QModelIndex& parent) override;
-
-    // A wholesale change of the list (loading a project): the views are reset once around it,
-    // and meanwhile the model presents an empty list. Calls nest; the outermost pair counts.
-    void beginWholesaleChange();
-    void endWholesaleChange();
 
     // Where a drop's move goes (the page makes it an undo step): the entry at from before the
     // entry now at to. While unset, the model moves the entry itself.
@@ -57,6 +43,10 @@ signals:
     void entryDropped(int row);
 
 private:
+    // The dragged entry goes immediately before the entry under the pointer, or to the end.
+    bool acceptsDrop(const QMimeData* data, const QModelIndex& target) const override;
+    bool dropOnto(const QMimeData* data, const QModelIndex& target) override;
+
     // VarListObserver: every change of the engine's list reaches the views through these.
     void BeforeInsert(int position) override;
     void AfterInsert(int position) override;
@@ -70,13 +60,9 @@ private:
     void ListDestroyed() override;
 
     int decodeDragged(const QMimeData* data) const;
-    bool presenting() const { return m_list != nullptr && m_wholesaleDepth == 0; }
+    bool presenting() const { return m_list != nullptr && followingSteps(); }
 
     TParseList* m_list;
     std::function<void()> m_markModified;
     MoveHandler m_move;
-    bool m_moveIsReset = false;
-    // Above 0 while a wholesale change runs: the list's single steps are not passed on.
-    int m_wholesaleDepth = 0;
-    QByteArray m_token;
 };

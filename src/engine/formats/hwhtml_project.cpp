@@ -6,6 +6,7 @@
 #include "binaryio.h"
 #include "colortext.h"
 #include "errors.h"
+#include "message.h"
 #include "nativepath.h"
 #include "projecttext.h"
 #include "storablesettings.h"
@@ -19,11 +20,6 @@ namespace {
 std::size_t slot(int index) {
     return static_cast<std::size_t>(index - 1);
 }
-
-constexpr const char* kUnknownFailure = "Unbekannter Fehler";
-constexpr const char* kIncompleteProject =
-    "Die Projektdatei ist unvollst\xE4ndig: sie endet vor ihrem letzten "
-    "Abschnitt. Geladen wurde, was sie bis dahin enth\xE4lt.";
 
 // The fallback text of a settings table row when a project file lacks it.
 std::string_view defaultText(const SettingKey& row) {
@@ -45,12 +41,14 @@ ThwHTML::CompanionReader companionsBeside(const std::filesystem::path& projectPa
             if (!required) {
                 return std::nullopt;
             }
-            throw FileError(Cp1252FileName(path) + ": " + SystemMessage(ENOENT));
+            throw LocalizedError<FileError>(
+                Message(MessageId::FileAndReason, {Cp1252FileName(path), SystemMessage(ENOENT)}));
         }
         try {
             return ReadFileBytes(path);
         } catch (const FileError& failure) {
-            throw FileError(Cp1252FileName(path) + ": " + failure.what());
+            throw LocalizedError<FileError>(
+                Message(MessageId::FileAndReason, {Cp1252FileName(path), FailureMessage(failure)}));
         }
     };
 }
@@ -64,13 +62,13 @@ void ThwHTML::LoadProject(const std::filesystem::path& path, int& format) {
         if (!ReadProjectFile(ReadFileBlock(path), format, companionsBeside(path))) {
             // Loaded as far as it goes; said at once, so that nobody saves the damaged menu over a
             // good copy without knowing.
-            m_host.ShowMessage(name + ": " + kIncompleteProject);
+            m_host.Show(Message(MessageId::FileAndReason, {name, Message(MessageId::ProjectIncomplete)}));
         }
     } catch (const std::exception& failure) {
-        m_host.ShowMessage(name + ": " + failure.what());
+        m_host.Show(Message(MessageId::FileAndReason, {name, FailureMessage(failure)}));
         return;
     } catch (...) {
-        m_host.ShowMessage(name + ": " + kUnknownFailure);
+        m_host.Show(Message(MessageId::FileAndReason, {name, Message(MessageId::ProjectUnknownFailure)}));
         return;
     }
     SetModified(false);
@@ -96,8 +94,7 @@ bool ThwHTML::ReadProjectBytes(std::string_view bytes, int& format, const Compan
         return true;
     }
     if (major != 1 || minor > 1) {
-        m_host.ShowMessage("Das Format dieser PVB Version wird nicht unterst\xFC"
-                           "tzt");
+        m_host.Show(Message(MessageId::ProjectPvbVersionUnsupported));
         return true;
     }
     format = minor == 1 ? FormatBinaryV11 : FormatBinaryV10;
@@ -127,14 +124,15 @@ bool ThwHTML::SaveProject(const std::filesystem::path& path, int format) {
         } else if (format == FormatText) {
             WriteTextProject(path, files);
         } else {
-            throw FormatError("Unbekanntes Projektformat " + std::to_string(format) + ".");
+            throw LocalizedError<FormatError>(
+                Message(MessageId::ProjectUnknownFormat, {std::to_string(format)}));
         }
         files.Commit();
     } catch (const std::exception& failure) {
-        m_host.ShowMessage(name + ": " + failure.what());
+        m_host.Show(Message(MessageId::FileAndReason, {name, FailureMessage(failure)}));
         return false;
     } catch (...) {
-        m_host.ShowMessage(name + ": " + kUnknownFailure);
+        m_host.Show(Message(MessageId::FileAndReason, {name, Message(MessageId::ProjectUnknownFailure)}));
         return false;
     }
     SetModified(false);

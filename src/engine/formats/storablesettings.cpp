@@ -3,6 +3,7 @@
 
 #include "errors.h"
 #include "hwhtml.h"
+#include "message.h"
 
 #include <string>
 #include <string_view>
@@ -10,9 +11,8 @@
 void RequireStorableSettings(const ThwHTML& document) {
     document.StoreSettings([](std::string_view key, const std::string& text) {
         if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
-            throw FormatError("Die Einstellung \"" + std::string(key) +
-                              "\" enth\xE4lt einen Zeilenumbruch und kann so nicht gespeichert werden. "
-                              "Das Projekt wurde nicht gespeichert.");
+            throw LocalizedError<FormatError>(
+                Message(MessageId::ProjectSettingLineBreak, {std::string(key)}));
         }
     });
 }

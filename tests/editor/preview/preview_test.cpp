@@ -11,6 +11,7 @@
 #include "previewpane.h"
 #include "programstart.h"
 #include "scripteddialogs.h"
+#include "settingcommands.h"
 #include "tempdir.h"
 
 #include <QAction>
@@ -203,6 +204,22 @@ protected:
         MenuTreeModel& model = *menuPage().model();
         model.setData(model.indexOf(topItem(position)), caption);
     }
+    // The layout page's steps: the page's text colour, a layout text.
+    void setTextColour(TColor colour) {
+        window->history().push(
+            new LayoutColourCommand(window->Document(), 1, colour, QStringLiteral("Textfarbe")));
+    }
+    void setLayoutText(int index, const std::string& text) {
+        window->history().push(
+            new LayoutTextCommand(window->Document(), index, text, QStringLiteral("Text %1").arg(index)));
+    }
+    // Selects the top item at position and waits until the page has filled its link fields.
+    void selectTopItem(int position) {
+        menuPage().TreeView1()->setCurrentIndex(menuPage().model()->indexOf(topItem(position)));
+        QLineEdit* link = window->findChild<QLineEdit*>(QStringLiteral("menulink"));
+        waitFor([&] { return link->isEnabled(); });
+        ASSERT_TRUE(link->isEnabled());
+    }
 
     TempDir folder;
     ScriptedDialogs dialogs;
@@ -239,7 +256,7 @@ TEST_F(PreviewTest, EditsAppearAMomentAfterTheLastOne) {
     EXPECT_TRUE(waitForText(QStringLiteral("Anfahrt")));
 
     // A colour: the text colour of the page.
-    window->Document().SetColor(1, 0x00123456); // $00BBGGRR
+    setTextColour(0x00123456); // $00BBGGRR
     WAIT_EXPECT_EQ(evaluate(QStringLiteral("getComputedStyle(document.body).color")).toString(),
                    QStringLiteral("rgb(86, 52, 18)"));
 
@@ -261,6 +278,61 @@ TEST_F(PreviewTest, UndoAndRedoAppearToo) {
     EXPECT_TRUE(waitForText(QStringLiteral("Willkommen")));
     window->history().redo();
     EXPECT_TRUE(waitForText(QStringLiteral("Hallo")));
+}
+
+TEST_F(PreviewTest, EachChangeOfTheDocumentGeneratesOnceAndTypingNothing) {
+    setOutputFile(QStringLiteral("menu.htm"));
+    ASSERT_TRUE(waitForText(QStringLiteral("Startseite")));
+    selectTopItem(0);
+    QLineEdit* link = window->findChild<QLineEdit*>(QStringLiteral("menulink"));
+    QLineEdit* target = window->findChild<QLineEdit*>(QStringLiteral("linktarget"));
+    QAction* undo = window->findChild<QAction*>(QStringLiteral("BtnUndo"));
+    QAction* redo = window->findChild<QAction*>(QStringLiteral("BtnRedo"));
+    // Long past the preview's rest interval: whatever a change sets off has happened by then.
+    const auto settle = [] { runEvents(4 * PreviewPane::kDefaultDebounceMilliseconds); };
+    settle();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        int generations;
+    } rows[] = {
+        {"a rename", [&] { renameTopItem(0, QStringLiteral("Willkommen")); }, 1},
+        // The modified mark does not change with the next step: the history alone is followed.
+        {"another rename", [&] { renameTopItem(1, QStringLiteral("Wir")); }, 1},
+        {"typing into \"URL:\" without storing", [&] { QTest::keyClicks(link, QStringLiteral("start.htm")); },
+         0},
+        {"typing into \"Targetframe\" without storing",
+         [&] { QTest::keyClicks(target, QStringLiteral("_top")); }, 0},
+        {"storing both with Return", [&] { QTest::keyClick(target, Qt::Key_Return); }, 1},
+        {"undo", [&] { undo->trigger(); }, 1},
+        {"redo", [&] { redo->trigger(); }, 1},
+        // Steps in a row are followed once the document rests.
+        {"three undos in a row, back to the opened file",
+         [&] {
+             undo->trigger();
+             undo->trigger();
+             undo->trigger();
+         },
+         1},
+        // A new document and a loaded one start a history of their own, without a step.
+        {"\"Neu\", the changes dropped",
+         [&] {
+             dialogs.answers.push_back(UserDialogs::Answer::No);
+             window->BtnNewClick();
+         },
+         1},
+        {"\"Öffnen\"",
+         [&] { window->openProject(qtPath(fs::path(PAVONET_SOURCE_DIR) / "examples" / "site.pvb")); }, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int before = pane->generations();
+        row.change();
+        settle();
+        EXPECT_EQ(pane->generations() - before, row.generations);
+    }
+    EXPECT_TRUE(waitForText(QStringLiteral("Kein Dateiname zum Speichern angegeben")));
+    EXPECT_EQ(dialogs.calls.size(), 1U); // whether to save the changes before "Neu"
 }
 
 TEST_F(PreviewTest, TheMenusLinksWorkInsideThePreview) {
@@ -302,8 +374,13 @@ TEST_F(PreviewTest, TheMenusLinksWorkInsideThePreview) {
 TEST_F(PreviewTest, AnAddressOutsideTheMenuIsNamedNotOpened) {
     setOutputFile(QStringLiteral("menu.htm"));
     ASSERT_TRUE(waitForText(QStringLiteral("Startseite")));
-    topItem(0)->Data()->Link = "https://beispiel.example/start";
-    window->MarkModified();
+    // Typed into "URL:" and stored with Return.
+    selectTopItem(0);
+    QLineEdit* link = window->findChild<QLineEdit*>(QStringLiteral("menulink"));
+    link->selectAll();
+    QTest::keyClicks(link, QStringLiteral("https://beispiel.example/start"));
+    QTest::keyClick(link, Qt::Key_Return);
+    ASSERT_EQ(topItem(0)->Data()->Link, "https://beispiel.example/start");
     WAIT_EXPECT_TRUE(
         evaluate(QStringLiteral("!!document.querySelector('a[href=\"https://beispiel.example/start\"]')"))
             .toBool());
@@ -320,7 +397,7 @@ TEST_F(PreviewTest, PicturesComeFromBesideTheOutputFileAndNothingFromOutside) {
         "out/bilder/hintergrund.svg",
         "<svg xmlns='http://www.w3.org/2000/svg' width='7' height='5'><rect width='7' height='5'/></svg>");
     folder.write("geheim.txt", "geheim");
-    window->Document().SetStringValue(7, "bilder/hintergrund.svg");
+    setLayoutText(7, "bilder/hintergrund.svg");
     ASSERT_EQ(window->Document().GetStringPlaceholder(7), "$BackgroundImage$");
     setOutputFile(QStringLiteral("menu.htm"));
     ASSERT_TRUE(waitForText(QStringLiteral("Startseite")));
@@ -362,7 +439,7 @@ TEST_F(PreviewTest, AChangeKeepsTheScrollPosition) {
     setOutputFile(QStringLiteral("menu.htm"));
     ASSERT_TRUE(waitForText(QStringLiteral("Sortiment")));
     // A page taller than the view: a tall last text.
-    window->Document().SetStringValue(8, "<div style=\"height: 4000px\">Ende</div>");
+    setLayoutText(8, "<div style=\"height: 4000px\">Ende</div>");
     ASSERT_EQ(window->Document().GetStringPlaceholder(8), "$hr$");
     ASSERT_TRUE(waitForText(QStringLiteral("Ende")));
     evaluate(QStringLiteral("window.scrollTo(0, 900)"));
@@ -397,7 +474,7 @@ TEST_F(PreviewTest, AnUpdateInPlaceGivesTheDocumentALoadGives) {
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
          },
          QStringLiteral("document.body.textContent.includes('Anfahrt')"), true},
-        {"a colour in the head's style", [&] { window->Document().SetColor(1, 0x00123456); },
+        {"a colour in the head's style", [&] { setTextColour(0x00123456); },
          QStringLiteral("getComputedStyle(document.body).color === 'rgb(86, 52, 18)'"), true},
         // As a script the menu starts from a link, or the user opening a details element, would.
         {"a caption after the menu's own nodes were changed",
@@ -451,7 +528,8 @@ TEST_F(PreviewTest, AMenuThatCannotBeMadeShowsWhyAndComesBackOnceMended) {
     ASSERT_TRUE(waitForText(QStringLiteral("Startseite")));
     chooseSet(QStringLiteral("Leer"));
     EXPECT_TRUE(waitForText(QStringLiteral("Es wurden keine Levelvorlagen angegeben")));
-    window->Document().SetSetting(ThwHTML::kSettingTemplate, "Fehlt");
+    window->history().push(
+        new DocumentSettingCommand(window->Document(), ThwHTML::kSettingTemplate, "Fehlt"));
     EXPECT_TRUE(waitForText(QStringLiteral("Die Menüvorlage ist nicht vorhanden.")));
     chooseSet(QStringLiteral("Baum"));
     EXPECT_TRUE(waitForText(QStringLiteral("Startseite")));

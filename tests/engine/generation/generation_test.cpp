@@ -387,7 +387,8 @@ TEST_F(FailingGeneration, AFailedWriteLeavesThePreviousFileAsItWas) {
     EXPECT_NE(host.messages[0].find("menu_child2.htm konnte nicht geschrieben werden: "), std::string::npos);
     EXPECT_EQ(readOutput("menu_child2.htm"), "previous sub-menu");
     EXPECT_EQ(readOutput("menu_child3.htm"), "previous third"); // later files are not written
-    EXPECT_EQ(readOutput("menu.htm").substr(0, 22), "<H menu.htm menu.htm>\r");
+    const std::string mainHeader = "<H menu.htm menu.htm [$Fehlt$] {$Logo$}  $unbekannt$>\r\n";
+    EXPECT_EQ(readOutput("menu.htm").substr(0, mainHeader.size()), mainHeader);
     EXPECT_EQ(outputFiles(), (std::vector<std::string>{"menu.htm", "menu_child2.htm", "menu_child3.htm"}));
 }
 

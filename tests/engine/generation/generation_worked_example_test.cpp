@@ -15,13 +15,21 @@ protected:
     }
 };
 
+// The set's header names the variables its VarList declares, the title and a placeholder that is
+// none: a document that has not applied the VarList keeps the first two as they stand, an empty
+// title gives nothing, and the unknown placeholder stays.
 const std::vector<std::string> mainFile{
-    "<H menu.htm menu.htm>", "T MenuPoint A a.htm", "T Separator", "T MPParent B menu_child2.htm",
-    "T Separator",           "T MenuPoint C c.htm", "<F>",
+    "<H menu.htm menu.htm [$Fehlt$] {$Logo$}  $unbekannt$>",
+    "T MenuPoint A a.htm",
+    "T Separator",
+    "T MPParent B menu_child2.htm",
+    "T Separator",
+    "T MenuPoint C c.htm",
+    "<F>",
 };
 
 const std::vector<std::string> subMenuFile{
-    "<H menu_child2.htm menu.htm>",
+    "<H menu_child2.htm menu.htm [$Fehlt$] {$Logo$}  $unbekannt$>",
     "T MenuPoint A a.htm",
     "T Separator",
     "T MPOpen B menu.htm",
@@ -57,7 +65,7 @@ TEST_F(WorkedExample, AllInOneOpensEverySubMenuInTheMainFile) {
     document.Generate();
     EXPECT_EQ(host.messages, std::vector<std::string>{});
     std::vector<std::string> expected = subMenuFile;
-    expected[0] = "<H menu.htm menu.htm>";
+    expected[0] = mainFile[0];
     expected[3] = "T MPOpen B b.htm"; // the item's own link
     EXPECT_EQ(outputFiles(), std::vector<std::string>{"menu.htm"});
     EXPECT_EQ(readOutput("menu.htm"), crlf(expected));

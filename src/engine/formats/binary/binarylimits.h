@@ -3,16 +3,17 @@
 #pragma once
 
 #include "binarysection.h"
+#include "message.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-// Throws FormatError for a text of length bytes; what names it ("die Beschriftung des
-// Menüpunkts "Home"").
-[[noreturn]] void ThrowStringTooLong(std::size_t length, const std::string& what);
+// Throws FormatError for a text of length bytes; what names it (ProjectItemField: "die Beschriftung
+// des Menüpunkts "Home"").
+[[noreturn]] void ThrowStringTooLong(std::size_t length, const Message& what);
 
-// Throws unless text fits a 16-bit length; describe() names the text, built only on failure.
+// Throws unless text fits a 16-bit length; describe() names the text (a Message), built only on failure.
 template <typename Describe>
 void RequireStringFits(std::string_view text, Describe&& describe) {
     if (text.size() > kMaxSectionStringLength) {

@@ -5,6 +5,7 @@
 #include "binarylimits.h"
 #include "binarysection.h"
 #include "errors.h"
+#include "message.h"
 #include "parallelphases.h"
 #include "projecttext.h"
 #include "treewalk.h"
@@ -25,11 +26,8 @@ namespace {
 // The level byte holds the depth minus 1.
 constexpr int kMaxV11Depth = 256;
 
-std::string describeItemField(const char* field, const MenuItem& item) {
-    return std::string(field) +
-           " des Men\xFC"
-           "punkts " +
-           QuotedForMessage(item.Caption());
+Message describeItemField(MessageId field, const MenuItem& item) {
+    return Message(MessageId::ProjectItemField, {Message(field), QuotedForMessage(item.Caption())});
 }
 
 // Items per thread below which a tree is written on fewer threads; units and pieces per thread
@@ -102,16 +100,14 @@ const TMTItem& recordOf(const MenuItem& item) {
 std::size_t checkedRecordSize(const MenuItem& item, int depth, bool version10) {
     const TMTItem& data = recordOf(item);
     const std::string_view link = writtenLink(data, version10);
-    RequireStringFits(item.Caption(), [&] { return describeItemField("die Beschriftung", item); });
-    RequireStringFits(link, [&] { return describeItemField("der Link", item); });
-    RequireStringFits(data.Target, [&] { return describeItemField("das Ziel", item); });
-    RequireStringFits(data.LinkID, [&] { return describeItemField("die Link-ID", item); });
+    RequireStringFits(item.Caption(),
+                      [&] { return describeItemField(MessageId::ProjectFieldCaption, item); });
+    RequireStringFits(link, [&] { return describeItemField(MessageId::ProjectFieldLink, item); });
+    RequireStringFits(data.Target, [&] { return describeItemField(MessageId::ProjectFieldTarget, item); });
+    RequireStringFits(data.LinkID, [&] { return describeItemField(MessageId::ProjectFieldLinkId, item); });
     if (depth > kMaxV11Depth) {
-        throw FormatError("Im PVB-Format hat ein Men\xFC h\xF6"
-                          "chstens 256 Ebenen; der Men\xFC"
-                          "punkt " +
-                          QuotedForMessage(item.Caption()) + " liegt in Ebene " + std::to_string(depth) +
-                          ". Das Projekt wurde nicht gespeichert.");
+        throw LocalizedError<FormatError>(
+            Message(MessageId::ProjectPvbTooDeep, {QuotedForMessage(item.Caption()), std::to_string(depth)}));
     }
     return 9 + item.Caption().size() + link.size() + data.Target.size() + data.LinkID.size();
 }

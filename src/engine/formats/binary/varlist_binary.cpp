@@ -34,8 +34,10 @@ void TParseList::WriteBinary(ByteWriter& file, int format) const {
     // Every text is checked before anything is written.
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         const std::string& name = m_entries[i].Name;
-        RequireStringFits(name, [&] { return "der Name der Variablen " + QuotedForMessage(name); });
-        RequireStringFits(value(i), [&] { return "der Wert der Variablen " + QuotedForMessage(name); });
+        RequireStringFits(name,
+                          [&] { return Message(MessageId::ProjectVariableName, {QuotedForMessage(name)}); });
+        RequireStringFits(value(i),
+                          [&] { return Message(MessageId::ProjectVariableValue, {QuotedForMessage(name)}); });
     }
     SectionWriter section(file, true);
     for (std::size_t i = 0; i < m_entries.size(); ++i) {

@@ -3,6 +3,7 @@
 
 #include "cstring.h"
 #include "errors.h"
+#include "message.h"
 #include "wholenumber.h"
 
 #include <array>
@@ -97,5 +98,5 @@ TColor TextToColor(std::string_view text) {
     if (const auto number = ParseWholeNumber(text)) {
         return *number;
     }
-    throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+    throw LocalizedError<ConversionError>(Message(MessageId::ProjectInvalidInteger, {std::string(text)}));
 }

@@ -7,6 +7,7 @@
 #include "cstring.h"
 #include "errors.h"
 #include "inifile.h"
+#include "message.h"
 #include "nativepath.h"
 #include "pilcrow.h"
 #include "projecttext.h"
@@ -67,17 +68,15 @@ std::size_t slot(int index) {
     return static_cast<std::size_t>(index - 1);
 }
 
-std::string describeItemField(const char* field, const MenuItem& item) {
-    return std::string(field) +
-           " des Men\xFC"
-           "punkts " +
-           QuotedFirstLine(item.Caption());
+Message describeItemField(MessageId field, const MenuItem& item) {
+    return Message(MessageId::ProjectItemField, {Message(field), QuotedFirstLine(item.Caption())});
 }
 
 std::string requiredCompanion(const ThwHTML::CompanionReader& companions, std::string_view extension) {
     std::optional<std::string> bytes = companions(extension, true);
     if (!bytes) {
-        throw FileError("Die Datei " + std::string(extension) + " fehlt.");
+        throw LocalizedError<FileError>(
+            Message(MessageId::ProjectCompanionMissing, {std::string(extension)}));
     }
     return std::move(*bytes);
 }
@@ -94,7 +93,7 @@ void ThwHTML::ReadTextProject(std::string_view projectBytes, const CompanionRead
         // so names the file the user chose rather than a companion never seen.
         const std::optional<std::string> linkFile = companions(".mmf", false);
         if (!linkFile) {
-            throw FormatError("Diese Datei ist kein Pavonet-Projekt.");
+            throw LocalizedError<FormatError>(Message(MessageId::ProjectNotPavonet));
         }
         linkLines = TextLines(*linkFile);
     }
@@ -114,8 +113,7 @@ void ThwHTML::WriteTextProject(const std::filesystem::path& path, AtomicFileSet&
     // A project file named like one of its companions would be replaced by it.
     for (const std::string_view extension : {".pvs", ".pvv"}) {
         if (CompanionPath(path, extension).filename() == path.filename()) {
-            throw FormatError("Die Projektdatei tr\xE4gt den Namen ihrer Einstellungs- oder Variablendatei "
-                              "(.pvs, .pvv). Das Projekt wurde nicht gespeichert.");
+            throw LocalizedError<FormatError>(Message(MessageId::ProjectNamedLikeCompanion));
         }
     }
     files.Stage(path, WriteTextTree());
@@ -126,7 +124,8 @@ void ThwHTML::WriteTextProject(const std::filesystem::path& path, AtomicFileSet&
         try {
             previousSettings = ReadFileBytes(settingsPath);
         } catch (const FileError& failure) {
-            throw FileError(Cp1252FileName(settingsPath) + ": " + failure.what());
+            throw LocalizedError<FileError>(
+                Message(MessageId::FileAndReason, {Cp1252FileName(settingsPath), FailureMessage(failure)}));
         }
     }
     files.Stage(settingsPath, WriteTextSettings(previousSettings));
@@ -135,7 +134,7 @@ void ThwHTML::WriteTextProject(const std::filesystem::path& path, AtomicFileSet&
 
 int ThwHTML::DetectTextVersion(const std::vector<std::string>& lines) {
     if (lines.empty()) {
-        throw FormatError("Die Projektdatei ist leer.");
+        throw LocalizedError<FormatError>(Message(MessageId::ProjectEmpty));
     }
     const std::string header = TrimBlanks(lines.front());
     if (header.size() < 3 || !SameTextAscii(std::string_view(header).substr(0, 3), "PVF")) {
@@ -174,7 +173,8 @@ void ThwHTML::ReadTextTree(const std::vector<std::string>& lines, int version,
     } else if (version == kOlderFormVersion) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (i >= linkLines.size()) {
-                throw FormatError("Die Linkdatei hat keine Zeile " + std::to_string(i + 1) + ".");
+                throw LocalizedError<FormatError>(
+                    Message(MessageId::ProjectLinkFileLineMissing, {std::to_string(i + 1)}));
             }
             const std::string& links = linkLines[i];
             addItem(lines[i].starts_with('\t'), GetField(links, ';', 1), GetField(links, ';', 2),
@@ -191,9 +191,10 @@ std::string ThwHTML::WriteTextTree() const {
     WalkItemsBelow(m_tree.Root(), 0, [&](const MenuItem& item, int depth) {
         const TMTItem& data = item.Data() != nullptr ? *item.Data() : kNoData;
         // A line break would make two item lines of one item.
-        RequireOneLine(item.Caption(), [&] { return describeItemField("die Beschriftung", item); });
-        RequireOneLine(data.Link, [&] { return describeItemField("der Link", item); });
-        RequireOneLine(data.Target, [&] { return describeItemField("das Ziel", item); });
+        RequireOneLine(item.Caption(),
+                       [&] { return describeItemField(MessageId::ProjectFieldCaption, item); });
+        RequireOneLine(data.Link, [&] { return describeItemField(MessageId::ProjectFieldLink, item); });
+        RequireOneLine(data.Target, [&] { return describeItemField(MessageId::ProjectFieldTarget, item); });
         lines.push_back(EscapePilcrow(item.Caption()) + separator + EscapePilcrow(data.Link) + separator +
                         EscapePilcrow(data.Target) + separator + (depth == 2 ? "1" : "0"));
         return depth < 2;
@@ -203,8 +204,7 @@ std::string ThwHTML::WriteTextTree() const {
 
 void ThwHTML::ReadTextSettings(const std::optional<std::string>& settingsBytes, int version) {
     if (version != kCurrentVersion && version != kOlderFormVersion) {
-        m_host.ShowMessage("Das Format dieser PVF Version wird nicht unterst\xFC"
-                           "tzt");
+        m_host.Show(Message(MessageId::ProjectPvfVersionUnsupported));
         return;
     }
     ExchangeIniScope scope(m_exchangeIni, settingsBytes);

@@ -1,4 +1,4 @@
-// The one-line guard of text project fields and its German message.
+// The one-line guard of text project fields and its message.
 #include "textlimits.h"
 
 #include "errors.h"
@@ -12,9 +12,7 @@ std::string QuotedFirstLine(std::string_view text) {
     return QuotedForMessage(std::string(text.substr(0, end)) + "...");
 }
 
-void ThrowNotOneLine(bool nulByte, const std::string& what) {
-    throw FormatError("Im PVF-Format steht jeder Men\xFC"
-                      "punkt und jede Variable in einer Zeile; " +
-                      what + (nulByte ? " enth\xE4lt ein Nullzeichen" : " enth\xE4lt einen Zeilenumbruch") +
-                      ". Das Projekt wurde nicht gespeichert.");
+void ThrowNotOneLine(bool nulByte, const Message& what) {
+    throw LocalizedError<FormatError>(
+        Message(nulByte ? MessageId::ProjectPvfNulCharacter : MessageId::ProjectPvfLineBreak, {what}));
 }

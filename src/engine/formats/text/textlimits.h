@@ -1,15 +1,18 @@
 // Refusing texts that a text project's lines cannot hold, with a message that names the text.
 #pragma once
 
+#include "message.h"
+
 #include <string>
 #include <string_view>
 
-// Throws FormatError: what ("der Link des Menüpunkts "Home"") holds a NUL byte or a line break.
-[[noreturn]] void ThrowNotOneLine(bool nulByte, const std::string& what);
+// Throws FormatError: what (ProjectItemField: "der Link des Menüpunkts "Home"") holds a NUL byte or
+// a line break.
+[[noreturn]] void ThrowNotOneLine(bool nulByte, const Message& what);
 
 // Throws unless text fits one line of a text project: no line break (unless lineBreaksAllowed, for
 // values that are flattened) and no NUL byte, which ends the text for the reader. describe()
-// names the text and is built only on failure.
+// names the text (a Message) and is built only on failure.
 template <typename Describe>
 void RequireOneLine(std::string_view text, Describe&& describe, bool lineBreaksAllowed = false) {
     const auto found =

@@ -19,9 +19,13 @@ std::string TParseList::SaveText() const {
     lines.reserve(m_entries.size());
     for (const VarEntry& entry : m_entries) {
         // Line breaks in a value are flattened; in a name they would cut the line.
-        const auto name = [&] { return "der Name der Variablen " + QuotedFirstLine(entry.Name); };
+        const auto name = [&] {
+            return Message(MessageId::ProjectVariableName, {QuotedFirstLine(entry.Name)});
+        };
         RequireOneLine(entry.Name, name);
-        const auto value = [&] { return "der Wert der Variablen " + QuotedFirstLine(entry.Name); };
+        const auto value = [&] {
+            return Message(MessageId::ProjectVariableValue, {QuotedFirstLine(entry.Name)});
+        };
         RequireOneLine(entry.Data.Value, value, true);
         lines.push_back(EscapePilcrow(entry.Name) + kPilcrowSign +
                         EscapePilcrow(FlattenLineBreaks(entry.Data.Value)));
