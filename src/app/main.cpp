@@ -1,10 +1,11 @@
 // The editor's program entry: "pavonet [PROJECT]" opens the main window, and the project as
 // "Öffnen" would.
+#include "languagechoice.h"
 #include "mainform.h"
 #include "previewscheme.h"
+#include "programlanguage.h"
 #include "programstart.h"
 #include "startupreport.h"
-#include "uilanguage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

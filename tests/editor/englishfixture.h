@@ -3,7 +3,7 @@
 #pragma once
 
 #include "mainformfixture.h"
-#include "uilanguage.h"
+#include "programlanguage.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -85,10 +85,10 @@ class EnglishMainFormTest : public MainFormTest {
 protected:
     void SetUp() override {
         MainFormTest::SetUp();
-        useLanguage(UiLanguage::English);
+        useLanguage(Language::English);
     }
     void TearDown() override {
         MainFormTest::TearDown();
-        useLanguage(UiLanguage::German);
+        useLanguage(Language::German);
     }
 };

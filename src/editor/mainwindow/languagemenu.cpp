@@ -1,7 +1,7 @@
 // The menu in which the user chooses the language of the program's texts.
 #include "languagemenu.h"
 
-#include "uilanguage.h"
+#include "languagechoice.h"
 
 #include <QActionGroup>
 #include <QStatusBar>

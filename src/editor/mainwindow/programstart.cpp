@@ -1,8 +1,8 @@
 // What the program sets up before its main window: names, title, icon and the German texts.
 #include "programstart.h"
 
+#include "programlanguage.h"
 #include "toolbaricons.h"
-#include "uilanguage.h"
 
 #include <QApplication>
 
@@ -17,7 +17,7 @@ void initApplication() {
     // so that a language chosen later stays.
     static bool translated = false;
     if (!translated) {
-        useLanguage(UiLanguage::German);
+        useLanguage(Language::German);
         translated = true;
     }
 }

@@ -2,9 +2,9 @@
 // "Speichern als" with the file types, "Öffnen" and the recent files; and the real dialogs.
 #include "mainformfixture.h"
 
+#include "programlanguage.h"
 #include "qtryexpect.h"
 #include "qtuserdialogs.h"
-#include "uilanguage.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -64,7 +64,7 @@ void whenModalShows(std::function<void(QWidget*)> answer) {
 }
 
 TEST_F(MainFormTest, RealSaveDialogRewritesTheFileNameOnATypeChange) {
-    useLanguage(UiLanguage::German);
+    useLanguage(Language::German);
     QtUserDialogs real;
     UserDialogs::SaveRequest request;
     request.title = QStringLiteral("Speichern unter");
@@ -166,7 +166,7 @@ TEST_F(MainFormTest, RealOpenDialogShowsEveryFileUnderAllFiles) {
 }
 
 TEST_F(MainFormTest, RealQuestionsHaveGermanButtons) {
-    useLanguage(UiLanguage::German);
+    useLanguage(Language::German);
     QtUserDialogs real;
     QStringList buttons;
     whenModalShows([&](QWidget* modal) {

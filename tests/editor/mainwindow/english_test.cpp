@@ -78,6 +78,14 @@ TEST_F(EnglishTest, EveryPageShowsItsCommandsTabsAndFieldsInEnglish) {
     EXPECT_EQ(settings->tabText(2), QStringLiteral("Own &variables"));
 }
 
+TEST_F(EnglishTest, TheEnginesMessagesAreFormedInEnglish) {
+    Tmainform& form = openWindow();
+    const std::filesystem::path broken = folder.write("broken.pvb", "not a project");
+    form.openProject(qtPath(broken));
+    const QStringList messages = dialogs.texts(ScriptedDialogs::Kind::Message);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("broken.pvb: This file is not a Pavonet project.")});
+}
+
 TEST_F(EnglishTest, ANewItemIsCalledMenuItem) {
     ASSERT_NO_FATAL_FAILURE(openExample());
     showPage(0, 0);

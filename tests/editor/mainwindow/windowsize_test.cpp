@@ -4,7 +4,7 @@
 #include "mainformfixture.h"
 #include "moveonlytreeview.h"
 #include "oictreeview.h"
-#include "uilanguage.h"
+#include "programlanguage.h"
 
 #include <QDir>
 #include <QStatusBar>
@@ -127,11 +127,11 @@ class EnglishWindowSizeTest : public WindowSizeTest {
 protected:
     void SetUp() override {
         WindowSizeTest::SetUp();
-        useLanguage(UiLanguage::English);
+        useLanguage(Language::English);
     }
     void TearDown() override {
         WindowSizeTest::TearDown();
-        useLanguage(UiLanguage::German);
+        useLanguage(Language::German);
     }
 };
 

@@ -1,53 +1,10 @@
-// The language of the editor's texts: the locale variables in gettext's order, the stored choice
-// and the menu that changes it.
+// The language of the program's texts: the stored choice, and the menu that changes it.
+#include "languagechoice.h"
 #include "mainformfixture.h"
-#include "uilanguage.h"
 
 #include <QStatusBar>
 
 namespace {
-
-struct LocaleCase {
-    const char* language;
-    const char* lcAll;
-    const char* lcMessages;
-    const char* lang;
-    UiLanguage expected;
-};
-
-TEST(LocaleLanguage, TheFirstVariableSetDecidesAndOnlyGermanOrNoLanguageGivesGerman) {
-    constexpr auto de = UiLanguage::German;
-    constexpr auto en = UiLanguage::English;
-    const LocaleCase cases[] = {
-        {nullptr, nullptr, nullptr, nullptr, de},
-        {"", "", "", "", de},
-        {nullptr, nullptr, nullptr, "de_DE.UTF-8", de},
-        {nullptr, nullptr, nullptr, "de_AT", de},
-        {nullptr, nullptr, nullptr, "de", de},
-        {nullptr, nullptr, nullptr, "C", de},
-        {nullptr, nullptr, nullptr, "C.UTF-8", de},
-        {nullptr, nullptr, nullptr, "POSIX", de},
-        {nullptr, nullptr, nullptr, "en_US.UTF-8", en},
-        {nullptr, nullptr, nullptr, "fr_FR.UTF-8", en},
-        {nullptr, nullptr, nullptr, "dk_DK", en},
-        // LANGUAGE before LC_ALL before LC_MESSAGES before LANG; an empty value counts as unset.
-        {"en_GB", "de_DE.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", en},
-        {"", "en_US.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", en},
-        {nullptr, "de_DE.UTF-8", "en_US.UTF-8", "en_US.UTF-8", de},
-        {nullptr, nullptr, "en_US.UTF-8", "de_DE.UTF-8", en},
-        {nullptr, "C", nullptr, "en_US.UTF-8", de},
-        // LANGUAGE is a list: its first entry decides.
-        {"de:en", nullptr, nullptr, "en_US.UTF-8", de},
-        {"en:de", nullptr, nullptr, "de_DE.UTF-8", en},
-        {":de", nullptr, nullptr, "en_US.UTF-8", de},
-    };
-    for (const LocaleCase& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << (c.language ? c.language : "-") << " " << (c.lcAll ? c.lcAll : "-") << " "
-                     << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-"));
-        EXPECT_EQ(languageOfLocaleVariables(c.language, c.lcAll, c.lcMessages, c.lang), c.expected);
-    }
-}
 
 class LanguageChoiceTest : public MainFormTest {};
 
@@ -57,13 +14,13 @@ TEST_F(LanguageChoiceTest, AChoiceIsKeptWithTheWindowSettingsAndWinsOverTheLocal
     EXPECT_EQ(programSettings().value(QStringLiteral("FormSettings/Language")).toString(),
               QStringLiteral("en"));
     EXPECT_EQ(storedLanguageChoice(), LanguageChoice::English);
-    EXPECT_EQ(languageOf(LanguageChoice::English), UiLanguage::English);
+    EXPECT_EQ(languageOf(LanguageChoice::English), Language::English);
     ASSERT_TRUE(storeLanguageChoice(LanguageChoice::German));
     EXPECT_EQ(storedLanguageChoice(), LanguageChoice::German);
-    EXPECT_EQ(languageOf(LanguageChoice::German), UiLanguage::German);
+    EXPECT_EQ(languageOf(LanguageChoice::German), Language::German);
     ASSERT_TRUE(storeLanguageChoice(LanguageChoice::System));
     EXPECT_FALSE(programSettings().contains(QStringLiteral("FormSettings/Language")));
-    EXPECT_EQ(languageOf(LanguageChoice::System), localeLanguage());
+    EXPECT_EQ(languageOf(LanguageChoice::System), UserLanguage());
     // A value the program did not write counts as no choice.
     programSettings().setValue(QStringLiteral("FormSettings/Language"), QStringLiteral("fr"));
     EXPECT_EQ(storedLanguageChoice(), LanguageChoice::System);
