@@ -27,6 +27,73 @@ Home page: </translation>
     </message>
 </context>
 <context>
+    <name>DocumentHistory</name>
+    <message>
+        <source>Untermenü %1</source>
+        <translation>Submenu %1</translation>
+    </message>
+    <message>
+        <source>Hinzufügen von %1</source>
+        <translation>Add %1</translation>
+    </message>
+    <message>
+        <source>Umbenennen von %1</source>
+        <translation>Rename %1</translation>
+    </message>
+    <message>
+        <source>Löschen von %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>Verschieben von %1</source>
+        <translation>Move %1</translation>
+    </message>
+    <message>
+        <source>Link von %1</source>
+        <translation>Link of %1</translation>
+    </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Dateiendung</source>
+        <translation>File extension</translation>
+    </message>
+    <message>
+        <source>Ändern von %1</source>
+        <translation>Change %1</translation>
+    </message>
+    <message>
+        <source>Wahl der Vorlage %1</source>
+        <translation>Choose template %1</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Hinzufügen der Variablen %1</source>
+        <translation>Add variable %1</translation>
+    </message>
+    <message>
+        <source>Ändern der Variablen %1</source>
+        <translation>Change variable %1</translation>
+    </message>
+    <message>
+        <source>Löschen der Variablen %1</source>
+        <translation>Delete variable %1</translation>
+    </message>
+    <message>
+        <source>Verschieben der Variablen %1</source>
+        <translation>Move variable %1</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPage</name>
     <message>
         <source>Durchsuchen...</source>
@@ -339,6 +406,59 @@ If you have entered where the finished menu is saved, the program calculates the
     </message>
 </context>
 <context>
+    <name>MenuTreeModel</name>
+    <message>
+        <source>Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Ebene %1</source>
+        <translation>Level %1</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPane</name>
+    <message>
+        <source>Fensterbreite</source>
+        <translation>Window width</translation>
+    </message>
+    <message>
+        <source>Die Vorschau so breit wie ihr Bereich</source>
+        <translation>The preview as wide as its area</translation>
+    </message>
+    <message>
+        <source>Die Vorschau %1 Pixel breit</source>
+        <translation>The preview %1 pixels wide</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewSite</name>
+    <message>
+        <source>Das Menü kann nicht erstellt werden</source>
+        <translation>The menu cannot be generated</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Dieser Eintrag öffnet „%1“. Die Vorschau öffnet keine Adressen außerhalb des Menüs.</source>
+        <translation>This entry opens “%1”. The preview opens no addresses outside the menu.</translation>
+    </message>
+    <message>
+        <source>Diese Seite gibt es in der Vorschau nicht.</source>
+        <translation>This page does not exist in the preview.</translation>
+    </message>
+    <message>
+        <source>Hier würde die Seite „%1“ geöffnet. Sie liegt außerhalb des Ordners der Ausgabedatei; die Vorschau zeigt nur, was darin liegt.</source>
+        <translation>The page “%1” would open here. It lies outside the folder of the output file; the preview shows only what lies in it.</translation>
+    </message>
+    <message>
+        <source>Hier würde die Seite „%1“ geöffnet. Sie liegt (noch) nicht neben der Ausgabedatei.</source>
+        <translation>The page “%1” would open here. It is not (yet) beside the output file.</translation>
+    </message>
+</context>
+<context>
     <name>QtUserDialogs</name>
     <message>
         <source>%1
@@ -499,6 +619,50 @@ Use a different file name.</translation>
         <source>Datei wurde nicht gefunden!</source>
         <translation>File not found!</translation>
     </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Keine Datei geschrieben.</source>
+        <translation>No file written.</translation>
+    </message>
+    <message>
+        <source>Keine Datei geschrieben: %1</source>
+        <translation>No file written: %1</translation>
+    </message>
+    <message>
+        <source>1 Datei</source>
+        <translation>1 file</translation>
+    </message>
+    <message>
+        <source>%1 Dateien</source>
+        <translation>%1 files</translation>
+    </message>
+    <message>
+        <source>Menü erstellt: %1 (%2 geschrieben)</source>
+        <translation>Menu generated: %1 (%2 written)</translation>
+    </message>
+    <message>
+        <source> – dann abgebrochen: %1</source>
+        <translation> – then stopped: %1</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Vors&amp;chau</source>
+        <translation>Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>Vorschau zeigen oder verbergen (F8)</source>
+        <translation>Show or hide the preview (F8)</translation>
+    </message>
 </context>
 <context>
     <name>Tvlistform</name>
@@ -529,6 +693,17 @@ Use a different file name.</translation>
     <message>
         <source>Variablenname bereits vorhanden</source>
         <translation>A variable of this name already exists</translation>
+    </message>
+</context>
+<context>
+    <name>VarListModel</name>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
     </message>
 </context>
 <context>
@@ -583,6 +758,109 @@ Use a different file name.</translation>
     <message>
         <source>[Projekt]</source>
         <translation>[project]</translation>
+    </message>
+</context>
+<context>
+    <name>tOIC</name>
+    <message>
+        <source>Menüpunkt</source>
+        <translation>Menu item</translation>
+    </message>
+    <message>
+        <source>Schrift(en)</source>
+        <translation>Font(s)</translation>
+    </message>
+    <message>
+        <source>Schriftgröße</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>Untermenü</source>
+        <translation>Submenu</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>1. Buchstabe</source>
+        <translation>First letter</translation>
+    </message>
+    <message>
+        <source>besuchter Link</source>
+        <translation>Visited link</translation>
+    </message>
+    <message>
+        <source>aktiver Link</source>
+        <translation>Active link</translation>
+    </message>
+    <message>
+        <source>Hover Link</source>
+        <translation>Hover link</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Trennlinie</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild</source>
+        <translation>Background image</translation>
+    </message>
+    <message>
+        <source>GIF (*.gif)|*.gif|JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Alle Dateien (*.*)|*.*</source>
+        <translation>GIF (*.gif)|*.gif|JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert!</source>
+        <translation>Invalid value!</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Farbe als sechs Hexadezimalziffern (RRGGBB), leer für keine Farbe</source>
+        <translation>Colour as six hexadecimal digits (RRGGBB), empty for no colour</translation>
+    </message>
+    <message>
+        <source>Farbe auswählen</source>
+        <translation>Choose colour</translation>
+    </message>
+    <message>
+        <source>Schriftname</source>
+        <translation>Font name</translation>
+    </message>
+    <message>
+        <source>Schriftenliste öffnen</source>
+        <translation>Open the font list</translation>
+    </message>
+    <message>
+        <source>Bilddatei</source>
+        <translation>Image file</translation>
+    </message>
+    <message>
+        <source>Bild auswählen</source>
+        <translation>Choose image</translation>
     </message>
 </context>
 </TS>

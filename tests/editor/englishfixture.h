@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,8 +41,8 @@ inline QStringList germanAmong(const QStringList& texts) {
 }
 
 // What a user reads on top and on its visible children: the window title, labels, buttons, group
-// boxes, tab titles, place holders, tool tips and accessible names, and the texts of every action
-// and menu (recent files aside: they are the user's own paths).
+// boxes, column titles, tab titles, place holders, tool tips and accessible names, and the texts
+// of every action and menu (recent files aside: they are the user's own paths).
 inline QStringList shownTexts(QWidget& top) {
     QStringList texts{top.windowTitle()};
     QList<QWidget*> widgets = top.findChildren<QWidget*>();
@@ -60,6 +61,10 @@ inline QStringList shownTexts(QWidget& top) {
             texts << where + group->title();
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             texts << where + edit->placeholderText();
+        } else if (auto* header = qobject_cast<QHeaderView*>(widget); header && header->model()) {
+            for (int section = 0; section < header->count(); ++section) {
+                texts << where + header->model()->headerData(section, header->orientation()).toString();
+            }
         } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
             for (int tab = 0; tab < tabs->count(); ++tab) {
                 texts << where + tabs->tabText(tab) << where + tabs->tabToolTip(tab);

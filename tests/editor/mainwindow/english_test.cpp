@@ -45,11 +45,6 @@ protected:
     }
 };
 
-// The undo and redo commands and the preview's command are not translated yet: their texts are
-// still German. Remove each entry as its texts are translated.
-const QStringList kNotYetTranslated = {QStringLiteral("Rückgängig"), QStringLiteral("Wiederherstellen"),
-                                       QStringLiteral("Vorschau zeigen oder verbergen (F8)")};
-
 TEST_F(EnglishTest, EveryPageShowsItsCommandsTabsAndFieldsInEnglish) {
     ASSERT_NO_FATAL_FAILURE(openExample());
     const struct {
@@ -60,10 +55,7 @@ TEST_F(EnglishTest, EveryPageShowsItsCommandsTabsAndFieldsInEnglish) {
     for (const auto& page : pages) {
         SCOPED_TRACE(page.name);
         showPage(page.outer, page.settings);
-        QStringList german = germanAmong(shownTexts(*window));
-        german.removeIf([](const QString& text) {
-            return kNotYetTranslated.contains(text.section(QStringLiteral(": "), 1));
-        });
+        const QStringList german = germanAmong(shownTexts(*window));
         EXPECT_TRUE(german.isEmpty()) << german.join(u'\n').toStdString();
     }
     // A few of the standard terms, as a user of English programs expects them.
@@ -76,6 +68,32 @@ TEST_F(EnglishTest, EveryPageShowsItsCommandsTabsAndFieldsInEnglish) {
     EXPECT_EQ(settings->tabText(0), QStringLiteral("&General"));
     EXPECT_EQ(settings->tabText(1), QStringLiteral("&Layout"));
     EXPECT_EQ(settings->tabText(2), QStringLiteral("Own &variables"));
+}
+
+TEST_F(EnglishTest, TheLayoutInspectorsRowsAndThePreviewAreEnglish) {
+    ASSERT_NO_FATAL_FAILURE(openExample());
+    showPage(1, 1);
+    const QAbstractItemModel* rows = child<QAbstractItemView>("TreeView2")->model();
+    QStringList captions;
+    const std::function<void(const QModelIndex&)> collect = [&](const QModelIndex& parent) {
+        for (int row = 0; row < rows->rowCount(parent); ++row) {
+            const QModelIndex caption = rows->index(row, 0, parent);
+            captions << caption.data().toString();
+            collect(caption);
+        }
+    };
+    collect({});
+    ASSERT_EQ(captions.size(), 18);
+    EXPECT_EQ(captions.first(), QStringLiteral("Menu item"));
+    EXPECT_TRUE(germanAmong(captions).isEmpty()) << germanAmong(captions).join(u'\n').toStdString();
+
+    if (!child<QWidget>("PreviewDock")->isVisible()) {
+        action("TBPreview")->trigger();
+    }
+    QTRY_VERIFY(child<QWidget>("PreviewDock")->isVisible());
+    EXPECT_EQ(child<QWidget>("PreviewDock")->windowTitle(), QStringLiteral("Preview"));
+    const QStringList german = germanAmong(shownTexts(*child<QWidget>("PreviewDock")));
+    EXPECT_TRUE(german.isEmpty()) << german.join(u'\n').toStdString();
 }
 
 TEST_F(EnglishTest, TheEnginesMessagesAreFormedInEnglish) {
