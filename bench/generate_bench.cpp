@@ -1,23 +1,12 @@
 // Generating a large menu (100 top items, each with 10 children, each with 10 children: 11,100
-// items and 1,100 sub-menu files) with the shipped multi-file set "Navigation", against writing the
-// same bytes into the same number of files with plain writes in the same iteration; and the peak
-// heap memory of one generation.
-#include "benchclock.h"
-#include "benchcores.h"
-#include "benchdocument.h"
-#include "benchfolder.h"
-#include "heapmeter.h"
-#include "hwhtml.h"
-#include "plainfiles.h"
+// items, the main file and 1,100 sub-menu files) with the shipped multi-file set "Navigation",
+// against writing the same files fresh on as many threads (see generationrun.h).
+#include "benchstats.h"
+#include "generationrun.h"
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
-#include <vector>
 
 namespace {
 
@@ -25,7 +14,6 @@ constexpr int topItems = 100;
 constexpr int secondLevel = 10;
 constexpr int thirdLevel = 10;
 constexpr int itemCount = topItems * (1 + secondLevel * (1 + thirdLevel)); // 11,100
-constexpr int subMenuFiles = topItems * (1 + secondLevel);                 // 1,100
 
 MenuItem& addItem(BenchDocument& d, MenuItem& parent, const std::string& caption, const std::string& link) {
     MenuItem& item = d.tree.AddChild(parent, caption);
@@ -59,50 +47,15 @@ std::unique_ptr<BenchDocument> makeSite(const std::filesystem::path& mainFile) {
 }
 
 void BM_GenerateLargeMenu(benchmark::State& state) {
-    const BenchFolder folder;
-    std::filesystem::create_directories(folder.path() / "generated");
-    std::filesystem::create_directories(folder.path() / "plain");
-    const auto site = makeSite(folder.path() / "generated" / "menu.htm");
-
-    // Peak heap of one generation, before anything is timed; its files are the baseline's bytes.
-    const long long heapPeak = PeakHeapOf([&] { site->document.Generate(); });
-    const std::vector<PlainCopy> files = PlainCopiesOf(folder.path() / "generated", folder.path() / "plain");
-    const double totalBytes = TotalBytes(files);
-    if (files.size() != subMenuFiles + 1) {
-        state.SkipWithError("the generation did not write every file");
-        return;
-    }
-    state.counters["peak_heap_MiB"] = static_cast<double>(heapPeak) / (1024.0 * 1024.0);
-
-    double plainSeconds = 0;
-    double generateSeconds = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        PlainWriteAll(files);
-        const double plain = secondsSince(start);
-
-        start = std::chrono::steady_clock::now();
-        site->document.Generate();
-        const double generate = secondsSince(start);
-
-        plainSeconds += plain;
-        generateSeconds += generate;
-        state.SetIterationTime(generate);
-    }
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    state.SetBytesProcessed(static_cast<std::int64_t>(totalBytes) * state.iterations());
-    state.counters["items"] = itemCount;
-    state.counters["files"] = static_cast<double>(files.size());
-    state.counters["output_MiB"] = totalBytes / (1024.0 * 1024.0);
-    state.counters["plain_ms"] = 1000.0 * plainSeconds / static_cast<double>(state.iterations());
-    state.counters["ratio_to_plain_writes"] = generateSeconds / plainSeconds;
-    state.counters["process_peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    state.counters["cores"] = usableCores();
+    const GenerationFolders folders;
+    const auto site = makeSite(folders.mainFile());
+    MeasureGeneration(state, *site, folders, itemCount);
 }
 
 } // namespace
 
-BENCHMARK(BM_GenerateLargeMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return BenchmarkMainWithPrograms(argc, argv, [] {
+        WithMinMedianMax(benchmark::RegisterBenchmark("BM_GenerateLargeMenu", BM_GenerateLargeMenu), 7);
+    });
+}

@@ -1,12 +1,15 @@
-// Loading and saving a V1.1 project of 100,000 menu items, each against reading or writing the
-// same number of bytes with plain file I/O in the same iteration, and the peak heap memory that a
-// load needs beyond the file's own size.
+// Loading and saving a V1.1 project of 100,000 menu items, each against reading the same file
+// through one reused buffer or writing the same bytes fresh (staged and renamed; and, beside it,
+// written fresh and flushed) in the same iteration, and the peak heap memory that a load needs
+// beyond the file's own size.
 #include "benchclock.h"
 #include "benchcores.h"
 #include "benchdocument.h"
 #include "benchfolder.h"
+#include "benchstats.h"
 #include "heapmeter.h"
 #include "hwhtml.h"
+#include "plainfiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,11 +17,11 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -66,23 +69,9 @@ std::unique_ptr<BenchDocument> makeSite() {
     return d;
 }
 
-std::string plainRead(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    in.seekg(0, std::ios::end);
-    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
-
-void plainWrite(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// What any save that must survive a crash does at least: write, flush to the disk, close.
+// What any save that must survive a crash does at least: write fresh, flush to the disk, close.
 void durableWrite(const std::filesystem::path& path, const std::string& bytes) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (descriptor < 0 ||
         ::write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
         ::fsync(descriptor) != 0) {
@@ -116,13 +105,13 @@ void BM_LoadProjectV11(benchmark::State& state) {
             (static_cast<double>(heapPeak) - fileSize) / static_cast<double>(itemCount);
     }
 
+    std::vector<char> buffer(128 * 1024);
     double plainSeconds = 0;
     double loadSeconds = 0;
     for (auto _ : state) {
         auto target = std::make_unique<BenchDocument>();
         auto start = std::chrono::steady_clock::now();
-        std::string bytes = plainRead(path);
-        benchmark::DoNotOptimize(bytes.data());
+        benchmark::DoNotOptimize(ReadThrough(path, buffer));
         const double plain = secondsSince(start);
 
         int format = 0;
@@ -151,20 +140,25 @@ void BM_SaveProjectV11(benchmark::State& state) {
     const auto path = folder.path() / "site.pvb";
     const auto plainPath = folder.path() / "plain.pvb";
     site->document.SaveProject(path, FormatBinaryV11);
-    const std::string bytes = plainRead(path);
+    const std::string bytes = ReadWholeFile(path);
 
     double plainSeconds = 0;
     double durableSeconds = 0;
     double saveSeconds = 0;
     for (auto _ : state) {
+        std::filesystem::remove(plainPath);
+        SettleDisk(folder.path());
         auto start = std::chrono::steady_clock::now();
-        plainWrite(plainPath, bytes);
+        WriteStagedAndRename(plainPath, bytes);
         const double plain = secondsSince(start);
 
+        std::filesystem::remove(plainPath);
+        SettleDisk(folder.path());
         start = std::chrono::steady_clock::now();
         durableWrite(plainPath, bytes);
         durableSeconds += secondsSince(start);
 
+        SettleDisk(folder.path());
         start = std::chrono::steady_clock::now();
         const bool saved = site->document.SaveProject(path, FormatBinaryV11);
         const double save = secondsSince(start);
@@ -187,7 +181,9 @@ void BM_SaveProjectV11(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_LoadProjectV11)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_SaveProjectV11)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return BenchmarkMain(argc, argv, [] {
+        WithMinMedianMax(benchmark::RegisterBenchmark("BM_LoadProjectV11", BM_LoadProjectV11), 15);
+        WithMinMedianMax(benchmark::RegisterBenchmark("BM_SaveProjectV11", BM_SaveProjectV11), 15);
+    });
+}

@@ -62,7 +62,15 @@ std::string unitOf(Material material) {
 }
 
 std::vector<std::string> makeLines(Material material, std::size_t lineLength) {
-    const std::string unit = unitOf(material);
+    std::string unit = unitOf(material);
+    if (material == Material::ItemLines) {
+        // The snippets' lines begin with markup; begun at the first placeholder, even the
+        // shortest line holds one for the steps to replace.
+        const std::size_t placeholder = unit.find("$Link");
+        if (placeholder != std::string::npos) {
+            std::rotate(unit.begin(), unit.begin() + static_cast<std::ptrdiff_t>(placeholder), unit.end());
+        }
+    }
     std::string line;
     while (line.size() < lineLength) {
         line += unit;

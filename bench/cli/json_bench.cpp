@@ -1,17 +1,22 @@
 // pavonet-cli's JSON form at a million items: "show" of a JSON document, "convert" from JSON to a
-// binary project and back, each run as the program itself. Each is measured against reading its
-// input and writing its output with plain file I/O in the same iteration, and reports the
-// program's peak resident memory against the size of the JSON document; and the peak heap of the
-// same load and write done in this process (the file read whole, then read as JSON; the project
-// loaded, then written as JSON into a staged file), also against the JSON's size.
+// binary project and back, each run as the program itself. "show" writes into a pipe that is read
+// to its end, and is measured against `cat` of the same JSON into the same kind of pipe; each
+// convert is measured against reading its input through one reused buffer and writing its output's
+// bytes fresh (staged and renamed) in the same repetition. Each reports the program's peak
+// resident memory against the size of the JSON document and the most threads it ran at once; and
+// the peak heap of the same load and write done in this process (the file read whole, then read
+// as JSON; the project loaded, then written as JSON into a staged file), also against the JSON's
+// size.
 #include "atomicfile.h"
 #include "benchclock.h"
 #include "benchcores.h"
 #include "benchdocument.h"
 #include "benchfolder.h"
+#include "benchstats.h"
 #include "heapmeter.h"
 #include "jsondocument.h"
 #include "plainfiles.h"
+#include "programrun.h"
 #include "textfile.h"
 
 #include <benchmark/benchmark.h>
@@ -34,33 +39,13 @@ namespace {
 constexpr int kTopItems = 1000;
 constexpr int kChildren = 999; // 1,000,000 items in all
 
-// Runs pavonet-cli with the arguments, its standard output into stdoutFile; gives the peak
-// resident memory of the run in bytes. Throws when it does not exit with 0. Started by fork and
-// exec rather than posix_spawn: a process started from a shared address space (vfork) takes that
-// space's peak into its own, while a forked copy starts from what this process holds now.
-double runProgram(const std::vector<std::string>& arguments, const fs::path& stdoutFile) {
-    const std::string program = std::string(PAVONET_BIN_DIR) + "/pavonet-cli";
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int out = ::open(stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (out < 0 || ::dup2(out, 1) < 0) {
-            ::_exit(127);
-        }
-        ::execv(program.c_str(), argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
+// Runs pavonet-cli with the arguments, its standard output to output (a file or kOutputToPipe).
+ProgramRun runCli(const std::vector<std::string>& arguments, const std::string& output) {
+    ProgramRun run = RunProgram(PavonetCli(), arguments, output);
+    if (!run.succeeded) {
         throw std::runtime_error("pavonet-cli failed: " + arguments.front());
     }
-    return static_cast<double>(usage.ru_maxrss) * 1024.0; // kilobytes on Linux
+    return run;
 }
 
 void makeBinaryProject(const fs::path& binary) {
@@ -84,8 +69,7 @@ void makeBinaryProject(const fs::path& binary) {
 }
 
 // The million-item project as a binary project and as JSON, made once for all benchmarks. The
-// project is built in a child process: a program started from this one counts the memory this
-// one holds at the moment it starts in its own peak, so this one stays small.
+// project is built in a child process, so that this process stays small for the heap figures.
 struct Projects {
     Projects() {
         const pid_t child = ::fork();
@@ -102,7 +86,7 @@ struct Projects {
             WEXITSTATUS(status) != 0) {
             throw std::runtime_error("cannot make the project");
         }
-        runProgram({"convert", binary.string(), json.string()}, folder.path() / "stdout.txt");
+        runCli({"convert", binary.string(), json.string()}, "/dev/null");
     }
     BenchFolder folder;
     fs::path binary = folder.path() / "menu.pvb";
@@ -164,55 +148,62 @@ long long peakHeapOf(const Run& run, const Projects& p, const fs::path& output) 
     });
 }
 
-void BM_JsonCommand(benchmark::State& state) {
-    const Run& run = runs[state.range(0)];
-    state.SetLabel(run.name);
+void BM_JsonCommand(benchmark::State& state, const Run& run) {
     const Projects& p = projects();
     const fs::path input = run.jsonIn ? p.json : p.binary;
     const fs::path output =
         p.folder.path() / (std::string("out_") + run.name + (run.jsonIn && !run.toStdout ? ".pvb" : ".json"));
-    const fs::path stdoutFile = p.folder.path() / (std::string("stdout_") + run.name + ".txt");
-    const fs::path written = run.toStdout ? stdoutFile : output;
-    double peak = runProgram(run.arguments(p, output), stdoutFile);
-    const fs::path plainOutput = p.folder.path() / "plain_output";
+    const std::vector<std::string> arguments = run.arguments(p, output);
+    const std::string programOutput = run.toStdout ? kOutputToPipe : "/dev/null";
+    runCli(arguments, programOutput);
+    // The floor's bytes, read once: the output the program wrote.
+    const std::string outputBytes = run.toStdout ? std::string() : ReadWholeFile(output);
+    const fs::path floorOutput = p.folder.path() / "floor_output";
+    std::vector<char> buffer(128 * 1024); // as cat's
 
-    double plainSeconds = 0;
-    double programSeconds = 0;
     for (auto _ : state) {
-        {
-            // Both buffers are gone before the program starts (see Projects).
-            const std::string outputBytes = ReadWholeFile(written);
+        double floorSeconds = 0;
+        if (run.toStdout) {
+            const ProgramRun cat = RunProgram("/bin/cat", {input.string()}, kOutputToPipe);
+            if (!cat.succeeded) {
+                state.SkipWithError("cat failed");
+                return;
+            }
+            floorSeconds = cat.seconds;
+        } else {
+            fs::remove(floorOutput);
+            fs::remove(output);
+            SettleDisk(p.folder.path());
             const auto start = std::chrono::steady_clock::now();
-            const std::string bytes = ReadWholeFile(input);
-            PlainWrite(plainOutput, outputBytes);
-            benchmark::DoNotOptimize(bytes.data());
-            plainSeconds += secondsSince(start);
+            benchmark::DoNotOptimize(ReadThrough(input, buffer));
+            WriteStagedAndRename(floorOutput, outputBytes);
+            floorSeconds = secondsSince(start);
         }
-
-        const auto start = std::chrono::steady_clock::now();
-        peak = std::max(peak, runProgram(run.arguments(p, output), stdoutFile));
-        const double program = secondsSince(start);
-        programSeconds += program;
-        state.SetIterationTime(program);
+        SettleDisk(p.folder.path());
+        const ProgramRun program = runCli(arguments, programOutput);
+        state.SetIterationTime(program.seconds);
+        state.counters["floor_ms"] = 1000.0 * floorSeconds;
+        state.counters["ratio_to_floor"] = program.seconds / floorSeconds;
+        state.counters["peak_threads"] = program.peakThreads;
+        state.counters["rss_MiB"] = program.peakRssBytes / (1024.0 * 1024.0);
+        state.counters["rss_to_json_size"] =
+            program.peakRssBytes / static_cast<double>(fs::file_size(p.json));
     }
-    const auto iterations = static_cast<double>(state.iterations());
     const auto jsonSize = static_cast<double>(fs::file_size(p.json));
     state.counters["peak_heap_to_json_size"] = static_cast<double>(peakHeapOf(run, p, output)) / jsonSize;
     state.counters["json_MiB"] = jsonSize / (1024.0 * 1024.0);
-    state.counters["program_ms"] = 1000.0 * programSeconds / iterations;
-    state.counters["plain_ms"] = 1000.0 * plainSeconds / iterations;
-    state.counters["ratio_to_plain_io"] = programSeconds / plainSeconds;
-    state.counters["peak_rss_MiB"] = peak / (1024.0 * 1024.0);
-    state.counters["peak_rss_to_json_size"] = peak / jsonSize;
     state.counters["cores"] = usableCores();
+    state.counters["load"] = LoadAverage();
 }
 
 } // namespace
 
-BENCHMARK(BM_JsonCommand)
-    ->DenseRange(0, static_cast<int>(std::size(runs)) - 1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return BenchmarkMainWithPrograms(argc, argv, [] {
+        for (const Run& run : runs) {
+            WithMinMedianMax(benchmark::RegisterBenchmark((std::string("BM_JsonCommand/") + run.name).c_str(),
+                                                          BM_JsonCommand, run),
+                             5);
+        }
+    });
+}

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path HelpFolder = fs::path(PAVONET_SOURCE_DIR) / "tests" / "cli" / "help";
-const fs::path TestTemplates = fs::path(PAVONET_TEST_DATA_DIR) / "cli" / "templates";
+const fs::path TestTemplates = fs::path(PAVONET_TEST_DATA_DIR) / "templates";
 
 // A locale setting of the user: LANG's value, or none at all.
 struct Locale {

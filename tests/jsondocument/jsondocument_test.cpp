@@ -103,6 +103,31 @@ TEST(JsonDocument, TheWriterWritesWhatTheJsonLibraryDumpsAndTheReaderReadsItBack
     }
 }
 
+// The writer copies runs of plain ASCII eight bytes at a time: every byte that JSON escapes or
+// that Windows-1252 to UTF-8 changes, and their plain neighbours, at every place of the first
+// three words of a text, and in a text longer than the writer's chunk.
+TEST(JsonDocument, TheWriterFindsEveryByteToChangeWhereverItStandsInARunOfPlainText) {
+    const std::string bytes[] = {"\x01", "\x1F", " ",    "!",    "\"",   "#",    "[",
+                                 "\\",   "]",    "\x7F", "\x80", "\x85", "\xFC", "\xFF"};
+    for (const std::string& byte : bytes) {
+        for (std::size_t length = 1; length <= 24; ++length) {
+            SCOPED_TRACE(testing::Message()
+                         << "byte " << static_cast<int>(static_cast<unsigned char>(byte[0])) << ", length "
+                         << length);
+            EngineDocument engine;
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string text(length, 'a');
+                text.replace(at, 1, byte);
+                engine.add(engine.tree.Root(), text, text + "x", "", "");
+            }
+            ASSERT_EQ(jsonDocumentText(engine.document, 1), dumpOfModel(engine.document, 1));
+        }
+    }
+    EngineDocument large;
+    large.add(large.tree.Root(), std::string(3 << 20, 'a') + "\xFC\"", "a", "", "");
+    EXPECT_EQ(jsonDocumentText(large.document, 1), dumpOfModel(large.document, 1));
+}
+
 // The menu of a document as one line: captions, children in brackets.
 std::string outline(const MenuItem& parent) {
     std::string text;
