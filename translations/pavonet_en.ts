@@ -657,7 +657,7 @@ Use a different file name.</translation>
     </message>
     <message>
         <source>Vors&amp;chau</source>
-        <translation>Pre&amp;view</translation>
+        <translation>&amp;Preview</translation>
     </message>
     <message>
         <source>Vorschau zeigen oder verbergen (F8)</source>
