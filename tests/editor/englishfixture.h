@@ -1,5 +1,6 @@
-// The main window's fixture with the program's English texts installed (German again after the
-// test), and the check that a set of texts a user reads holds no German.
+// Tests in English: a fixture wrapper that installs the program's English texts (German again
+// after the test), the check that the texts a user reads hold no German, and an answer for a
+// modal dialog.
 #pragma once
 
 #include "mainformfixture.h"
@@ -14,6 +15,9 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTimer>
+
+#include <functional>
 
 // Words that occur in the program's German texts and in no English one, and the letters only
 // German writes.
@@ -86,14 +90,31 @@ inline QStringList shownTexts(QWidget& top) {
     return texts;
 }
 
-class EnglishMainFormTest : public MainFormTest {
+// A fixture Base whose tests run with the English texts installed, and German again after them.
+template <typename Base>
+class InEnglish : public Base {
 protected:
     void SetUp() override {
-        MainFormTest::SetUp();
+        Base::SetUp();
         useLanguage(Language::English);
     }
     void TearDown() override {
-        MainFormTest::TearDown();
+        Base::TearDown();
         useLanguage(Language::German);
     }
 };
+
+// Answers the next modal dialog from the event loop once it is shown; gives up after a few
+// seconds, so that a dialog that never opens fails its test instead of outliving it.
+inline void whenModalShows(std::function<void(QWidget*)> answer, int attemptsLeft = 1000) {
+    QTimer::singleShot(attemptsLeft == 1000 ? 0 : 5, [answer = std::move(answer), attemptsLeft] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            if (attemptsLeft > 0) {
+                whenModalShows(answer, attemptsLeft - 1);
+            }
+            return;
+        }
+        answer(modal);
+    });
+}

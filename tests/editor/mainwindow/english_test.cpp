@@ -1,49 +1,16 @@
-// Under English every page, the find bar, the variable dialog, the program's questions and Qt's
-// own buttons show no German text; the texts a test reads in German elsewhere are English here.
+// Under English every page, the layout inspector's rows, the preview, the find bar, the variable
+// dialog, the program's questions and the engine's messages show no German text.
 #include "englishfixture.h"
-#include "qtuserdialogs.h"
 
 #include <QAbstractItemView>
-#include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
 namespace {
 
-// Answers the next modal dialog from the event loop once it is shown; gives up after a few
-// seconds, so that a dialog that never opens fails the test instead of outliving it.
-void whenModalShows(std::function<void(QWidget*)> answer, int attemptsLeft = 1000) {
-    QTimer::singleShot(attemptsLeft == 1000 ? 0 : 5, [answer = std::move(answer), attemptsLeft] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            if (attemptsLeft > 0) {
-                whenModalShows(answer, attemptsLeft - 1);
-            }
-            return;
-        }
-        answer(modal);
-    });
-}
-
-class EnglishTest : public EnglishMainFormTest {
-protected:
-    void openExample() {
-        ASSERT_NO_FATAL_FAILURE(useShippedSets());
-        Tmainform& form = openWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.openProject(qtPath(exampleProject()));
-        ASSERT_TRUE(dialogs.calls.empty());
-    }
-
-    void showPage(int outer, int settings) {
-        child<QTabWidget>("PageControl1")->setCurrentIndex(outer);
-        child<QTabWidget>("PageControl2")->setCurrentIndex(settings);
-        QApplication::processEvents();
-    }
-};
+using EnglishTest = InEnglish<MainFormTest>;
 
 TEST_F(EnglishTest, EveryPageShowsItsCommandsTabsAndFieldsInEnglish) {
     ASSERT_NO_FATAL_FAILURE(openExample());
@@ -148,29 +115,13 @@ TEST_F(EnglishTest, TheVariableDialogIsEnglish) {
     EXPECT_TRUE(german->isEmpty()) << german->join(u'\n').toStdString();
 }
 
-TEST_F(EnglishTest, TheProgramsQuestionsAndQtsButtonsAreEnglish) {
+TEST_F(EnglishTest, TheProgramsQuestionsAreEnglish) {
     Tmainform& form = openWindow();
     addItems(1);
     dialogs.answers = {UserDialogs::Answer::No};
     form.BtnNewClick();
     EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::YesNoCancel),
               QStringList{QStringLiteral("Do you want to save the changes?")});
-
-    QtUserDialogs real;
-    QStringList buttons;
-    whenModalShows([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        for (QAbstractButton* button : box->buttons()) {
-            buttons << button->text();
-        }
-        box->button(QMessageBox::No)->click();
-    });
-    EXPECT_EQ(real.askYesNoCancel(nullptr, QStringLiteral("Do you want to save the changes?")),
-              UserDialogs::Answer::No);
-    buttons.sort();
-    EXPECT_EQ(buttons,
-              (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes"), QStringLiteral("Cancel")}));
 }
 
 } // namespace

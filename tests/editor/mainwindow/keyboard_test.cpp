@@ -2,10 +2,10 @@
 // toolbar and the page buttons, the context menus from Shift+F10 and the Menu key, the names of
 // every button, the levels of the menu tree's items, and a status message that never ends cut.
 #include "elidingstatusbar.h"
+#include "englishfixture.h"
 #include "mainformfixture.h"
 #include "menutreemodel.h"
 #include "moveonlytreeview.h"
-#include "programlanguage.h"
 #include "qtryexpect.h"
 
 #include <QAbstractButton>
@@ -129,17 +129,7 @@ TEST_F(KeyboardTest, ShiftF10AndTheMenuKeyOpenTheContextMenuOfTheCurrentEntry) {
     QTest::keyClick(variablesPopup, Qt::Key_Escape);
 }
 
-class EnglishKeyboardTest : public KeyboardTest {
-protected:
-    void SetUp() override {
-        KeyboardTest::SetUp();
-        useLanguage(Language::English);
-    }
-    void TearDown() override {
-        KeyboardTest::TearDown();
-        useLanguage(Language::German);
-    }
-};
+using EnglishKeyboardTest = InEnglish<KeyboardTest>;
 
 TEST_F(EnglishKeyboardTest, ToolbarAndPageButtonsHaveMnemonicsOfTheirOwn) {
     expectMnemonicsOfTheirOwn(openActiveWindow());

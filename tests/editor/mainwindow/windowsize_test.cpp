@@ -1,10 +1,10 @@
 // The main window at its minimum size and at 1600 x 1000 with the example project, in German and
 // in English: on every page every text is whole and every control lies inside the window, the
 // tree and the lists take the room, and the pictures are kept for the documentation.
+#include "englishfixture.h"
 #include "mainformfixture.h"
 #include "moveonlytreeview.h"
 #include "oictreeview.h"
-#include "programlanguage.h"
 
 #include <QDir>
 #include <QStatusBar>
@@ -31,19 +31,7 @@ const Page pages[] = {
 
 class WindowSizeTest : public MainFormTest {
 protected:
-    void openExample() {
-        ASSERT_NO_FATAL_FAILURE(useShippedSets());
-        Tmainform& form = openWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.openProject(qtPath(exampleProject()));
-        ASSERT_TRUE(dialogs.calls.empty());
-    }
-
-    void showPage(const Page& page) {
-        child<QTabWidget>("PageControl1")->setCurrentIndex(page.outer);
-        child<QTabWidget>("PageControl2")->setCurrentIndex(page.settings);
-        QApplication::processEvents();
-    }
+    void showPage(const Page& page) { MainFormTest::showPage(page.outer, page.settings); }
 
     // Every visible text is whole, and every visible control lies inside the window.
     void expectNothingCutOff() {
@@ -123,17 +111,7 @@ TEST_F(WindowSizeTest, AtTheMinimumAndAt1600x1000NothingIsCutOffAndTheListsTakeT
 }
 
 // The English texts are longer or shorter: the minimum size is found for them, and holds.
-class EnglishWindowSizeTest : public WindowSizeTest {
-protected:
-    void SetUp() override {
-        WindowSizeTest::SetUp();
-        useLanguage(Language::English);
-    }
-    void TearDown() override {
-        WindowSizeTest::TearDown();
-        useLanguage(Language::German);
-    }
-};
+using EnglishWindowSizeTest = InEnglish<WindowSizeTest>;
 
 TEST_F(EnglishWindowSizeTest, AtTheMinimumAndAt1600x1000NothingIsCutOffAndTheListsTakeTheRoom) {
     checkBothSizes(QStringLiteral("mainwindow-en"));
