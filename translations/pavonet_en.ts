@@ -404,6 +404,10 @@ If you have entered where the finished menu is saved, the program calculates the
         <source>Duplizieren von %1</source>
         <translation>Duplicate %1</translation>
     </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
 </context>
 <context>
     <name>MenuTreeModel</name>
@@ -784,7 +788,7 @@ Use a different file name.</translation>
     </message>
     <message>
         <source>Farben</source>
-        <translation>Colours</translation>
+        <translation>Colors</translation>
     </message>
     <message>
         <source>Text</source>
@@ -840,11 +844,11 @@ Use a different file name.</translation>
     </message>
     <message>
         <source>Farbe als sechs Hexadezimalziffern (RRGGBB), leer für keine Farbe</source>
-        <translation>Colour as six hexadecimal digits (RRGGBB), empty for no colour</translation>
+        <translation>Color as six hexadecimal digits (RRGGBB), empty for no color</translation>
     </message>
     <message>
         <source>Farbe auswählen</source>
-        <translation>Choose colour</translation>
+        <translation>Choose color</translation>
     </message>
     <message>
         <source>Schriftname</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Die Übertragung wurde abgebrochen</source>
-        <translation>The transfer was cancelled</translation>
+        <translation>The transfer was canceled</translation>
     </message>
     <message>
         <source>HTTP-Status %1</source>

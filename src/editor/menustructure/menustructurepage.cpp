@@ -246,7 +246,7 @@ void MenuStructurePage::buildItemSide(QWidget* side) {
     m_linktarget->setToolTip(
         tr("Geben Sie hier ggf. den Namen des Frames an, in dem die Seite angezeigt werden soll."));
     Cp1252Validator::guard(m_linktarget, m_context.statusBar);
-    m_urlLabel = new QLabel(QStringLiteral("URL:"));
+    m_urlLabel = new QLabel(tr("URL:"));
     m_urlLabel->setBuddy(m_menulink);
     m_targetLabel = new QLabel(tr("Targetframe"));
     m_targetLabel->setBuddy(m_linktarget);
