@@ -1,5 +1,6 @@
 // Under English every page, the layout inspector's rows, the preview, the find bar, the variable
-// dialog, the program's questions and the engine's messages show no German text.
+// dialog, the file dialogs' titles and types, the menu check, the program's questions and the
+// engine's messages show no German text.
 #include "englishfixture.h"
 
 #include <QAbstractItemView>
@@ -69,6 +70,29 @@ TEST_F(EnglishTest, TheEnginesMessagesAreFormedInEnglish) {
     form.openProject(qtPath(broken));
     const QStringList messages = dialogs.texts(ScriptedDialogs::Kind::Message);
     EXPECT_EQ(messages, QStringList{QStringLiteral("broken.pvb: This file is not a Pavonet project.")});
+}
+
+TEST_F(EnglishTest, TheFileDialogsAndTheMenuCheckAreEnglish) {
+    ASSERT_NO_FATAL_FAILURE(openExample());
+    dialogs.saveChoices.push_back(std::nullopt); // cancelled
+    action("BtnSaveAs")->trigger();
+    dialogs.openChoices.push_back(QString()); // cancelled
+    action("TBSubmenuItem1")->trigger();
+    action("TBMenuCheck")->trigger();
+    QStringList shown;
+    for (const ScriptedDialogs::Call& call : dialogs.calls) {
+        shown << call.text << call.filter;
+    }
+    ASSERT_EQ(dialogs.count(ScriptedDialogs::Kind::SaveFile), 1);
+    ASSERT_EQ(dialogs.count(ScriptedDialogs::Kind::OpenFile), 1);
+    ASSERT_EQ(dialogs.count(ScriptedDialogs::Kind::Message), 1);
+    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::SaveFile), QStringList{QStringLiteral("Save As")});
+    EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Message)
+                    .constFirst()
+                    .startsWith(QLatin1String("The menu check")))
+        << dialogs.texts(ScriptedDialogs::Kind::Message).constFirst().toStdString();
+    const QStringList german = germanAmong(shown);
+    EXPECT_TRUE(german.isEmpty()) << german.join(u'\n').toStdString();
 }
 
 TEST_F(EnglishTest, ANewItemIsCalledMenuItem) {
