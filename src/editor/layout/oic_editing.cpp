@@ -204,8 +204,8 @@ void tOIC::ChooseImage() {
     const std::string output = m_document.GetSetting(ThwHTML::kSettingFilename);
     const std::string folder = folderPart(output);
     const QString initialFolder = folder.empty() ? QString() : qStringFromPath(NativePathFromCp1252(folder));
-    const QString chosen =
-        m_dialogs.chooseOpenFile(m_rowView.window(), QCoreApplication::translate("tOIC", "Öffnen"), initialFolder, imageFilter());
+    const QString chosen = m_dialogs.chooseOpenFile(
+        m_rowView.window(), QCoreApplication::translate("tOIC", "Öffnen"), initialFolder, imageFilter());
     if (chosen.isEmpty()) {
         return;
     }

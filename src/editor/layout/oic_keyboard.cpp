@@ -148,8 +148,8 @@ void tOIC::nameEditorFor(const OicRow& row) {
     m_valueEdit.setAccessibleName(row.caption());
     switch (row.Kind) {
     case OicRow::Colour:
-        m_valueEdit.setAccessibleDescription(
-            QCoreApplication::translate("tOIC", "Farbe als sechs Hexadezimalziffern (RRGGBB), leer für keine Farbe"));
+        m_valueEdit.setAccessibleDescription(QCoreApplication::translate(
+            "tOIC", "Farbe als sechs Hexadezimalziffern (RRGGBB), leer für keine Farbe"));
         m_editButton.setAccessibleName(QCoreApplication::translate("tOIC", "Farbe auswählen"));
         break;
     case OicRow::Font:
