@@ -11,6 +11,7 @@
 #include "benchdocument.h"
 #include "ccolor.h"
 #include "hwhtml.h"
+#include "preparedsnippet.h"
 #include "snippetcache.h"
 #include "substitution.h"
 
@@ -20,8 +21,10 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -248,8 +251,67 @@ void BM_RestartFromTheBeginningReference(benchmark::State& state) {
             [&](std::vector<std::string>& lines) { restartFromTheBeginning(lines, steps); });
 }
 
+// The item snippets of "Navigation" substituted for one item after another, as generation does:
+// through the snippets prepared once (PreparedSnippet, the path generation takes) against step by
+// step (a copy of the snippet's lines and ApplySubstitutions), both in the same iteration and
+// checked to give the same lines. Generation keeps the prepared path only while it pays here.
+void BM_PreparedItemSnippet(benchmark::State& state) {
+    const std::vector<std::string> names{"sub_MenuPoint.txt", "nav_MenuPoint.txt", "sub_MPParent.txt",
+                                         "nav_MPParent.txt",  "sub_MPOpen.txt",    "nav_MPOpen.txt"};
+    const SnippetCache snippets(templatesFolder() / "Navigation", names);
+    const std::vector<Substitution> steps = itemSteps();
+    std::vector<std::string_view> searches;
+    std::vector<std::string_view> values;
+    for (const Substitution& step : steps) {
+        searches.push_back(step.Search);
+        values.push_back(step.Replacement);
+    }
+    std::vector<std::unique_ptr<PreparedSnippet>> prepared;
+    for (const std::string& name : names) {
+        prepared.push_back(std::make_unique<PreparedSnippet>(snippets.Lines(name), searches));
+        std::vector<std::string> stepwise = snippets.Lines(name);
+        ApplySubstitutions(stepwise, steps);
+        if (prepared.back()->Substitute(values) != stepwise) {
+            state.SkipWithError("the prepared snippet differs from the substitution step by step");
+            return;
+        }
+    }
+    const auto items = static_cast<std::size_t>(state.range(0));
+    double preparedSeconds = 0;
+    double stepwiseSeconds = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        for (std::size_t item = 0; item < items; ++item) {
+            const PreparedSnippet& snippet = *prepared[item % prepared.size()];
+            std::vector<std::string> lines = snippet.Substitute(values);
+            benchmark::DoNotOptimize(lines.data());
+        }
+        benchmark::ClobberMemory();
+        const double preparedTime = secondsSince(start);
+
+        start = std::chrono::steady_clock::now();
+        for (std::size_t item = 0; item < items; ++item) {
+            std::vector<std::string> lines = snippets.Lines(names[item % names.size()]);
+            ApplySubstitutions(lines, steps);
+            benchmark::DoNotOptimize(lines.data());
+        }
+        benchmark::ClobberMemory();
+        const double stepwiseTime = secondsSince(start);
+
+        preparedSeconds += preparedTime;
+        stepwiseSeconds += stepwiseTime;
+        state.SetIterationTime(preparedTime);
+    }
+    const double substituted = static_cast<double>(state.iterations()) * static_cast<double>(items);
+    state.counters["ratio_to_step_by_step"] = preparedSeconds / stepwiseSeconds;
+    state.counters["ns_per_item"] = preparedSeconds * 1e9 / substituted;
+    state.counters["step_by_step_ns_per_item"] = stepwiseSeconds * 1e9 / substituted;
+    state.counters["cores"] = usableCores();
+}
+
 } // namespace
 
+BENCHMARK(BM_PreparedItemSnippet)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemSubstitution)
     ->RangeMultiplier(4)
     ->Range(64, 256 << 10)

@@ -92,13 +92,13 @@ int runGenerate(const fs::path& project, const std::optional<fs::path>& template
             }
             document.SetSetting(ThwHTML::kSettingFilename, *name);
         }
-        const int messagesBefore = workspace.host.messageCount();
-        document.Generate();
+        // The files written before a failure are listed too: they are in place.
+        const bool generated = document.Generate();
         for (const fs::path& file : workspace.host.writtenFiles()) {
             std::cout << fullPath(file).string() << '\n';
         }
-        if (workspace.host.messageCount() != messagesBefore) {
-            throw WorkFailure();
+        if (!generated) {
+            throw WorkFailure(); // the host has printed why
         }
         // The menu is written as it is; what will go wrong with it when it is published is told
         // beside it, and is no failure of the generation.

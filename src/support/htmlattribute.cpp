@@ -38,16 +38,8 @@ bool beginsCharacterReference(std::string_view text, std::size_t position) {
     return digits > 0 && at < text.size() && text[at] == ';';
 }
 
-void appendPercentEncoded(std::string& out, unsigned char byte) {
-    static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    out += '%';
-    out += kHexDigits[byte >> 4];
-    out += kHexDigits[byte & 0x0F];
-}
-
-// The bytes below 0x80 that a URL may hold as they are (besides the letters and digits); "&",
-// "%", "#", "[", "]" and "\" have rules of their own.
-// The bytes that a link keeps as they are: letters, digits and the marks that may stand in a URL.
+// The bytes that a link keeps as they are: letters, digits and the marks that may stand in a URL;
+// "&", "%", "#", "[", "]" and "\" have rules of their own.
 constexpr std::array<bool, 256> kPlainUrlBytes = [] {
     std::array<bool, 256> table{};
     for (std::size_t byte = 0; byte < table.size(); ++byte) {
@@ -119,9 +111,13 @@ std::string EscapeForAttribute(std::string_view text) {
     return out;
 }
 
-std::string EncodeLinkForAttribute(std::string_view link, bool encodeHighBytes) {
-    const std::string trimmed = TrimBlanks(link);
-    const std::string_view text = trimmed;
+namespace {
+
+// The link rule, with "&" written as a character reference or as it is.
+std::string mendLink(std::string_view link, bool encodeHighBytes, bool ampersandReference,
+                     const LinkChangeListener& changed) {
+    const std::string_view text = TrimLinkBlanks(link);
+    const auto offset = static_cast<std::size_t>(text.data() - link.data());
     const std::size_t scheme = schemeLength(text);
     const bool backslashIsSlash = readsBackslashAsSlash(text.substr(0, scheme));
     // The host, after "//": where "[" and "]" enclose an IPv6 address.
@@ -141,6 +137,11 @@ std::string EncodeLinkForAttribute(std::string_view link, bool encodeHighBytes) 
     const auto staysAsItIs = [encodeHighBytes](char c) {
         return (static_cast<unsigned char>(c) >= 0x80 && !encodeHighBytes) || isPlainUrlByte(c);
     };
+    const auto change = [&](std::size_t at, LinkChange how) {
+        if (changed) {
+            changed(offset + at, how);
+        }
+    };
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
         const auto byte = static_cast<unsigned char>(c);
@@ -155,15 +156,9 @@ std::string EncodeLinkForAttribute(std::string_view link, bool encodeHighBytes) 
             inPath = inPath && run.find('?') == std::string_view::npos;
             at = end - 1;
         } else if (c == '&') {
-            out += "&amp;";
-        } else if (c == '%') {
-            const bool encodedByte =
-                at + 2 < text.size() && HexDigitValue(text[at + 1]) >= 0 && HexDigitValue(text[at + 2]) >= 0;
-            if (encodedByte) {
-                out += c;
-            } else {
-                appendPercentEncoded(out, byte);
-            }
+            out += ampersandReference ? "&amp;" : "&";
+        } else if (c == '%' && BeginsPercentEncodedByte(text, at)) {
+            out += c;
         } else if (c == '#' && !inFragment) {
             out += c;
             inFragment = true;
@@ -172,9 +167,49 @@ std::string EncodeLinkForAttribute(std::string_view link, bool encodeHighBytes) 
             out += c;
         } else if (c == '\\' && backslashIsSlash && inPath) {
             out += '/';
+            change(at, LinkChange::Slash);
         } else {
-            appendPercentEncoded(out, byte);
+            AppendPercentEncoded(out, byte);
+            change(at, LinkChange::PercentEncoded);
         }
     }
     return out;
+}
+
+} // namespace
+
+void AppendHexByte(std::string& out, unsigned char byte) {
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    out += kHexDigits[byte >> 4];
+    out += kHexDigits[byte & 0x0F];
+}
+
+void AppendPercentEncoded(std::string& out, unsigned char byte) {
+    out += '%';
+    AppendHexByte(out, byte);
+}
+
+bool BeginsPercentEncodedByte(std::string_view text, std::size_t at) {
+    return at + 2 < text.size() && text[at] == '%' && HexDigitValue(text[at + 1]) >= 0 &&
+           HexDigitValue(text[at + 2]) >= 0;
+}
+
+std::string_view TrimLinkBlanks(std::string_view link) {
+    std::size_t first = 0;
+    std::size_t end = link.size();
+    while (first < end && static_cast<unsigned char>(link[first]) <= ' ') {
+        ++first;
+    }
+    while (end > first && static_cast<unsigned char>(link[end - 1]) <= ' ') {
+        --end;
+    }
+    return link.substr(first, end - first);
+}
+
+std::string MendLink(std::string_view link, bool encodeHighBytes, const LinkChangeListener& changed) {
+    return mendLink(link, encodeHighBytes, false, changed);
+}
+
+std::string EncodeLinkForAttribute(std::string_view link, bool encodeHighBytes) {
+    return mendLink(link, encodeHighBytes, true, {});
 }

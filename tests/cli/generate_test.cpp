@@ -167,6 +167,57 @@ TEST(CliGenerate, WritesTheExampleSite) {
     }
 }
 
+// A generation that stops fails with exit code 1 and its reason on stderr; the files written
+// before it stopped are in place and listed, the findings of the menu check are not printed.
+struct GenerateFailure {
+    const char* name;
+    std::string from; // replaced in the worked project by to
+    std::string to;
+    bool subMenuFileBlocked; // a folder stands where the sub-menu file goes
+    std::string message;
+    bool mainFileWritten;
+};
+
+std::ostream& operator<<(std::ostream& out, const GenerateFailure& row) {
+    return out << row.name;
+}
+
+class CliGenerateFailure : public testing::TestWithParam<GenerateFailure> {};
+
+TEST_P(CliGenerateFailure, ExitsWithTheReasonAndListsWhatWasWritten) {
+    const GenerateFailure& row = GetParam();
+    TempDir folder;
+    std::string project = WorkedProject;
+    if (!row.from.empty()) {
+        project.replace(project.find(row.from), row.from.size(), row.to);
+    }
+    const fs::path path = folder.write("worked.json", project);
+    fs::create_directories(folder / "site");
+    if (row.subMenuFileBlocked) {
+        fs::create_directories(folder / "site" / "menu_child2.htm" / "inside");
+    }
+    const fs::path main = folder / "site" / "menu.htm";
+    const CliResult generated =
+        RunCli({"generate", path.string(), "--templates", TestTemplates.string(), "--output", main.string()});
+    EXPECT_EQ(generated.exitCode, 1);
+    const std::vector<std::string> err = PrintedLines(generated.err);
+    ASSERT_EQ(err.size(), 1u) << generated.err;
+    EXPECT_NE(err.front().find(row.message), std::string::npos) << err.front();
+    EXPECT_EQ(PrintedLines(generated.out),
+              row.mainFileWritten ? std::vector<std::string>{main.string()} : std::vector<std::string>{});
+    EXPECT_EQ(fs::exists(main), row.mainFileWritten);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliGenerateFailure,
+    testing::Values(GenerateFailure{"no such set", "\"worked\"", "\"fehlt\"", false,
+                                    "Die Menüvorlage ist nicht vorhanden.", false},
+                    GenerateFailure{"sub-menu extension leaving the folder", "\"Template\"",
+                                    "\"fileext\": \"../x\", \"Template\"", false,
+                                    "Die Einstellung \"fileext\" (\"../x\") darf weder", false},
+                    GenerateFailure{"sub-menu file that cannot be written", "", "", true,
+                                    "menu_child2.htm konnte nicht geschrieben werden", true}));
+
 TEST(CliTemplates, ListsTheSetsInTheOrderTheEditorOffersThem) {
     struct Case {
         const char* name;

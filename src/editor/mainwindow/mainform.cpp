@@ -392,9 +392,9 @@ void Tmainform::TBItem5Click() {
         return;
     }
     m_host->beginReport();
-    m_document->Generate();
+    const bool generated = m_document->Generate();
     showGenerationReport();
-    if (m_host->reportedMessages().isEmpty()) {
+    if (generated) {
         m_menuCheck->showAfterGeneration();
     }
 }

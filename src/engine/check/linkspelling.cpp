@@ -1,114 +1,91 @@
-// What in a link the published menu cannot carry as it is, and the link as it should be.
+// What in a link the published menu cannot carry as it is, and the link as it should be: judged
+// by the rule generation writes links by (MendLink).
 #include "linkspelling.h"
 
 #include "cp1252.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// A browser drops these around a link: the C0 control characters and the blank.
-bool isBlankOrControl(unsigned char byte) {
-    return byte <= 0x20;
-}
-
-bool isControl(unsigned char byte) {
-    return byte < 0x20 || byte == 0x7F;
-}
-
-// Removed inside a link by a browser, not escaped.
-bool isLineOrTab(unsigned char byte) {
-    return byte == '\t' || byte == '\n' || byte == '\r';
-}
-
-bool isHexDigit(char character) {
-    return (character >= '0' && character <= '9') || (character >= 'A' && character <= 'F') ||
-           (character >= 'a' && character <= 'f');
-}
-
-void appendEscape(std::string& text, unsigned char byte) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    text += '%';
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 0x0F];
-}
-
-void note(std::vector<LinkFault>& faults, LinkFault fault) {
-    if (std::find(faults.begin(), faults.end(), fault) == faults.end()) {
-        faults.push_back(fault);
+LinkFault faultOf(char character, LinkChange change) {
+    if (change == LinkChange::Slash) {
+        return LinkFault::Backslash;
     }
-}
-
-// The fault of one byte inside the link, if any, with what replaces it in the corrected link.
-void examineInner(std::string_view link, std::size_t at, bool inQuery, PublishedEncoding encoding,
-                  LinkSpelling& spelling) {
-    const char character = link[at];
     const auto byte = static_cast<unsigned char>(character);
-    if (character == '"') {
-        note(spelling.faults, LinkFault::Quote);
-        appendEscape(spelling.corrected, byte);
-    } else if (character == '<' || character == '>') {
-        note(spelling.faults, LinkFault::AngleBracket);
-        appendEscape(spelling.corrected, byte);
-    } else if (character == ' ') {
-        note(spelling.faults, LinkFault::Blank);
-        appendEscape(spelling.corrected, byte);
-    } else if (isControl(byte)) {
-        note(spelling.faults, LinkFault::ControlCharacter);
-        if (!isLineOrTab(byte)) {
-            appendEscape(spelling.corrected, byte);
-        }
-    } else if (character == '%' &&
-               !(at + 2 < link.size() && isHexDigit(link[at + 1]) && isHexDigit(link[at + 2]))) {
-        note(spelling.faults, LinkFault::LonePercent);
-        appendEscape(spelling.corrected, byte);
-    } else if (byte >= 0x80 && inQuery && encoding == PublishedEncoding::Windows1252) {
-        // A browser sends a query in the encoding of the page that holds the link; the server
-        // behind it almost always expects UTF-8. The path and the fragment go as UTF-8 anyway.
-        note(spelling.faults, LinkFault::NonAsciiInQuery);
-        for (const char utf8Byte : Cp1252ToUtf8(link.substr(at, 1))) {
-            appendEscape(spelling.corrected, static_cast<unsigned char>(utf8Byte));
-        }
-    } else {
-        spelling.corrected += character;
+    switch (character) {
+    case '"':
+        return LinkFault::Quote;
+    case '<':
+    case '>':
+        return LinkFault::AngleBracket;
+    case ' ':
+        return LinkFault::Blank;
+    case '%':
+        return LinkFault::LonePercent;
+    default:
+        return byte < 0x20 || byte == 0x7F ? LinkFault::ControlCharacter : LinkFault::OtherCharacter;
     }
+}
+
+// Where the query runs: from a "?" that stands before any "#" up to the next "#".
+std::pair<std::size_t, std::size_t> queryOf(std::string_view link, std::size_t from) {
+    const std::size_t mark = link.find_first_of("?#", from);
+    if (mark == std::string_view::npos || link[mark] != '?') {
+        return {std::string_view::npos, std::string_view::npos};
+    }
+    return {mark + 1, link.find('#', mark + 1)};
 }
 
 } // namespace
 
-std::string_view TrimLinkBlanks(std::string_view cp1252Link) {
-    std::size_t first = 0;
-    std::size_t end = cp1252Link.size();
-    while (first < end && isBlankOrControl(static_cast<unsigned char>(cp1252Link[first]))) {
-        ++first;
-    }
-    while (end > first && isBlankOrControl(static_cast<unsigned char>(cp1252Link[end - 1]))) {
-        --end;
-    }
-    return cp1252Link.substr(first, end - first);
-}
-
 LinkSpelling ExamineLink(std::string_view cp1252Link, PublishedEncoding encoding) {
-    LinkSpelling spelling;
+    // Each fault with the position of the byte that shows it, in the order of the link.
+    std::vector<std::pair<std::size_t, LinkFault>> found;
     const std::string_view inner = TrimLinkBlanks(cp1252Link);
-    const std::size_t innerBegin = static_cast<std::size_t>(inner.data() - cp1252Link.data());
+    const auto innerBegin = static_cast<std::size_t>(inner.data() - cp1252Link.data());
     const std::size_t innerEnd = innerBegin + inner.size();
-    // The query runs from a "?" that stands before any "#" up to the next "#".
-    std::size_t queryBegin = std::string_view::npos;
-    std::size_t queryEnd = std::string_view::npos;
-    const std::size_t mark = cp1252Link.find_first_of("?#", innerBegin);
-    if (mark != std::string_view::npos && cp1252Link[mark] == '?') {
-        queryBegin = mark + 1;
-        queryEnd = cp1252Link.find('#', queryBegin);
-    }
     for (std::size_t at = 0; at < cp1252Link.size(); ++at) {
         if (at >= innerBegin && at < innerEnd) {
-            const bool inQuery = queryBegin != std::string_view::npos && at >= queryBegin && at < queryEnd;
-            examineInner(cp1252Link.substr(0, innerEnd), at, inQuery, encoding, spelling);
-            continue;
+            continue; // inside: judged by the rule below
         }
-        const auto byte = static_cast<unsigned char>(cp1252Link[at]);
-        note(spelling.faults, byte == ' ' ? LinkFault::Blank : LinkFault::ControlCharacter);
+        found.emplace_back(at, cp1252Link[at] == ' ' ? LinkFault::Blank : LinkFault::ControlCharacter);
     }
+    const std::string mended = MendLink(cp1252Link, false, [&](std::size_t at, LinkChange change) {
+        found.emplace_back(at, faultOf(cp1252Link[at], change));
+    });
+
+    // A browser sends a query in the encoding of the page that holds the link; the server behind
+    // it almost always expects UTF-8. The path and the fragment go as UTF-8 anyway. Generation
+    // writes such bytes as they are, so only the check can tell the author.
+    std::string advised(cp1252Link);
+    if (encoding == PublishedEncoding::Windows1252) {
+        const auto [queryBegin, queryEnd] = queryOf(cp1252Link, innerBegin);
+        std::string replaced;
+        for (std::size_t at = 0; at < cp1252Link.size(); ++at) {
+            const bool inQuery =
+                queryBegin != std::string_view::npos && at >= queryBegin && at < queryEnd && at < innerEnd;
+            if (inQuery && static_cast<unsigned char>(cp1252Link[at]) >= 0x80) {
+                found.emplace_back(at, LinkFault::NonAsciiInQuery);
+                for (const char utf8Byte : Cp1252ToUtf8(cp1252Link.substr(at, 1))) {
+                    AppendPercentEncoded(replaced, static_cast<unsigned char>(utf8Byte));
+                }
+            } else {
+                replaced += cp1252Link[at];
+            }
+        }
+        advised = std::move(replaced);
+    }
+
+    LinkSpelling spelling;
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& left, const auto& right) { return left.first < right.first; });
+    for (const auto& [at, fault] : found) {
+        if (std::find(spelling.faults.begin(), spelling.faults.end(), fault) == spelling.faults.end()) {
+            spelling.faults.push_back(fault);
+        }
+    }
+    spelling.corrected = advised == cp1252Link ? mended : MendLink(advised);
     return spelling;
 }

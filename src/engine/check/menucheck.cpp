@@ -1,6 +1,7 @@
 // The menu check: the findings about items, settings and variables, in German.
 #include "menucheck.h"
 
+#include "htmlattribute.h"
 #include "hwhtml.h"
 #include "linkspelling.h"
 #include "treewalk.h"
@@ -39,8 +40,9 @@ std::string positionOf(const MenuItem& item) {
 }
 
 std::string hexByte(unsigned char byte) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0x0F];
+    std::string text = "0x";
+    AppendHexByte(text, byte);
+    return text;
 }
 
 // A text of the author's in quotation marks, with its control characters and the bytes no
@@ -90,6 +92,10 @@ const char* linkFaultText(LinkFault fault) {
         return "in der Abfrage (nach \"?\") Zeichen au\xDF"
                "erhalb von ASCII, die ein Browser aus einer Seite in Windows-1252 in Windows-1252 "
                "statt in UTF-8 sendet";
+    case LinkFault::Backslash:
+        return "ein \"\\\", das ein Browser als \"/\" liest";
+    case LinkFault::OtherCharacter:
+        return "Zeichen, die in einem Link nicht stehen d\xFCrfen und kodiert werden m\xFCssen";
     }
     return "";
 }

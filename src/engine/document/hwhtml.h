@@ -1,7 +1,7 @@
 // The menu document: tree, layout settings, document settings and variables, with template loading,
 // generation and both project formats. One declaration; the member functions are defined in one
 // source file per concern (hwhtml_document, hwhtml_templates, hwhtml_generate, hwhtml_text,
-// hwhtml_binary), the real work in small helpers beside them.
+// hwhtml_binary), the real work in small helpers beside them (a generation in MenuGeneration).
 #pragma once
 
 #include "ccolor.h"
@@ -24,11 +24,7 @@ class AtomicFileSet;
 class ByteReader;
 class ByteWriter;
 class IniFile;
-class SnippetCache;
-// Defined where SnippetCache is, so that this header needs only its name.
-struct SnippetCacheDeleter {
-    void operator()(SnippetCache* cache) const;
-};
+class MenuFileSink;
 
 struct TColorSet {
     TColor Color = clNone;
@@ -119,16 +115,18 @@ public:
     // The encoding of the files the loaded set makes: "Encoding" of its section "Main".
     OutputEncoding GetOutputEncoding() const { return m_outputEncoding; }
 
-    // --- generation (hwhtml_generate.cpp) ---
-    void Generate();
+    // --- generation (hwhtml_generate.cpp; the work in MenuGeneration, one per run) ---
+    // Writes the menu files into the file system. False when the generation stopped (the reason
+    // has been shown).
+    bool Generate();
     // Generate with the files handed to sink instead of the file system: the same checks and
-    // messages, only the files sink wants are built. False when the generation stopped (the
-    // reason has been shown).
-    bool Generate(class MenuFileSink& sink);
+    // messages, only the files sink wants are built.
+    bool Generate(MenuFileSink& sink);
     void ShowMenu();
     void AssignLinkIDs();
     static void SplitFirstLetter(std::string_view text, std::string& first, std::string& rest);
-    const std::string& SubMenuExt() const { return m_subMenuExt; }
+    // The extension the sub-menu files get under the present settings, with its ".", or empty.
+    std::string SubMenuExt() const;
 
     // --- project files (hwhtml_project.cpp, hwhtml_text.cpp, hwhtml_binary.cpp) ---
     // Makes a new document and fills it from the project at path, binary or text by its magic;
@@ -204,52 +202,6 @@ public:
 
 private:
     void writeBinaryProject(ByteWriter& file, int format);
-    // --- template sets and generation: private helpers ---
-    // Builds one output file (header, the items below the root, footer, file-wide placeholders)
-    // and writes it atomically. open is the item whose path is open, or null. Throws
-    // GenerationError when a snippet cannot be read or the file cannot be written.
-    void WriteMenuFile(const MenuItem* open, const std::filesystem::path& path, bool allInOne);
-    // The bytes of that file. Only reads the document, so several files can be built at once.
-    std::string BuildMenuFile(const MenuItem* open, const std::filesystem::path& path, bool allInOne);
-    // buffer is the list of lines of the file being built (linebuffer.h).
-    void EmitItems(const MenuItem* open, const MenuItem& parent, bool allInOne, class LineBuffer& buffer,
-                   const TLevelItem& entry);
-    // The child at position of parent (whose children stand at menu depth depth) with what belongs
-    // below it, as EmitItems writes it.
-    void EmitChild(const MenuItem* open, const MenuItem& parent, int depth, int position, bool allInOne,
-                   LineBuffer& buffer, const TLevelItem& entry);
-    // kind is "MenuPoint", "MPOpen" or "MPParent"; current marks the item whose sub-menu file is
-    // being written.
-    void EmitItem(const MenuItem& item, const TLevelItem& entry, const std::string& kind, bool useHref,
-                  const std::string& href, LineBuffer& buffer, bool current = false);
-    void AppendSnippet(const std::string& name, LineBuffer& buffer);
-    // Substitutes the buffer's pending items and then the file-wide placeholders of every line
-    // (current is the name of the file being built), on several threads for a large file unless
-    // oneThread.
-    void FinishLines(LineBuffer& buffer, const std::string& current, bool oneThread = false);
-    // Writes the file built in parts, one top item with all below it each, on threads threads.
-    void WriteMenuFileInParts(const MenuItem* open, const std::filesystem::path& path, bool allInOne,
-                              unsigned threads);
-    // The snippet's lines with the item placeholders replaced.
-    std::vector<std::string> SubstituteItemLines(const MenuItem& item,
-                                                 const std::vector<std::string>& snippet, bool useHref,
-                                                 const std::string& href, bool current = false) const;
-    // The same for the snippet of that kind at the entry's level.
-    std::vector<std::string> SubstituteItem(const MenuItem& item, const TLevelItem& entry,
-                                            const std::string& kind, bool useHref,
-                                            const std::string& href) const;
-    // Works out, before any file is built, the item snippets that several of the generation's
-    // files use and the file-wide substitution of the lines that come out the same in every file.
-    void RememberSubstitutions(bool allInOne, const std::vector<std::string>& snippetNames);
-    std::shared_ptr<const class GenerationMemo> m_memo;
-    // The main file's name without folder, and without its extension followed by "_", for the
-    // generation that runs.
-    std::string m_mainFileName;
-    std::string m_subMenuFileBase;
-    // --- end of template sets and generation ---
-
-    // --- project files: private helpers ---
-    // --- end of project files ---
 
     MenuTree& m_tree;
     Host& m_host;
@@ -267,10 +219,5 @@ private:
     std::int32_t m_maxLevel = 255;
     std::int32_t m_defaultLevel = -1;
     OutputEncoding m_outputEncoding = OutputEncoding::Windows1252;
-    // Whether the set's snippets use any placeholder of setplaceholders.h; found at each generation.
-    bool m_usesSetPlaceholders = false;
-    std::string m_subMenuExt;
     TParseList m_variables;
-    // The snippets read during one generation (each file once); exists only while one runs.
-    std::unique_ptr<SnippetCache, SnippetCacheDeleter> m_snippets;
 };

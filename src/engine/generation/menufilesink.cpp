@@ -3,11 +3,19 @@
 #include "menufilesink.h"
 
 #include "host.h"
+#include "parallelphases.h"
 
+#include <exception>
+#include <span>
 #include <utility>
 
 void FileSystemMenuSink::Put(const std::vector<MenuFileJob>& jobs) {
     WriteMenuFiles(jobs, 0, [this](const std::filesystem::path& file) { m_host.FileWritten(file); });
+}
+
+void FileSystemMenuSink::PutInParts(const MenuFileInParts& file) {
+    WriteMenuFileInPieces(file.file.Target, file.Count, file.Threads, file.BuildPart);
+    m_host.FileWritten(file.file.Target);
 }
 
 MemoryMenuSink MemoryMenuSink::ForFileName(std::filesystem::path fileName) {
@@ -40,4 +48,35 @@ void MemoryMenuSink::Put(const std::vector<MenuFileJob>& jobs) {
     for (const MenuFileJob& job : jobs) {
         m_files.push_back({job.Target, job.Open, job.Build()});
     }
+}
+
+void MemoryMenuSink::PutInParts(const MenuFileInParts& file) {
+    std::vector<std::string> parts(file.Count);
+    // Each part keeps its own failure, so that the first in order is thrown, as a file written
+    // part after part would stop there.
+    std::vector<std::exception_ptr> failures(file.Count);
+    const RangeWork buildParts = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t index = begin; index < end; ++index) {
+            try {
+                parts[index] = file.BuildPart(index);
+            } catch (...) {
+                failures[index] = std::current_exception();
+            }
+        }
+    };
+    RunPhasesInParallel(file.Count, file.Threads, std::span(&buildParts, 1));
+    std::size_t size = 0;
+    for (std::size_t index = 0; index < file.Count; ++index) {
+        if (failures[index]) {
+            std::rethrow_exception(failures[index]);
+        }
+        size += parts[index].size();
+    }
+    std::string bytes;
+    bytes.reserve(size);
+    for (std::string& part : parts) {
+        bytes += part;
+        std::string().swap(part);
+    }
+    m_files.push_back({file.file.Target, file.file.Open, std::move(bytes)});
 }

@@ -4,12 +4,25 @@
 
 #include "menufilewriter.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 class Host;
 class MenuItem;
+
+// One file whose bytes are Count parts one after another, so that a large file can be built on
+// several threads and written as its parts are done.
+struct MenuFileInParts {
+    MenuFileJob file; // Target and Open as for any file; its Build makes the same bytes in one piece
+    std::size_t Count = 0;
+    unsigned Threads = 1; // how many parts may be built at once
+    // Makes part index; may throw GenerationError. Parts may be built concurrently and must only
+    // read shared state.
+    std::function<std::string(std::size_t index)> BuildPart;
+};
 
 class MenuFileSink {
 public:
@@ -20,15 +33,21 @@ public:
     // Builds the bytes of the jobs the sink wanted and keeps them, in the order given. Throws
     // GenerationError naming the file that failed; what was kept before it stays.
     virtual void Put(const std::vector<MenuFileJob>& jobs) = 0;
+    // Builds the file of parts (one the sink wanted) and keeps it as Put would keep it, its bytes
+    // the parts in order. Throws GenerationError for the first part in order that failed, or
+    // naming the file; what was kept before it stays.
+    virtual void PutInParts(const MenuFileInParts& file) = 0;
 };
 
-// Writes every file into the file system (WriteMenuFiles) and tells the host of each one.
+// Writes every file into the file system (WriteMenuFiles; a file of parts with
+// WriteMenuFileInPieces, the parts written as they are done) and tells the host of each one.
 class FileSystemMenuSink final : public MenuFileSink {
 public:
     explicit FileSystemMenuSink(Host& host)
         : m_host(host) {}
     bool Wants(const MenuFileJob&) const override { return true; }
     void Put(const std::vector<MenuFileJob>& jobs) override;
+    void PutInParts(const MenuFileInParts& file) override;
 
 private:
     Host& m_host;
@@ -54,6 +73,8 @@ public:
 
     bool Wants(const MenuFileJob& job) const override;
     void Put(const std::vector<MenuFileJob>& jobs) override;
+    // Builds the parts on the threads allowed and joins them.
+    void PutInParts(const MenuFileInParts& file) override;
 
     const std::vector<MemoryMenuFile>& Files() const { return m_files; }
 

@@ -27,10 +27,6 @@ void SetSnippetPreparationForTesting(bool enabled) {
     preparationEnabled = enabled;
 }
 
-bool SnippetPreparationEnabled() {
-    return preparationEnabled;
-}
-
 PreparedSnippet::PreparedSnippet(const std::vector<std::string>& lines,
                                  std::span<const std::string_view> searches, bool lineConditions)
     : m_original(lines)
@@ -97,13 +93,18 @@ bool PreparedSnippet::conditionsHold(std::size_t line, std::span<const std::stri
     return true;
 }
 
-std::vector<std::string>
-PreparedSnippet::substituteStepByStep(std::span<const std::string_view> values) const {
+std::vector<Substitution> PreparedSnippet::stepsFor(std::span<const std::string_view> values) const {
     std::vector<Substitution> steps;
     steps.reserve(m_searches.size());
     for (std::size_t index = 0; index < m_searches.size(); ++index) {
         steps.push_back({m_searches[index], std::string(values[index])});
     }
+    return steps;
+}
+
+std::vector<std::string>
+PreparedSnippet::substituteStepByStep(std::span<const std::string_view> values) const {
+    const std::vector<Substitution> steps = stepsFor(values);
     std::vector<std::string> lines = m_original;
     if (m_lineConditions) {
         for (std::string& line : lines) {
@@ -202,13 +203,8 @@ bool PreparedSnippet::isEnclosed(std::size_t firstPiece, std::size_t slotPiece, 
 
 std::string PreparedSnippet::stepByStep(const std::string& line,
                                         std::span<const std::string_view> values) const {
-    std::vector<Substitution> steps;
-    steps.reserve(m_searches.size());
-    for (std::size_t index = 0; index < m_searches.size(); ++index) {
-        steps.push_back({m_searches[index], std::string(values[index])});
-    }
     std::vector<std::string> one{line};
-    ApplySubstitutions(one, steps);
+    ApplySubstitutions(one, stepsFor(values));
     return std::move(one.front());
 }
 

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+struct Substitution;
+
 class PreparedSnippet {
 public:
     // searches are the placeholders in the order of their steps. The pieces are found by running
@@ -59,6 +61,8 @@ private:
     void prepareLine(const std::string& text);
     bool isNameByte(char byte) const { return m_nameBytes[static_cast<unsigned char>(byte)]; }
     bool isEnclosed(std::size_t firstPiece, std::size_t slotPiece, std::size_t endPiece) const;
+    // The substitution the prepared lines must equal: searches[i] by values[i], one after another.
+    std::vector<Substitution> stepsFor(std::span<const std::string_view> values) const;
     std::string stepByStep(const std::string& line, std::span<const std::string_view> values) const;
 
     // Whether a line's conditions hold for the values: each check is the index of a search and
@@ -95,4 +99,3 @@ private:
 
 // Test hook: false makes every prepared snippet substitute step by step, for comparing both paths.
 void SetSnippetPreparationForTesting(bool enabled);
-bool SnippetPreparationEnabled();

@@ -4,7 +4,6 @@
 #include "cstring.h"
 #include "errors.h"
 #include "generationerror.h"
-#include "hwhtml.h"
 #include "nativepath.h"
 #include "templatefiles.h"
 #include "textfile.h"
@@ -13,10 +12,6 @@
 #include <system_error>
 
 namespace fs = std::filesystem;
-
-void SnippetCacheDeleter::operator()(SnippetCache* cache) const {
-    delete cache;
-}
 
 SnippetCache::SnippetCache(fs::path folder, const std::vector<std::string>& names)
     : m_folder(std::move(folder)) {

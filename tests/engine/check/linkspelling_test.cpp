@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 struct LinkCase {
@@ -50,7 +52,27 @@ INSTANTIATE_TEST_SUITE_P(
                  cp1252,
                  {F::Blank, F::Quote, F::AngleBracket},
                  "a%20b%22c%3Cd"},
-        LinkCase{"tab and line break removed", "a\tb\r\nc.htm", cp1252, {F::ControlCharacter}, "abc.htm"},
+        // Written as generation writes them.
+        LinkCase{
+            "tab and line break escaped", "a\tb\r\nc.htm", cp1252, {F::ControlCharacter}, "a%09b%0D%0Ac.htm"},
+        LinkCase{"backslash in a relative path", "a\\b.htm", cp1252, {F::Backslash}, "a/b.htm"},
+        LinkCase{"backslash in the query", "a.php?x=\\", cp1252, {F::OtherCharacter}, "a.php?x=%5C"},
+        LinkCase{"backslash of a scheme that keeps it",
+                 "mailto:a\\b",
+                 cp1252,
+                 {F::OtherCharacter},
+                 "mailto:a%5Cb"},
+        LinkCase{"marks a URL may not hold",
+                 "a{b}|c^d`e.htm",
+                 cp1252,
+                 {F::OtherCharacter},
+                 "a%7Bb%7D%7Cc%5Ed%60e.htm"},
+        LinkCase{"second hash", "a.htm#b#c", cp1252, {F::OtherCharacter}, "a.htm#b%23c"},
+        LinkCase{"brackets in the host and outside it",
+                 "http://[::1]/a[1].htm",
+                 cp1252,
+                 {F::OtherCharacter},
+                 "http://[::1]/a%5B1%5D.htm"},
         LinkCase{"other control escaped",
                  std::string("a\x01"
                              "b\x7F"),
@@ -86,6 +108,38 @@ INSTANTIATE_TEST_SUITE_P(
                  {F::NonAsciiInQuery},
                  "s.php?q=%C3%BC#\xFC"},
         LinkCase{"quote in a UTF-8 page", "a\".htm", utf8, {F::Quote}, "a%22.htm"}));
+
+// The check judges a link by the rule generation writes it by: a link without faults is written as
+// it stands (but for "&" as "&amp;"), and a link's correction is what generation writes for it.
+TEST(ExamineLink, JudgesByTheRuleGenerationWritesLinksBy) {
+    const std::string alphabet =
+        std::string("ab/.:?#%&[]\\ \"<>{}|^`\t\x01\x7F") + "09AF\xFC" + "\x80" + "http";
+    std::mt19937 random(20270105);
+    std::uniform_int_distribution<std::size_t> length(0, 12);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    for (int round = 0; round < 20000; ++round) {
+        std::string link = round % 3 == 0 ? "http://" : "";
+        for (std::size_t count = length(random); count > 0; --count) {
+            link += alphabet[pick(random)];
+        }
+        for (const PublishedEncoding encoding : {cp1252, utf8}) {
+            const LinkSpelling spelling = ExamineLink(link, encoding);
+            const bool advised = std::find(spelling.faults.begin(), spelling.faults.end(),
+                                           F::NonAsciiInQuery) != spelling.faults.end();
+            if (!advised) {
+                ASSERT_EQ(spelling.corrected, MendLink(link)) << link;
+            }
+            ASSERT_EQ(spelling.faults.empty(), spelling.corrected == link) << link;
+            if (spelling.faults.empty()) {
+                std::string attribute;
+                for (const char c : link) {
+                    attribute += c == '&' ? std::string("&amp;") : std::string(1, c);
+                }
+                ASSERT_EQ(EncodeLinkForAttribute(link), attribute) << link;
+            }
+        }
+    }
+}
 
 TEST(TrimLinkBlanks, RemovesBlanksAndControlCharactersAroundOnly) {
     EXPECT_EQ(TrimLinkBlanks(" \t a b \r\n"), "a b");

@@ -105,7 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
             [](ProjectDocument& p) { p.top("A\tB", std::string("a\r\nb\x01.htm")); },
             kAllLevels,
             {"Eintrag \"A\\tB\" (Position 1): Der Link \"a\\r\\nb\\x01.htm\" enth\xE4lt Steuerzeichen, "
-             "die nicht in einen Link geh\xF6ren; richtig w\xE4re \"ab%01.htm\"."}},
+             "die nicht in einen Link geh\xF6ren; richtig w\xE4re \"a%0D%0Ab%01.htm\"."}},
+        // What the check calls right is what generation writes: a backslash as "/", and the
+        // other bytes a URL may not hold percent-encoded.
+        FindingCase{"a backslash and a brace",
+                    [](ProjectDocument& p) { p.top("A", "ordner\\seite{1}.htm"); },
+                    kAllLevels,
+                    {"Eintrag \"A\" (Position 1): Der Link \"ordner\\seite{1}.htm\" enth\xE4lt ein \"\\\", "
+                     "das ein Browser als \"/\" liest und Zeichen, die in einem Link nicht stehen d\xFCrfen "
+                     "und kodiert werden m\xFCssen; richtig w\xE4re \"ordner/seite%7B1%7D.htm\"."}},
         FindingCase{"a query outside ASCII in a Windows-1252 menu",
                     [](ProjectDocument& p) {
                         p.top("Suche", "suche.php?q=F\xFC\xDF"

@@ -1,4 +1,5 @@
 // Generation into memory: the same bytes as the files, nothing written, every file or one chosen.
+#include "generationerror.h"
 #include "generationfixture.h"
 #include "menufilesink.h"
 
@@ -101,6 +102,42 @@ TEST_F(MemorySinkTest, FailuresAreReportedAndGiveNoFile) {
         EXPECT_TRUE(sink.Files().empty());
         EXPECT_EQ(host.messages, std::vector<std::string>{one.message});
     }
+}
+
+} // namespace
+
+namespace {
+
+// A file of many parts, built on several threads: the memory sink keeps the parts in order, and
+// of several parts that fail it throws the first in order, as a file written part after part
+// stops there, keeping nothing of the file.
+TEST(MemorySinkParts, JoinsThePartsInOrderAndThrowsTheFirstFailureInOrder) {
+    constexpr std::size_t kParts = 200;
+    const auto part = [](std::size_t index) { return "<" + std::to_string(index) + ">"; };
+    MemoryMenuSink sink;
+    sink.PutInParts({{"menu.htm", {}}, kParts, 4, part});
+    std::string expected;
+    for (std::size_t index = 0; index < kParts; ++index) {
+        expected += part(index);
+    }
+    ASSERT_EQ(sink.Files().size(), 1u);
+    EXPECT_EQ(sink.Files()[0].Bytes, expected);
+    EXPECT_EQ(sink.Files()[0].Target, "menu.htm");
+
+    MemoryMenuSink failing;
+    const auto failAt = [&part](std::size_t index) {
+        if (index == 37 || index == 150) {
+            throw GenerationError("part " + std::to_string(index));
+        }
+        return part(index);
+    };
+    try {
+        failing.PutInParts({{"menu.htm", {}}, kParts, 4, failAt});
+        ADD_FAILURE() << "no failure thrown";
+    } catch (const GenerationError& failure) {
+        EXPECT_STREQ(failure.what(), "part 37");
+    }
+    EXPECT_TRUE(failing.Files().empty());
 }
 
 } // namespace
