@@ -1,7 +1,9 @@
 // The editor's program entry: "pavonet [PROJECT]" opens the main window, and the project as
 // "Öffnen" would.
+#include "languagechoice.h"
 #include "mainform.h"
 #include "previewscheme.h"
+#include "programlanguage.h"
 #include "programstart.h"
 #include "startupreport.h"
 
@@ -12,14 +14,18 @@ int main(int argc, char** argv) {
     prepareWebPreview();
     QApplication application(argc, argv);
     initApplication();
+    // The stored choice, else the locale's language; also for the help text below.
+    useLanguage(languageOf(storedLanguageChoice()));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Erstellt Navigationsmenüs für Webseiten."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Erstellt Navigationsmenüs für Webseiten."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("Projekt"),
-                                 QStringLiteral("Die Projektdatei (.pvb, .pvf), die geöffnet wird."),
-                                 QStringLiteral("[Projekt]"));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("main", "Projekt"),
+        QCoreApplication::translate("main", "Die Projektdatei (.pvb, .pvf), die geöffnet wird."),
+        QCoreApplication::translate("main", "[Projekt]"));
     parser.process(application);
 
     Tmainform window;

@@ -10,7 +10,9 @@
 #include "webaddress.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QThread>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cstdio>
@@ -44,7 +46,20 @@ void setVersionFileAddress(QuorvinState& state, const std::string& given) {
     state.versionFileAddress = builtIn.value_or(std::string());
     if (!builtIn) {
         state.addressProblem =
-            QStringLiteral("Ungültiger Servername in der Einstellung UpdateHost: %1").arg(host);
+            QCoreApplication::translate("Quorvin", "Ungültiger Servername in der Einstellung UpdateHost: %1")
+                .arg(host);
+    }
+}
+
+// The dialog speaks the host's language: that of the host's default QLocale (the editor sets it
+// to the language it shows). Its texts are written in German, so German needs no translation; a
+// language without one shows them too. Reloaded at each call, as the host may change its locale.
+void followHostLanguage() {
+    static QTranslator translator;
+    QCoreApplication::removeTranslator(&translator);
+    if (translator.load(QLocale(), QStringLiteral("quorvin"), QStringLiteral("_"),
+                        QStringLiteral(":/i18n"))) {
+        QCoreApplication::installTranslator(&translator);
     }
 }
 
@@ -64,6 +79,7 @@ void showDialog(std::uintptr_t applicationWindow, const unsigned char* currentVe
         return;
     }
 
+    followHostLanguage();
     Tquorvinform dialog(state, ownerWindow(applicationWindow));
     setVersionFileAddress(state, givenAddress);
     // The version of the calling program's own file, not of this library.

@@ -4,6 +4,7 @@
 #include "cp1252.h"
 #include "webaddress.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -13,7 +14,8 @@ QString LaunchDocument(const std::string& address) {
     const QString scheme = url.scheme();
     if (!isWebAddress(address) || !url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        return QStringLiteral("Nur http- und https-Adressen werden geöffnet: %1").arg(text);
+        return QCoreApplication::translate("Quorvin", "Nur http- und https-Adressen werden geöffnet: %1")
+            .arg(text);
     }
     QDesktopServices::openUrl(url);
     return {};

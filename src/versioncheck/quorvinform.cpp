@@ -111,11 +111,11 @@ Tquorvinform::Tquorvinform(QuorvinState& state, QWidget* owner)
 }
 
 void Tquorvinform::createControls() {
-    Label1 = makeLabel(this, "Label1", QStringLiteral("aktuelle Version:"), QRect(3, 3, 78, 13), false);
+    Label1 = makeLabel(this, "Label1", tr("aktuelle Version:"), QRect(3, 3, 78, 13), false);
     version = makeLabel(this, "version", QString(), QRect(3, 21, 107, 17), true);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("neue Version:"), QRect(135, 3, 65, 13), false);
+    Label2 = makeLabel(this, "Label2", tr("neue Version:"), QRect(135, 3, 65, 13), false);
     newversion = makeLabel(this, "newversion", QString(), QRect(135, 21, 107, 17), true);
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Name:"), QRect(3, 43, 31, 13), false);
+    Label3 = makeLabel(this, "Label3", tr("Name:"), QRect(3, 43, 31, 13), false);
     appname = makeLabel(this, "appname", QString(), QRect(3, 60, 240, 17), true);
     for (QWidget* result : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(newversion),
                             static_cast<QWidget*>(Label3), static_cast<QWidget*>(appname)}) {
@@ -125,12 +125,12 @@ void Tquorvinform::createControls() {
     Panel1 = new BevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(3, 84, 240, 31);
-    downloadbutton = makeButton(Panel1, "downloadbutton", QStringLiteral("Download"),
-                                QStringLiteral("Downloade neue Version"), QRect(3, 3, 85, 25));
-    homepagebutton = makeButton(Panel1, "homepagebutton", QStringLiteral("Homepage"),
-                                QStringLiteral("Zur Homepage"), QRect(91, 3, 85, 25));
-    SpeedButton1 = makeButton(Panel1, "SpeedButton1", QStringLiteral("OK"),
-                              QStringLiteral("Dialogbox schließen"), QRect(179, 3, 58, 25));
+    downloadbutton = makeButton(Panel1, "downloadbutton", tr("Download"), tr("Downloade neue Version"),
+                                QRect(3, 3, 85, 25));
+    homepagebutton =
+        makeButton(Panel1, "homepagebutton", tr("Homepage"), tr("Zur Homepage"), QRect(91, 3, 85, 25));
+    SpeedButton1 =
+        makeButton(Panel1, "SpeedButton1", tr("OK"), tr("Dialogbox schließen"), QRect(179, 3, 58, 25));
     downloadbutton->setEnabled(false);
     homepagebutton->setEnabled(false);
     connect(downloadbutton, &QToolButton::clicked, this, &Tquorvinform::downloadbuttonClick);
@@ -183,7 +183,7 @@ void Tquorvinform::showStatus(const QString& text) {
 }
 
 void Tquorvinform::showError(const QString& message) {
-    showStatus(QStringLiteral("Fehler: \"%1\"").arg(message));
+    showStatus(tr("Fehler: \"%1\"").arg(message));
 }
 
 void Tquorvinform::go() {
@@ -201,9 +201,9 @@ void Tquorvinform::runCheck() {
     m_state.tempFileName = MakeTempFileName();
     const TemporaryFileRemover remover(m_state.tempFileName);
     try {
-        showStatus(QStringLiteral("Empfange Versionsinformationen..."));
+        showStatus(tr("Empfange Versionsinformationen..."));
         if (m_state.versionFileAddress.empty()) {
-            showError(m_state.addressProblem.isEmpty() ? QStringLiteral("Keine Adresse der Versionsdatei")
+            showError(m_state.addressProblem.isEmpty() ? tr("Keine Adresse der Versionsdatei")
                                                        : m_state.addressProblem);
             return;
         }
@@ -215,17 +215,17 @@ void Tquorvinform::runCheck() {
             return;
         }
         if (m_state.tempFileName.empty()) {
-            showError(QStringLiteral("Die temporäre Datei konnte nicht angelegt werden"));
+            showError(tr("Die temporäre Datei konnte nicht angelegt werden"));
             return;
         }
         const IniFile versionFile = storeAndReadVersionFile(
             m_state.tempFileName,
             std::string_view(fetched.body.constData(), static_cast<std::size_t>(fetched.body.size())));
-        showStatus(QStringLiteral("Werte Informationen aus..."));
+        showStatus(tr("Werte Informationen aus..."));
         const VersionCheckResult result =
             evaluateVersionFile(versionFile, m_state.applicationId, m_state.currentVersion);
         if (!result.newer) {
-            showStatus(QStringLiteral("Kein Update verfügbar"));
+            showStatus(tr("Kein Update verfügbar"));
             return;
         }
         newversion->setText(fromCp1252(result.newVersion));
@@ -240,13 +240,13 @@ void Tquorvinform::runCheck() {
         downloadbutton->setEnabled(!m_state.downloadAddress.empty());
         m_state.homepageAddress = result.homepageAddress;
         homepagebutton->setEnabled(!m_state.homepageAddress.empty());
-        showStatus(QStringLiteral("Eine neue Version ist vorhanden!"));
+        showStatus(tr("Eine neue Version ist vorhanden!"));
     } catch (const std::exception& error) {
         // Windows-1252 text: a conversion error quotes the version field from the version file, a
         // file error names the file and gives the system's message.
         showError(fromCp1252(error.what()));
     } catch (...) {
-        showError(QStringLiteral("Unbekannter Fehler"));
+        showError(tr("Unbekannter Fehler"));
     }
 }
 

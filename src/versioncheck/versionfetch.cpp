@@ -4,6 +4,7 @@
 
 #include "cp1252.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -23,7 +24,8 @@ bool hasErrorStatus(const QNetworkReply& reply) {
 }
 
 QString tooLargeMessage() {
-    return QStringLiteral("Die Versionsdatei ist größer als %1 Bytes").arg(kMaximumVersionFileSize);
+    return QCoreApplication::translate("Quorvin", "Die Versionsdatei ist größer als %1 Bytes")
+        .arg(kMaximumVersionFileSize);
 }
 
 // The reason text of the status line. Its bytes are Windows-1252 text like every text of the
@@ -37,7 +39,8 @@ QString reasonText(const QNetworkReply& reply) {
 }
 
 QString timedOutMessage(int timeoutMilliseconds) {
-    return QStringLiteral("Zeitüberschreitung nach %1 s: keine vollständige Antwort des Servers")
+    return QCoreApplication::translate("Quorvin",
+                                       "Zeitüberschreitung nach %1 s: keine vollständige Antwort des Servers")
         .arg(QString::number(timeoutMilliseconds / 1000.0, 'g', 3));
 }
 
@@ -49,7 +52,8 @@ FetchResult fetchSynchronously(QNetworkAccessManager& client, const QUrl& addres
     if (!address.isValid() || address.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         result.error =
-            QStringLiteral("Keine gültige HTTP-Adresse der Versionsdatei: %1").arg(address.toDisplayString());
+            QCoreApplication::translate("Quorvin", "Keine gültige HTTP-Adresse der Versionsdatei: %1")
+                .arg(address.toDisplayString());
         return result;
     }
 
@@ -111,14 +115,14 @@ FetchResult fetchSynchronously(QNetworkAccessManager& client, const QUrl& addres
         return result;
     }
     if (abort == Abort::Interrupted) {
-        result.error = QStringLiteral("Die Übertragung wurde abgebrochen");
+        result.error = QCoreApplication::translate("Quorvin", "Die Übertragung wurde abgebrochen");
         return result;
     }
     if (hasErrorStatus(*reply)) {
         result.error = reasonText(*reply);
         if (result.error.isEmpty()) {
             // A status line without a reason text still says what went wrong.
-            result.error = QStringLiteral("HTTP-Status %1")
+            result.error = QCoreApplication::translate("Quorvin", "HTTP-Status %1")
                                .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
         }
         return result;

@@ -24,6 +24,8 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,22 @@ protected:
         const std::filesystem::path bin = PAVONET_BIN_DIR;
         ASSERT_TRUE(std::filesystem::is_directory(bin / "templates")) << bin;
         templates = bin / "templates";
+    }
+
+    // A shown window with the example project of the sources, over the build's template sets.
+    void openExample() {
+        ASSERT_NO_FATAL_FAILURE(useShippedSets());
+        Tmainform& form = openWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.openProject(qtPath(exampleProject()));
+        ASSERT_TRUE(dialogs.calls.empty());
+    }
+
+    // Shows a page: outer the tab of PageControl1, settings that of PageControl2.
+    void showPage(int outer, int settings) {
+        child<QTabWidget>("PageControl1")->setCurrentIndex(outer);
+        child<QTabWidget>("PageControl2")->setCurrentIndex(settings);
+        QApplication::processEvents();
     }
 
     // A window with the given companion-library folders (none: no libraries at all).

@@ -609,3 +609,38 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     return RunAllTestsReportingSkips();
 }
+
+// Under a host whose language is English the dialog shows no German text; its captions still fit.
+TEST_F(QuorvinTest, UnderAnEnglishHostEveryTextIsEnglish) {
+    const HostRun run =
+        runHost({QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--address"),
+                 url(QStringLiteral("/file/version-newer.txt"))});
+    expectCleanRun(run);
+    const struct {
+        const char* name;
+        const char* text;
+        const char* hint;
+    } controls[] = {
+        {"Label1", "current version:", ""},
+        {"Label2", "new version:", ""},
+        {"Label3", "Name:", ""},
+        {"downloadbutton", "Download", "Download the new version"},
+        {"homepagebutton", "Home page", "Go to the home page"},
+        {"SpeedButton1", "OK", "Close the dialog"},
+    };
+    for (const auto& expected : controls) {
+        SCOPED_TRACE(expected.name);
+        const QJsonObject control = run.control(QString::fromUtf8(expected.name));
+        EXPECT_EQ(control[QStringLiteral("text")].toString(), QString::fromUtf8(expected.text));
+        EXPECT_EQ(control[QStringLiteral("toolTip")].toString(), QString::fromUtf8(expected.hint));
+    }
+    EXPECT_EQ(run.statuses(), (QStringList{QStringLiteral("Receiving version information..."),
+                                           QStringLiteral("Evaluating the information..."),
+                                           QStringLiteral("A new version is available!")}));
+
+    const HostRun failed = runHost({QStringLiteral("--language"), QStringLiteral("en"),
+                                    QStringLiteral("--address"), QStringLiteral("file:///etc/hostname")});
+    expectCleanRun(failed);
+    EXPECT_EQ(failed.status(),
+              QStringLiteral("Error: \"No valid HTTP address of the version file: file:///etc/hostname\""));
+}

@@ -3,7 +3,7 @@
 //
 // quorvin_testhost --library <quorvin.so> [--ordinal1 <ignored value>] [--version <text>] [--app <id>]
 //     [--address <url>] [--calls <n>] [--click download|homepage] [--close-during-check]
-//     [--screenshot <png>] [--settings-dir <folder>] [--unload] [--shell-fails]
+//     [--screenshot <png>] [--settings-dir <folder>] [--unload] [--shell-fails] [--language de|en]
 #include "exports.h"
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLibrary>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QPointer>
@@ -37,8 +38,10 @@
 
 namespace {
 
-const QStringList progressTexts = {QStringLiteral("Empfange Versionsinformationen..."),
-                                   QStringLiteral("Werte Informationen aus...")};
+// The statuses while the check runs, in German and in English; "fetching" comes first in each.
+const QStringList progressTexts = {
+    QStringLiteral("Empfange Versionsinformationen..."), QStringLiteral("Werte Informationen aus..."),
+    QStringLiteral("Receiving version information..."), QStringLiteral("Evaluating the information...")};
 const QStringList controlNames = {
     QStringLiteral("Label1"),       QStringLiteral("version"),        QStringLiteral("Label2"),
     QStringLiteral("newversion"),   QStringLiteral("Label3"),         QStringLiteral("appname"),
@@ -159,7 +162,7 @@ private:
         // The check's temporary file exists from before the first status text until after the last.
         m_temporaryFiles.append(
             static_cast<int>(QDir::temp().entryList({QStringLiteral("XYZ*")}, QDir::Files).size()));
-        if (text == progressTexts.first() && m_options.closeDuringCheck) {
+        if ((text == progressTexts[0] || text == progressTexts[2]) && m_options.closeDuringCheck) {
             QTimer::singleShot(300, this, [this] {
                 QWidget* dialog = m_dialog.data();
                 if (dialog != nullptr) {
@@ -247,10 +250,17 @@ int main(int argc, char** argv) {
     const QCommandLineOption unloadOption(QStringLiteral("unload"), QStringLiteral("unload the plug-in"));
     const QCommandLineOption shellFailsOption(QStringLiteral("shell-fails"),
                                               QStringLiteral("the system opens no address"));
+    const QCommandLineOption languageOption(QStringLiteral("language"), QStringLiteral("the host's language"),
+                                            QStringLiteral("de|en"), QStringLiteral("de"));
     parser.addOptions({libraryOption, ordinal1Option, versionOption, appOption, addressOption, callsOption,
                        clickOption, closeOption, screenshotOption, settingsOption, unloadOption,
-                       shellFailsOption});
+                       shellFailsOption, languageOption});
     parser.process(application);
+    // The plug-in speaks the language of the host's default locale; German unless told otherwise,
+    // whatever the locale the tests run under.
+    QLocale::setDefault(parser.value(languageOption) == QLatin1String("en")
+                            ? QLocale(QLocale::English, QLocale::UnitedStates)
+                            : QLocale(QLocale::German, QLocale::Germany));
 
     if (parser.isSet(settingsOption)) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, parser.value(settingsOption));

@@ -16,7 +16,7 @@ QWidget* Cp1252ItemDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     if (auto* lineEdit = qobject_cast<QLineEdit*>(editor)) {
         Cp1252Validator::guard(lineEdit, m_statusBar);
         // A screen reader names the editor after what it edits.
-        lineEdit->setAccessibleName(QStringLiteral("Beschriftung von %1").arg(index.data().toString()));
+        lineEdit->setAccessibleName(tr("Beschriftung von %1").arg(index.data().toString()));
     }
     return editor;
 }

@@ -3,6 +3,7 @@
 
 #include "cp1252.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QToolTip>
@@ -40,8 +41,9 @@ QString refusalText(char32_t character) {
     const QString shown = character == 0xFFFD ? QString() : QString::fromUcs4(&character, 1);
     const QString code =
         QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
-    return QStringLiteral("Das Zeichen \u201E%1\u201C (%2) kann nicht gespeichert werden: erlaubt sind nur "
-                          "Zeichen des westeurop\u00E4ischen Zeichensatzes (Windows-1252).")
+    return QCoreApplication::translate(
+               "Cp1252Validator", "Das Zeichen „%1“ (%2) kann nicht gespeichert werden: erlaubt sind nur "
+                                  "Zeichen des westeuropäischen Zeichensatzes (Windows-1252).")
         .arg(shown, code);
 }
 

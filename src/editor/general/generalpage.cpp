@@ -44,47 +44,45 @@ GeneralPage::GeneralPage(EditorContext& context, QWidget* parent)
     , m_context(context)
     , m_efilename(new QLineEdit)
     , m_feedit(new QLineEdit)
-    , m_browseButton(new QPushButton(QStringLiteral("Durchsuchen...")))
+    , m_browseButton(new QPushButton(tr("Durchsuchen...")))
     , m_lbTemplates(new QListWidget) {
     setObjectName(QStringLiteral("GeneralPage"));
 
     m_efilename->setObjectName(QStringLiteral("efilename"));
     m_efilename->setProperty(kSettingIndexProperty, ThwHTML::kSettingFilename);
-    m_efilename->setToolTip(QStringLiteral("Das fertige Menü wird unter diesem Dateinamen gespeichert."));
+    m_efilename->setToolTip(tr("Das fertige Menü wird unter diesem Dateinamen gespeichert."));
     m_efilename->setMinimumWidth(300);
     Cp1252Validator::guard(m_efilename, context.statusBar);
 
     m_feedit->setObjectName(QStringLiteral("feedit"));
     m_feedit->setProperty(kSettingIndexProperty, ThwHTML::kSettingFileExt);
-    m_feedit->setToolTip(
-        QStringLiteral("Geben Sie hier die Endung an, die die Dateien mit den Untermenüs haben sollen.\n"
-                       "Falls Sie keine Endung angeben, wird die Endung der Hauptdatei benutzt"));
+    m_feedit->setToolTip(tr("Geben Sie hier die Endung an, die die Dateien mit den Untermenüs haben sollen.\n"
+                            "Falls Sie keine Endung angeben, wird die Endung der Hauptdatei benutzt"));
     m_feedit->setMaximumWidth(120);
     Cp1252Validator::guard(m_feedit, context.statusBar);
 
     m_browseButton->setObjectName(QStringLiteral("Button2"));
 
     m_lbTemplates->setObjectName(QStringLiteral("lbTemplates"));
-    m_lbTemplates->setAccessibleName(QStringLiteral("Vorlage(n)"));
+    m_lbTemplates->setAccessibleName(tr("Vorlage(n)"));
     m_lbTemplates->setProperty(kSettingIndexProperty, ThwHTML::kSettingTemplate);
     m_lbTemplates->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lbTemplates->setToolTip(
-        QStringLiteral("Wählen Sie hier die Vorlage aus, aus der das Menü erstellt werden soll."));
+    m_lbTemplates->setToolTip(tr("Wählen Sie hier die Vorlage aus, aus der das Menü erstellt werden soll."));
 
-    auto* fileGroup = new QGroupBox(QStringLiteral("Dateiname"));
+    auto* fileGroup = new QGroupBox(tr("Dateiname"));
     fileGroup->setObjectName(QStringLiteral("GroupBoxFilename"));
     auto* fileLayout = new QGridLayout(fileGroup);
-    fileLayout->addWidget(makeLabel(QStringLiteral("Dateiname:"), m_efilename), 0, 0);
+    fileLayout->addWidget(makeLabel(tr("Dateiname:"), m_efilename), 0, 0);
     fileLayout->addWidget(m_efilename, 0, 1);
     fileLayout->addWidget(m_browseButton, 0, 2);
-    fileLayout->addWidget(makeLabel(QStringLiteral("Dateiendung:"), m_feedit), 1, 0);
+    fileLayout->addWidget(makeLabel(tr("Dateiendung:"), m_feedit), 1, 0);
     fileLayout->addWidget(m_feedit, 1, 1, Qt::AlignLeft);
     fileLayout->setColumnStretch(1, 1);
 
-    auto* templateGroup = new QGroupBox(QStringLiteral("Vorlage"));
+    auto* templateGroup = new QGroupBox(tr("Vorlage"));
     templateGroup->setObjectName(QStringLiteral("GroupBoxTemplate"));
     auto* templateLayout = new QGridLayout(templateGroup);
-    templateLayout->addWidget(makeLabel(QStringLiteral("Vorlage(n):"), m_lbTemplates), 0, 0, Qt::AlignTop);
+    templateLayout->addWidget(makeLabel(tr("Vorlage(n):"), m_lbTemplates), 0, 0, Qt::AlignTop);
     templateLayout->addWidget(m_lbTemplates, 0, 1);
     templateLayout->setColumnStretch(1, 1);
 
@@ -217,11 +215,11 @@ void GeneralPage::lbTemplatesClick() {
 void GeneralPage::Button2Click() {
     const QString current = m_efilename->text();
     UserDialogs::SaveRequest request;
-    request.title = QStringLiteral("Speichern unter");
+    request.title = tr("Speichern unter");
     if (current.contains(QLatin1Char('/')) || current.contains(QLatin1Char('\\'))) {
         request.folder = QFileInfo(current).absolutePath();
     }
-    request.filter = QStringLiteral("HTML (*.htm, *html)|*.htm; *.html|Alle Dateien (*.*)|*.*");
+    request.filter = tr("HTML (*.htm, *html)|*.htm; *.html|Alle Dateien (*.*)|*.*");
     request.defaultSuffix = QStringLiteral("htm");
     const std::optional<UserDialogs::SaveChoice> choice = m_context.dialogs.chooseSaveFile(this, request);
     if (!choice || choice->path.isEmpty()) {

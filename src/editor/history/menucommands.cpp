@@ -4,6 +4,8 @@
 #include "hwhtml.h"
 #include "stepnames.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace {
@@ -40,7 +42,8 @@ int movePositionToRestore(const MenuItem& item, const MenuItem& parent, int posi
 }
 
 AddItemCommand::AddItemCommand(ThwHTML& document, MenuItem& parent, std::string caption, bool subMenu)
-    : DocumentCommand((subMenu ? QStringLiteral("Untermenü %1") : QStringLiteral("Hinzufügen von %1"))
+    : DocumentCommand((subMenu ? QCoreApplication::translate("DocumentHistory", "Untermenü %1")
+                               : QCoreApplication::translate("DocumentHistory", "Hinzufügen von %1"))
                           .arg(quotedCp1252(caption)))
     , m_document(document)
     , m_parent(parent)
@@ -63,7 +66,8 @@ void AddItemCommand::undo() {
 }
 
 RenameItemCommand::RenameItemCommand(MenuTree& tree, MenuItem& item, std::string caption)
-    : DocumentCommand(QStringLiteral("Umbenennen von %1").arg(quotedCaption(item)))
+    : DocumentCommand(
+          QCoreApplication::translate("DocumentHistory", "Umbenennen von %1").arg(quotedCaption(item)))
     , m_tree(tree)
     , m_item(item)
     , m_before(item.Caption().str())
@@ -80,7 +84,8 @@ void RenameItemCommand::undo() {
 }
 
 DeleteItemCommand::DeleteItemCommand(MenuTree& tree, MenuItem& item)
-    : DocumentCommand(QStringLiteral("Löschen von %1").arg(quotedCaption(item)))
+    : DocumentCommand(
+          QCoreApplication::translate("DocumentHistory", "Löschen von %1").arg(quotedCaption(item)))
     , m_tree(tree)
     , m_item(item)
     , m_parent(*item.Parent())
@@ -99,7 +104,8 @@ void DeleteItemCommand::undo() {
 }
 
 MoveItemCommand::MoveItemCommand(MenuTree& tree, MenuItem& item, MenuItem& toParent, int toPosition)
-    : DocumentCommand(QStringLiteral("Verschieben von %1").arg(quotedCaption(item)))
+    : DocumentCommand(
+          QCoreApplication::translate("DocumentHistory", "Verschieben von %1").arg(quotedCaption(item)))
     , m_tree(tree)
     , m_item(item)
     , m_fromParent(*item.Parent())
@@ -116,7 +122,7 @@ void MoveItemCommand::undo() {
 }
 
 ItemLinkCommand::ItemLinkCommand(MenuItem& item, std::string link, std::string target)
-    : DocumentCommand(QStringLiteral("Link von %1").arg(quotedCaption(item)))
+    : DocumentCommand(QCoreApplication::translate("DocumentHistory", "Link von %1").arg(quotedCaption(item)))
     , m_item(item)
     , m_link(std::move(link))
     , m_target(std::move(target)) {

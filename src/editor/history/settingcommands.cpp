@@ -5,6 +5,8 @@
 #include "stepnames.h"
 #include "undomergeids.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 std::size_t entriesBytes(const std::vector<VarEntry>& entries) {
@@ -18,11 +20,11 @@ std::size_t entriesBytes(const std::vector<VarEntry>& entries) {
 QString settingName(int index) {
     switch (index) {
     case ThwHTML::kSettingTemplate:
-        return QStringLiteral("Vorlage");
+        return QCoreApplication::translate("DocumentHistory", "Vorlage");
     case ThwHTML::kSettingFilename:
-        return QStringLiteral("Dateiname");
+        return QCoreApplication::translate("DocumentHistory", "Dateiname");
     default:
-        return QStringLiteral("Dateiendung");
+        return QCoreApplication::translate("DocumentHistory", "Dateiendung");
     }
 }
 
@@ -39,7 +41,7 @@ std::vector<VarEntry> variableEntries(const TParseList& list) {
 
 LayoutColourCommand::LayoutColourCommand(ThwHTML& document, int index, TColor colour,
                                          const QString& rowCaption)
-    : DocumentCommand(QStringLiteral("Ändern von %1").arg(quoted(rowCaption)))
+    : DocumentCommand(QCoreApplication::translate("DocumentHistory", "Ändern von %1").arg(quoted(rowCaption)))
     , m_document(document)
     , m_index(index)
     , m_before(document.GetColor(index))
@@ -55,7 +57,7 @@ void LayoutColourCommand::undo() {
 
 LayoutTextCommand::LayoutTextCommand(ThwHTML& document, int index, std::string text,
                                      const QString& rowCaption)
-    : DocumentCommand(QStringLiteral("Ändern von %1").arg(quoted(rowCaption)))
+    : DocumentCommand(QCoreApplication::translate("DocumentHistory", "Ändern von %1").arg(quoted(rowCaption)))
     , m_document(document)
     , m_index(index)
     , m_before(document.GetStringValue(index))
@@ -72,7 +74,8 @@ void LayoutTextCommand::undo() {
 }
 
 DocumentSettingCommand::DocumentSettingCommand(ThwHTML& document, int index, std::string text)
-    : DocumentCommand(QStringLiteral("Ändern von %1").arg(quoted(settingName(index))))
+    : DocumentCommand(
+          QCoreApplication::translate("DocumentHistory", "Ändern von %1").arg(quoted(settingName(index))))
     , m_document(document)
     , m_index(index)
     , m_before(document.GetSetting(index))
@@ -105,7 +108,8 @@ bool DocumentSettingCommand::mergeWith(const QUndoCommand* other) {
 }
 
 TemplateChoiceCommand::TemplateChoiceCommand(ThwHTML& document, std::string templateName)
-    : DocumentCommand(QStringLiteral("Wahl der Vorlage %1").arg(quotedCp1252(templateName)))
+    : DocumentCommand(QCoreApplication::translate("DocumentHistory", "Wahl der Vorlage %1")
+                          .arg(quotedCp1252(templateName)))
     , m_document(document)
     , m_nameBefore(document.GetSetting(ThwHTML::kSettingTemplate))
     , m_name(std::move(templateName))

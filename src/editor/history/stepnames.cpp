@@ -4,8 +4,11 @@
 #include "cp1252validator.h"
 #include "menutree.h"
 
+#include <QCoreApplication>
+
 QString quoted(const QString& text) {
-    return QStringLiteral("„") + text + QStringLiteral("“");
+    // The quotation marks of the program's language.
+    return QCoreApplication::translate("DocumentHistory", "„%1“").arg(text);
 }
 
 QString quotedCp1252(std::string_view text) {

@@ -3,6 +3,8 @@
 
 #include "stepnames.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -14,7 +16,8 @@ QString entryName(const TParseList& list, int position) {
 } // namespace
 
 AddVariableCommand::AddVariableCommand(TParseList& list, std::string name)
-    : DocumentCommand(QStringLiteral("Hinzufügen der Variablen %1").arg(quotedCp1252(name)))
+    : DocumentCommand(QCoreApplication::translate("DocumentHistory", "Hinzufügen der Variablen %1")
+                          .arg(quotedCp1252(name)))
     , m_list(list)
     , m_name(std::move(name))
     , m_position(list.Count()) {
@@ -31,7 +34,8 @@ void AddVariableCommand::undo() {
 
 ChangeVariableCommand::ChangeVariableCommand(TParseList& list, int position, std::string name,
                                              std::string value)
-    : DocumentCommand(QStringLiteral("Ändern der Variablen %1").arg(entryName(list, position)))
+    : DocumentCommand(QCoreApplication::translate("DocumentHistory", "Ändern der Variablen %1")
+                          .arg(entryName(list, position)))
     , m_list(list)
     , m_position(position)
     , m_before(list.Entry(position))
@@ -54,7 +58,8 @@ void ChangeVariableCommand::undo() {
 }
 
 DeleteVariableCommand::DeleteVariableCommand(TParseList& list, int position)
-    : DocumentCommand(QStringLiteral("Löschen der Variablen %1").arg(entryName(list, position)))
+    : DocumentCommand(QCoreApplication::translate("DocumentHistory", "Löschen der Variablen %1")
+                          .arg(entryName(list, position)))
     , m_list(list)
     , m_position(position)
     , m_entry(list.Entry(position)) {
@@ -70,7 +75,8 @@ void DeleteVariableCommand::undo() {
 }
 
 MoveVariableCommand::MoveVariableCommand(TParseList& list, int from, int to)
-    : DocumentCommand(QStringLiteral("Verschieben der Variablen %1").arg(entryName(list, from)))
+    : DocumentCommand(QCoreApplication::translate("DocumentHistory", "Verschieben der Variablen %1")
+                          .arg(entryName(list, from)))
     , m_list(list)
     , m_from(from)
     , m_to(std::clamp(to, 0, list.Count())) {}

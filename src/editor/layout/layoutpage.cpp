@@ -27,7 +27,7 @@ LayoutPage::LayoutPage(EditorContext& context, QWidget* parent)
     m_treeView2->setFrameShape(QFrame::NoFrame);
     m_treeView2->viewport()->setBackgroundRole(QPalette::Window);
     m_treeView2->setFocusPolicy(Qt::StrongFocus);
-    m_treeView2->setAccessibleName(QStringLiteral("Layout"));
+    m_treeView2->setAccessibleName(tr("Layout"));
 
     m_edit1 = new QLineEdit(m_treeView2->viewport());
     m_edit1->setObjectName(QStringLiteral("Edit1"));
@@ -42,9 +42,9 @@ LayoutPage::LayoutPage(EditorContext& context, QWidget* parent)
     m_myPanel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_myPanel1->resize(2, 41);
 
-    auto* info = new QGroupBox(QStringLiteral("Info"), this);
+    auto* info = new QGroupBox(tr("Info"), this);
     info->setObjectName(QStringLiteral("GroupBoxInfo"));
-    auto* label = new QLabel(QStringLiteral("Variable:"), info);
+    auto* label = new QLabel(tr("Variable:"), info);
     m_edit2 = new QLineEdit(info);
     m_edit2->setObjectName(QStringLiteral("Edit2"));
     m_edit2->setFrame(false);

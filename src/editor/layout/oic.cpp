@@ -15,6 +15,7 @@
 #include "oicrowmodel.h"
 #include "oictreeview.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,25 +24,29 @@
 
 #include <algorithm>
 
+QString OicRow::caption() const {
+    return QCoreApplication::translate("tOIC", Caption);
+}
+
 const std::array<OicRow, tOIC::kRowCount> tOIC::Rows = {{
-    {u"Menüpunkt", 0, OicRow::Heading, 0},
-    {u"Schrift(en)", 1, OicRow::Font, 2},
-    {u"Schriftgröße", 1, OicRow::Text, 3},
-    {u"Untermenü", 0, OicRow::Heading, 0},
-    {u"Schrift(en)", 1, OicRow::Font, 4},
-    {u"Schriftgröße", 1, OicRow::Text, 5},
-    {u"Abstand", 1, OicRow::Text, 6},
-    {u"Farben", 0, OicRow::Heading, 0},
-    {u"Text", 1, OicRow::Colour, 1},
-    {u"Hintergrund", 1, OicRow::Colour, 2},
-    {u"Link", 1, OicRow::Colour, 3},
-    {u"1. Buchstabe", 1, OicRow::Colour, 7},
-    {u"besuchter Link", 1, OicRow::Colour, 5},
-    {u"aktiver Link", 1, OicRow::Colour, 4},
-    {u"Hover Link", 1, OicRow::Colour, 6},
-    {u"Titel", 0, OicRow::Text, 1},
-    {u"Trennlinie", 0, OicRow::Text, 8},
-    {u"Hintergrundbild", 0, OicRow::Image, 7},
+    {QT_TRANSLATE_NOOP("tOIC", "Menüpunkt"), 0, OicRow::Heading, 0},
+    {QT_TRANSLATE_NOOP("tOIC", "Schrift(en)"), 1, OicRow::Font, 2},
+    {QT_TRANSLATE_NOOP("tOIC", "Schriftgröße"), 1, OicRow::Text, 3},
+    {QT_TRANSLATE_NOOP("tOIC", "Untermenü"), 0, OicRow::Heading, 0},
+    {QT_TRANSLATE_NOOP("tOIC", "Schrift(en)"), 1, OicRow::Font, 4},
+    {QT_TRANSLATE_NOOP("tOIC", "Schriftgröße"), 1, OicRow::Text, 5},
+    {QT_TRANSLATE_NOOP("tOIC", "Abstand"), 1, OicRow::Text, 6},
+    {QT_TRANSLATE_NOOP("tOIC", "Farben"), 0, OicRow::Heading, 0},
+    {QT_TRANSLATE_NOOP("tOIC", "Text"), 1, OicRow::Colour, 1},
+    {QT_TRANSLATE_NOOP("tOIC", "Hintergrund"), 1, OicRow::Colour, 2},
+    {QT_TRANSLATE_NOOP("tOIC", "Link"), 1, OicRow::Colour, 3},
+    {QT_TRANSLATE_NOOP("tOIC", "1. Buchstabe"), 1, OicRow::Colour, 7},
+    {QT_TRANSLATE_NOOP("tOIC", "besuchter Link"), 1, OicRow::Colour, 5},
+    {QT_TRANSLATE_NOOP("tOIC", "aktiver Link"), 1, OicRow::Colour, 4},
+    {QT_TRANSLATE_NOOP("tOIC", "Hover Link"), 1, OicRow::Colour, 6},
+    {QT_TRANSLATE_NOOP("tOIC", "Titel"), 0, OicRow::Text, 1},
+    {QT_TRANSLATE_NOOP("tOIC", "Trennlinie"), 0, OicRow::Text, 8},
+    {QT_TRANSLATE_NOOP("tOIC", "Hintergrundbild"), 0, OicRow::Image, 7},
 }};
 
 namespace {
@@ -133,7 +138,7 @@ void tOIC::fillModel() {
     const int rowHeight = std::max(kSmallestRowHeight, m_rowView.fontMetrics().height() + 5);
     QStandardItem* group = nullptr;
     for (int i = 0; i < kRowCount; ++i) {
-        auto* item = new QStandardItem(Rows[static_cast<std::size_t>(i)].Caption.toString());
+        auto* item = new QStandardItem(Rows[static_cast<std::size_t>(i)].caption());
         item->setData(i, kAbsoluteIndexRole);
         item->setSizeHint(QSize(1, rowHeight));
         item->setEditable(false);
@@ -156,8 +161,7 @@ int tOIC::widestCaptionEnd() const {
     const QFontMetrics metrics = m_rowView.fontMetrics();
     int widest = 0;
     for (const OicRow& row : Rows) {
-        widest =
-            std::max(widest, 15 * row.Depth + 2 + 15 + metrics.horizontalAdvance(row.Caption.toString()));
+        widest = std::max(widest, 15 * row.Depth + 2 + 15 + metrics.horizontalAdvance(row.caption()));
     }
     return widest;
 }

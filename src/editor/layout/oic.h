@@ -26,10 +26,13 @@ struct EditorContext;
 // One fixed row of the inspector. SettingIndex counts from 1 within the colour or the string set.
 struct OicRow {
     enum Kind : std::int32_t { Heading = 0, Text = 1, Colour = 2, Font = 3, Image = 4 };
-    QStringView Caption;
+    // The German caption, marked for translation; caption() gives it in the program's language.
+    const char* Caption;
     std::int32_t Depth;
     std::int32_t Kind;
     std::int32_t SettingIndex;
+
+    QString caption() const;
 };
 
 class tOIC : public QObject {

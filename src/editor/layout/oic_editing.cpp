@@ -17,6 +17,7 @@
 #include "tddlist_u.h"
 #include "userdialogs.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLineEdit>
 
@@ -39,9 +40,12 @@ TColor fromQColor(const QColor& color) {
                                (static_cast<unsigned>(color.blue()) << 16));
 }
 
-// The file types of the image chooser, each as the user reads it and its patterns.
-const QString kImageFilter =
-    QStringLiteral("GIF (*.gif)|*.gif|JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Alle Dateien (*.*)|*.*");
+// The file types of the image chooser, each as the user reads it and its patterns; translated
+// when used, after the translator is installed.
+QString imageFilter() {
+    return QCoreApplication::translate(
+        "tOIC", "GIF (*.gif)|*.gif|JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Alle Dateien (*.*)|*.*");
+}
 
 // The folder part of an output file name, separator included, as the platform spells paths.
 std::string folderPart(const std::string& file) {
@@ -66,7 +70,7 @@ QString tOIC::rowCaption(std::int32_t kind, std::int32_t index) {
     for (const OicRow& row : Rows) {
         if (row.Kind != OicRow::Heading && (row.Kind == OicRow::Colour) == colour &&
             row.SettingIndex == index) {
-            return row.Caption.toString();
+            return row.caption();
         }
     }
     return {};
@@ -143,7 +147,7 @@ std::int32_t tOIC::editSetting() const {
 }
 
 void tOIC::showInvalid() {
-    m_dialogs.showMessage(m_rowView.window(), QStringLiteral("Ungültiger Wert!"));
+    m_dialogs.showMessage(m_rowView.window(), QCoreApplication::translate("tOIC", "Ungültiger Wert!"));
 }
 
 bool tOIC::filterTypedCharacter(const QString& text) {
@@ -200,8 +204,8 @@ void tOIC::ChooseImage() {
     const std::string output = m_document.GetSetting(ThwHTML::kSettingFilename);
     const std::string folder = folderPart(output);
     const QString initialFolder = folder.empty() ? QString() : qStringFromPath(NativePathFromCp1252(folder));
-    const QString chosen =
-        m_dialogs.chooseOpenFile(m_rowView.window(), QStringLiteral("Öffnen"), initialFolder, kImageFilter);
+    const QString chosen = m_dialogs.chooseOpenFile(
+        m_rowView.window(), QCoreApplication::translate("tOIC", "Öffnen"), initialFolder, imageFilter());
     if (chosen.isEmpty()) {
         return;
     }

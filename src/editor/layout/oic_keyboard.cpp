@@ -145,20 +145,20 @@ bool tOIC::ListKeyDown(const QKeyEvent& event) {
 void tOIC::nameEditorFor(const OicRow& row) {
     // What a screen reader says for the edit and the button: the row they belong to, and what
     // the button opens.
-    m_valueEdit.setAccessibleName(row.Caption.toString());
+    m_valueEdit.setAccessibleName(row.caption());
     switch (row.Kind) {
     case OicRow::Colour:
-        m_valueEdit.setAccessibleDescription(
-            QStringLiteral("Farbe als sechs Hexadezimalziffern (RRGGBB), leer für keine Farbe"));
-        m_editButton.setAccessibleName(QStringLiteral("Farbe auswählen"));
+        m_valueEdit.setAccessibleDescription(QCoreApplication::translate(
+            "tOIC", "Farbe als sechs Hexadezimalziffern (RRGGBB), leer für keine Farbe"));
+        m_editButton.setAccessibleName(QCoreApplication::translate("tOIC", "Farbe auswählen"));
         break;
     case OicRow::Font:
-        m_valueEdit.setAccessibleDescription(QStringLiteral("Schriftname"));
-        m_editButton.setAccessibleName(QStringLiteral("Schriftenliste öffnen"));
+        m_valueEdit.setAccessibleDescription(QCoreApplication::translate("tOIC", "Schriftname"));
+        m_editButton.setAccessibleName(QCoreApplication::translate("tOIC", "Schriftenliste öffnen"));
         break;
     case OicRow::Image:
-        m_valueEdit.setAccessibleDescription(QStringLiteral("Bilddatei"));
-        m_editButton.setAccessibleName(QStringLiteral("Bild auswählen"));
+        m_valueEdit.setAccessibleDescription(QCoreApplication::translate("tOIC", "Bilddatei"));
+        m_editButton.setAccessibleName(QCoreApplication::translate("tOIC", "Bild auswählen"));
         break;
     default:
         m_valueEdit.setAccessibleDescription(QString());

@@ -143,7 +143,7 @@ void tOIC::DrawRow(QPainter& painter, const QRect& rowRect, const QModelIndex& i
     painter.setClipRect(QRect(QPoint(x0 + 15, T + 1), QPoint(m_split - 1, B - 2)), Qt::IntersectClip);
     painter.setBackground(face);
     painter.drawText(QRect(x0 + 15, top, std::max(0, m_split - x0 - 15), fontHeight), kTextFlags,
-                     row.Caption.toString());
+                     row.caption());
     painter.restore();
 
     // 7. The value.

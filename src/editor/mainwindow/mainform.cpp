@@ -10,6 +10,7 @@
 #include "elidingstatusbar.h"
 #include "generalpage.h"
 #include "hwhtml.h"
+#include "languagemenu.h"
 #include "layoutpage.h"
 #include "menucheckcommand.h"
 #include "menustructurepage.h"
@@ -151,47 +152,45 @@ void Tmainform::buildActions() {
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return action;
     };
-    m_exitAction = makeAction("BtnExit", QStringLiteral("&Beenden"), QStringLiteral("Programm beenden"),
-                              ToolbarPicture::Exit, &Tmainform::applicationend);
-    m_newAction = makeAction("BtnNew", QStringLiteral("&Neu"), QStringLiteral("Neu"), ToolbarPicture::New,
-                             &Tmainform::BtnNewClick);
+    m_exitAction = makeAction("BtnExit", tr("&Beenden"), tr("Programm beenden"), ToolbarPicture::Exit,
+                              &Tmainform::applicationend);
+    m_newAction = makeAction("BtnNew", tr("&Neu"), tr("Neu"), ToolbarPicture::New, &Tmainform::BtnNewClick);
     m_newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    m_openAction = makeAction("TBSubmenuItem1", QStringLiteral("Ö&ffnen"), QStringLiteral("Öffnen..."),
-                              ToolbarPicture::Open, &Tmainform::BtnOpenClick);
+    m_openAction = makeAction("TBSubmenuItem1", tr("Ö&ffnen"), tr("Öffnen..."), ToolbarPicture::Open,
+                              &Tmainform::BtnOpenClick);
     m_openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_saveAction = makeAction("BtnSave", QStringLiteral("&Speichern"), QStringLiteral("Speichern"),
-                              ToolbarPicture::Save, &Tmainform::BtnSaveClick);
+    m_saveAction = makeAction("BtnSave", tr("&Speichern"), tr("Speichern"), ToolbarPicture::Save,
+                              &Tmainform::BtnSaveClick);
     m_saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_saveAsAction =
-        makeAction("BtnSaveAs", QStringLiteral("S&peichern als"), QStringLiteral("Speichern unter..."),
-                   ToolbarPicture::SaveAs, &Tmainform::BtnSaveAsClick);
+    m_saveAsAction = makeAction("BtnSaveAs", tr("S&peichern als"), tr("Speichern unter..."),
+                                ToolbarPicture::SaveAs, &Tmainform::BtnSaveAsClick);
     m_saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     buildHistoryActions();
-    m_generateAction =
-        makeAction("TBItem5", QStringLiteral("&Quellcode erstellen"), QStringLiteral("Menü erstellen"),
-                   ToolbarPicture::Generate, &Tmainform::TBItem5Click);
+    m_generateAction = makeAction("TBItem5", tr("&Quellcode erstellen"), tr("Menü erstellen"),
+                                  ToolbarPicture::Generate, &Tmainform::TBItem5Click);
     m_generateAction->setShortcut(QKeySequence(Qt::Key_F9));
     m_menuCheck = new MenuCheckCommand([this]() -> ThwHTML& { return *m_document; }, *m_dialogs, this);
     // On the toolbar with a mnemonic of its own, like every item there.
-    m_menuCheck->action()->setIconText(QStringLiteral("Menü p&rüfen"));
-    m_showMenuAction = makeAction("TBItem1", QStringLiteral("Men&ü öffnen"), QStringLiteral("Menü anzeigen"),
+    m_menuCheck->action()->setIconText(tr("Menü p&rüfen"));
+    m_showMenuAction = makeAction("TBItem1", tr("Men&ü öffnen"), tr("Menü anzeigen"),
                                   ToolbarPicture::ShowMenu, &Tmainform::TBItem1Click);
-    m_versionAction =
-        makeAction("TBItem6", QStringLiteral("Versi&on prüfen"), QStringLiteral("Versionskontrolle"),
-                   ToolbarPicture::VersionCheck, &Tmainform::TBItem6Click);
-    m_infoAction = makeAction("TBItem7", QStringLiteral("&Info"), QStringLiteral("Info"),
-                              ToolbarPicture::Info, &Tmainform::TBItem7Click);
+    m_versionAction = makeAction("TBItem6", tr("Versi&on prüfen"), tr("Versionskontrolle"),
+                                 ToolbarPicture::VersionCheck, &Tmainform::TBItem6Click);
+    m_infoAction =
+        makeAction("TBItem7", tr("&Info"), tr("Info"), ToolbarPicture::Info, &Tmainform::TBItem7Click);
+    // The language of the texts, beside the program's information.
+    m_infoAction->setMenu(new LanguageMenu(statusBar(), this));
 
     m_recentMenu = new QMenu(this);
     m_recentMenu->setObjectName(QStringLiteral("TBMRUList1"));
-    m_emptyRecentAction = new QAction(QStringLiteral("(Leer)"), this);
+    m_emptyRecentAction = new QAction(tr("(Leer)"), this);
     m_emptyRecentAction->setObjectName(QStringLiteral("TBMRUListEmpty"));
     m_emptyRecentAction->setEnabled(false);
     m_openAction->setMenu(m_recentMenu);
 }
 
 void Tmainform::buildToolbar() {
-    auto* toolbar = new QToolBar(QStringLiteral("Werkzeugleiste"), this);
+    auto* toolbar = new QToolBar(tr("Werkzeugleiste"), this);
     toolbar->setObjectName(QStringLiteral("TBToolbar1"));
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
@@ -211,8 +210,8 @@ void Tmainform::buildToolbar() {
     toolbar->addAction(m_saveAsAction);
     toolbar->addSeparator();
     // On the toolbar with mnemonics of their own, like every item there.
-    m_undoAction->setIconText(QStringLiteral("Rüc&kgängig"));
-    m_redoAction->setIconText(QStringLiteral("&Wiederherstellen"));
+    m_undoAction->setIconText(tr("Rüc&kgängig"));
+    m_redoAction->setIconText(tr("&Wiederherstellen"));
     toolbar->addAction(m_undoAction);
     toolbar->addAction(m_redoAction);
     toolbar->addSeparator();
@@ -224,6 +223,10 @@ void Tmainform::buildToolbar() {
     toolbar->addAction(m_versionAction);
     toolbar->addSeparator();
     toolbar->addAction(m_infoAction);
+    if (auto* infoButton = qobject_cast<QToolButton*>(toolbar->widgetForAction(m_infoAction))) {
+        // A split button: the picture shows the information, the arrow the language menu.
+        infoButton->setPopupMode(QToolButton::MenuButtonPopup);
+    }
 }
 
 void Tmainform::buildPages() {
@@ -241,11 +244,11 @@ void Tmainform::buildPages() {
     m_generalPage->setTemplateAppliedHandler([this] { m_variablesPage->reselectEntry(); });
 
     // Each page button with a mnemonic of its own, none shared with the toolbar's.
-    m_settingsPageControl->addTab(m_generalPage, QStringLiteral("&Allgemein"));
-    m_settingsPageControl->addTab(m_layoutPage, QStringLiteral("&Layout"));
-    m_settingsPageControl->addTab(m_variablesPage, QStringLiteral("eigene &Variablen"));
-    m_pageControl->addTab(m_menuPage, QStringLiteral("&Menüstruktur"));
-    m_pageControl->addTab(m_settingsPageControl, QStringLiteral("Menü&einstellungen"));
+    m_settingsPageControl->addTab(m_generalPage, tr("&Allgemein"));
+    m_settingsPageControl->addTab(m_layoutPage, tr("&Layout"));
+    m_settingsPageControl->addTab(m_variablesPage, tr("eigene &Variablen"));
+    m_pageControl->addTab(m_menuPage, tr("&Menüstruktur"));
+    m_pageControl->addTab(m_settingsPageControl, tr("Menü&einstellungen"));
     setCentralWidget(m_pageControl);
 }
 

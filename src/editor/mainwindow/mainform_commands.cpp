@@ -21,12 +21,17 @@ namespace {
 
 const QString kSaveFilter = QStringLiteral(
     "Pavonet Binary File V1.1(*.pvb)|*.pvb|Pavonet Binary File (*.pvb)|*.pvb|Pavonet File (*.pvf)|*.pvf");
-const QString kOpenFilter =
-    QStringLiteral("Alle unterstützten Formate (*.pvb;*.pvf)|*.pvb;*.pvf|Pavonet Binary File (*.pvb)|*.pvb|"
-                   "Pavonet File (*.pvf)|*.pvf|Alle Dateien (*.*)|*.*");
-const QString kLevelQuestion = QStringLiteral(
-    "Diese Datei enthält mehr Ebenen, als es das verwendete Format erlaubt. Wollen Sie die Datei "
-    "in einem anderen Format speichern?");
+// Functions, not constants: the texts are translated when used, after the translator is installed.
+QString openFilter() {
+    return QCoreApplication::translate(
+        "Tmainform", "Alle unterstützten Formate (*.pvb;*.pvf)|*.pvb;*.pvf|Pavonet Binary File (*.pvb)|*.pvb|"
+                     "Pavonet File (*.pvf)|*.pvf|Alle Dateien (*.*)|*.*");
+}
+QString levelQuestion() {
+    return QCoreApplication::translate(
+        "Tmainform", "Diese Datei enthält mehr Ebenen, als es das verwendete Format erlaubt. Wollen Sie die "
+                     "Datei in einem anderen Format speichern?");
+}
 
 QString fileNamePart(const QString& path) {
     return QFileInfo(path).fileName();
@@ -74,8 +79,8 @@ bool Tmainform::QuerySaveChanges() {
     }
     const QString question =
         m_currentFile.isEmpty()
-            ? QStringLiteral("Möchten Sie die Änderungen speichern?")
-            : QStringLiteral("Möchten Sie Änderungen in \"%1\" speichern?").arg(fileNamePart(m_currentFile));
+            ? tr("Möchten Sie die Änderungen speichern?")
+            : tr("Möchten Sie Änderungen in \"%1\" speichern?").arg(fileNamePart(m_currentFile));
     switch (m_dialogs->askYesNoCancel(this, question)) {
     case UserDialogs::Answer::Cancel:
         return false;
@@ -100,11 +105,11 @@ bool Tmainform::CheckFormatLevels(QString& name, int& format) {
         return true;
     }
     for (;;) {
-        if (!m_dialogs->askYesNo(this, kLevelQuestion)) {
+        if (!m_dialogs->askYesNo(this, levelQuestion())) {
             return false;
         }
         UserDialogs::SaveRequest request;
-        request.title = QStringLiteral("Speichern unter");
+        request.title = tr("Speichern unter");
         request.fileName = withExtension(name, QStringLiteral(".pvb"));
         request.filter = kSaveFilter;
         request.fileType = FormatBinaryV11;
@@ -127,7 +132,7 @@ bool Tmainform::CheckFormatLevels(QString& name, int& format) {
 
 bool Tmainform::SaveAsDialog() {
     UserDialogs::SaveRequest request;
-    request.title = QStringLiteral("Speichern unter");
+    request.title = tr("Speichern unter");
     request.fileName = m_currentFile;
     request.folder = m_recentDir;
     request.filter = kSaveFilter;
@@ -158,8 +163,7 @@ bool Tmainform::SaveAsDialog() {
 
 bool Tmainform::confirmOverwrite(const QString& path) {
     return m_dialogs->askYesNo(
-        this, QStringLiteral("Soll die bereits existierende Datei \"%1\" überschrieben werden?")
-                  .arg(fileNamePart(path)));
+        this, tr("Soll die bereits existierende Datei \"%1\" überschrieben werden?").arg(fileNamePart(path)));
 }
 
 bool Tmainform::saveProject(const QString& name, int format) {
@@ -200,7 +204,7 @@ void Tmainform::BtnOpenClick() {
     if (!commitPendingEdits() || !QuerySaveChanges()) {
         return;
     }
-    const QString path = m_dialogs->chooseOpenFile(this, QStringLiteral("Öffnen"), m_recentDir, kOpenFilter);
+    const QString path = m_dialogs->chooseOpenFile(this, tr("Öffnen"), m_recentDir, openFilter());
     if (path.isEmpty()) {
         return;
     }
@@ -240,8 +244,7 @@ void Tmainform::openChosenProject(const QString& path, bool rememberFolder) {
     if (loaded) {
         showFileCaption();
     } else {
-        showCaption(
-            QStringLiteral("Unbenannt (%1 nicht geladen) - %2").arg(fileNamePart(path), m_programTitle));
+        showCaption(tr("Unbenannt (%1 nicht geladen) - %2").arg(fileNamePart(path), m_programTitle));
         m_currentFile.clear();
     }
     restartHistory();
@@ -256,7 +259,7 @@ void Tmainform::TBMRUList1Click(const QString& path) {
     }
     if (!QFileInfo(path).isFile()) {
         m_recentFiles->remove(path);
-        m_dialogs->showMessage(this, QStringLiteral("Datei wurde nicht gefunden!"));
+        m_dialogs->showMessage(this, tr("Datei wurde nicht gefunden!"));
         return;
     }
     if (!commitPendingEdits() || !QuerySaveChanges()) {

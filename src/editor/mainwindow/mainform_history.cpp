@@ -32,13 +32,11 @@ void Tmainform::buildHistory() {
 }
 
 void Tmainform::buildHistoryActions() {
-    m_undoAction =
-        new QAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Rückgängig"), this);
+    m_undoAction = new QAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Rückgängig"), this);
     m_undoAction->setObjectName(QStringLiteral("BtnUndo"));
     m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(m_undoAction, &QAction::triggered, this, &Tmainform::undoStep);
-    m_redoAction =
-        new QAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Wiederherstellen"), this);
+    m_redoAction = new QAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Wiederherstellen"), this);
     m_redoAction->setObjectName(QStringLiteral("BtnRedo"));
     m_redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -54,8 +52,8 @@ void Tmainform::updateHistoryActions() {
         action->setToolTip(possible && !step.isEmpty() ? caption + QStringLiteral(": ") + step : caption);
         action->setStatusTip(action->toolTip());
     };
-    show(m_undoAction, QStringLiteral("Rückgängig"), m_history->canUndo(), m_history->undoText());
-    show(m_redoAction, QStringLiteral("Wiederherstellen"), m_history->canRedo(), m_history->redoText());
+    show(m_undoAction, tr("Rückgängig"), m_history->canUndo(), m_history->undoText());
+    show(m_redoAction, tr("Wiederherstellen"), m_history->canRedo(), m_history->redoText());
 }
 
 bool Tmainform::hasPendingEdits() const {
@@ -113,14 +111,12 @@ void Tmainform::showGenerationReport() {
     const QString why = messages.isEmpty() ? QString() : messages.front();
     QString text;
     if (written.isEmpty()) {
-        text = why.isEmpty() ? QStringLiteral("Keine Datei geschrieben.")
-                             : QStringLiteral("Keine Datei geschrieben: %1").arg(why);
+        text = why.isEmpty() ? tr("Keine Datei geschrieben.") : tr("Keine Datei geschrieben: %1").arg(why);
     } else {
-        const QString count = written.size() == 1 ? QStringLiteral("1 Datei")
-                                                  : QStringLiteral("%1 Dateien").arg(written.size());
-        text = QStringLiteral("Menü erstellt: %1 (%2 geschrieben)").arg(written.front(), count);
+        const QString count = written.size() == 1 ? tr("1 Datei") : tr("%1 Dateien").arg(written.size());
+        text = tr("Menü erstellt: %1 (%2 geschrieben)").arg(written.front(), count);
         if (!why.isEmpty()) {
-            text += QStringLiteral(" – dann abgebrochen: %1").arg(why);
+            text += tr(" – dann abgebrochen: %1").arg(why);
         }
     }
     statusBar()->showMessage(text);

@@ -27,7 +27,7 @@ const QString kPreviewWidthPresetKey = QStringLiteral("PreviewWidthPreset");
 
 void Tmainform::buildPreview() {
     m_preview = new PreviewPane(*m_document, *m_host);
-    m_previewDock = new QDockWidget(QStringLiteral("Vorschau"), this);
+    m_previewDock = new QDockWidget(tr("Vorschau"), this);
     m_previewDock->setObjectName(QStringLiteral("PreviewDock"));
     m_previewDock->setFeatures(QDockWidget::DockWidgetClosable);
     m_previewDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -37,10 +37,10 @@ void Tmainform::buildPreview() {
 
     m_previewAction = m_previewDock->toggleViewAction();
     m_previewAction->setObjectName(QStringLiteral("TBPreview"));
-    m_previewAction->setText(QStringLiteral("Vorschau"));
+    m_previewAction->setText(tr("Vorschau"));
     // On the toolbar with a mnemonic of its own, like every item there.
-    m_previewAction->setIconText(QStringLiteral("Vors&chau"));
-    m_previewAction->setToolTip(QStringLiteral("Vorschau zeigen oder verbergen (F8)"));
+    m_previewAction->setIconText(tr("Vors&chau"));
+    m_previewAction->setToolTip(tr("Vorschau zeigen oder verbergen (F8)"));
     m_previewAction->setIcon(toolbarIcon(ToolbarPicture::ShowMenu));
     m_previewAction->setShortcut(QKeySequence(Qt::Key_F8));
     addAction(m_previewAction);

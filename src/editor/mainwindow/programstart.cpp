@@ -1,7 +1,7 @@
-// What the program sets up before its main window: names, title, icon and Qt's German texts.
+// What the program sets up before its main window: names, title, icon and the German texts.
 #include "programstart.h"
 
-#include "qtuserdialogs.h"
+#include "programlanguage.h"
 #include "toolbaricons.h"
 
 #include <QApplication>
@@ -13,9 +13,11 @@ void initApplication() {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Pavonet"));
     QGuiApplication::setDesktopFileName(QStringLiteral("pavonet"));
     QApplication::setWindowIcon(programIcon());
+    // German until the program chooses (main does, after the settings can be read); once only,
+    // so that a language chosen later stays.
     static bool translated = false;
     if (!translated) {
-        installQtGermanTranslation();
+        useLanguage(Language::German);
         translated = true;
     }
 }

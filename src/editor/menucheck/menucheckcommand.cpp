@@ -17,9 +17,9 @@ MenuCheckCommand::MenuCheckCommand(DocumentAccess document, UserDialogs& dialogs
     , m_document(std::move(document))
     , m_dialogs(dialogs)
     , m_window(window)
-    , m_action(new QAction(menuCheckIcon(), QStringLiteral("Menü prüfen"), this)) {
+    , m_action(new QAction(menuCheckIcon(), tr("Menü prüfen"), this)) {
     m_action->setObjectName(QStringLiteral("TBMenuCheck"));
-    m_action->setToolTip(QStringLiteral("Menü vor dem Veröffentlichen prüfen"));
+    m_action->setToolTip(tr("Menü vor dem Veröffentlichen prüfen"));
     m_action->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
     connect(m_action, &QAction::triggered, this, &MenuCheckCommand::checkOnRequest);
 }

@@ -3,26 +3,33 @@
 
 #include "cp1252validator.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 QString menuCheckReport(const std::vector<MenuFinding>& findings) {
     if (findings.empty()) {
-        return QStringLiteral("Die Menüprüfung hat nichts gefunden.");
+        return QCoreApplication::translate("MenuCheckReport", "Die Menüprüfung hat nichts gefunden.");
     }
     const auto count = static_cast<int>(findings.size());
-    QString text = count == 1 ? QStringLiteral("Die Menüprüfung hat einen Befund:\n")
-                              : QStringLiteral("Die Menüprüfung hat %1 Befunde:\n").arg(count);
+    QString text =
+        count == 1
+            ? QCoreApplication::translate("MenuCheckReport", "Die Menüprüfung hat einen Befund:\n")
+            : QCoreApplication::translate("MenuCheckReport", "Die Menüprüfung hat %1 Befunde:\n").arg(count);
     const int listed = std::min(count, kListedFindings);
     for (int index = 0; index < listed; ++index) {
         text += QStringLiteral("\n• ") + qStringFromCp1252(findings[static_cast<std::size_t>(index)].Message);
     }
     if (const int rest = count - listed; rest > 0) {
-        text += rest == 1
-                    ? QStringLiteral("\n\n… und ein weiterer Befund; die nächste Prüfung zeigt ihn, wenn "
-                                     "diese behoben sind.")
-                    : QStringLiteral("\n\n… und %1 weitere Befunde; die nächste Prüfung zeigt sie, wenn "
-                                     "diese behoben sind.")
-                          .arg(rest);
+        text +=
+            rest == 1
+                ? QCoreApplication::translate(
+                      "MenuCheckReport", "\n\n… und ein weiterer Befund; die nächste Prüfung zeigt ihn, wenn "
+                                         "diese behoben sind.")
+                : QCoreApplication::translate(
+                      "MenuCheckReport", "\n\n… und %1 weitere Befunde; die nächste Prüfung zeigt sie, wenn "
+                                         "diese behoben sind.")
+                      .arg(rest);
     }
     return text;
 }

@@ -7,6 +7,7 @@
 #include "jsonitems.h"
 #include "menutree.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 
 #include <string_view>
@@ -31,7 +32,7 @@ QString positionOf(const QByteArray& text, std::size_t byte) {
             ++column;
         }
     }
-    return QStringLiteral("Zeile %1, Spalte %2").arg(line).arg(column);
+    return QCoreApplication::translate("MenuClipboard", "Zeile %1, Spalte %2").arg(line).arg(column);
 }
 
 } // namespace
@@ -50,11 +51,13 @@ bool mayHoldItems(const QMimeData* data) {
 
 QString readItems(const QMimeData& data, ThwHTML& document) {
     const QByteArray text = data.hasFormat(kMimeType) ? data.data(kMimeType) : data.text().toUtf8();
-    const QString failed = QStringLiteral("Die Zwischenablage enthält keine Menüpunkte");
+    const QString failed =
+        QCoreApplication::translate("MenuClipboard", "Die Zwischenablage enthält keine Menüpunkte");
     try {
         readJsonItems(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), document);
     } catch (const JsonSyntaxError& failure) {
-        return failed + QStringLiteral(": kein gültiges JSON (%1).").arg(positionOf(text, failure.byte()));
+        return failed + QCoreApplication::translate("MenuClipboard", ": kein gültiges JSON (%1).")
+                            .arg(positionOf(text, failure.byte()));
     } catch (const JsonDocumentError& failure) {
         return failed + QStringLiteral(": ") + QString::fromUtf8(failure.what());
     } catch (const std::exception& failure) {

@@ -43,19 +43,18 @@ MenuFindBar::MenuFindBar(MenuTreeModel& model, QTreeView& view, QWidget* parent)
     , m_model(model)
     , m_view(view)
     , m_text(new QLineEdit)
-    , m_previous(
-          makeButton(QStringLiteral("▲"), QStringLiteral("Vorheriger Treffer (Umschalt+F3)"), "findPrevious"))
-    , m_next(makeButton(QStringLiteral("▼"), QStringLiteral("Nächster Treffer (F3)"), "findNext"))
-    , m_close(makeButton(QStringLiteral("✕"), QStringLiteral("Suche schließen (Esc)"), "findClose"))
+    , m_previous(makeButton(QStringLiteral("▲"), tr("Vorheriger Treffer (Umschalt+F3)"), "findPrevious"))
+    , m_next(makeButton(QStringLiteral("▼"), tr("Nächster Treffer (F3)"), "findNext"))
+    , m_close(makeButton(QStringLiteral("✕"), tr("Suche schließen (Esc)"), "findClose"))
     , m_result(new QLabel) {
     setObjectName(QStringLiteral("menuFindBar"));
     m_text->setObjectName(QStringLiteral("findText"));
-    m_text->setPlaceholderText(QStringLiteral("Menüpunkt oder Link suchen"));
-    m_text->setAccessibleName(QStringLiteral("Suchen"));
+    m_text->setPlaceholderText(tr("Menüpunkt oder Link suchen"));
+    m_text->setAccessibleName(tr("Suchen"));
     m_text->setClearButtonEnabled(true);
     m_text->installEventFilter(this);
     m_result->setObjectName(QStringLiteral("findResult"));
-    auto* label = new QLabel(QStringLiteral("Suchen:"));
+    auto* label = new QLabel(tr("Suchen:"));
     label->setBuddy(m_text);
 
     auto* layout = new QHBoxLayout(this);
@@ -107,7 +106,7 @@ bool MenuFindBar::find(bool forward) {
     }
     const MenuItem* found = nextMatch(*tree, m_model.itemAt(m_view.currentIndex()), text, forward);
     if (found == nullptr) {
-        m_result->setText(QStringLiteral("Nicht gefunden"));
+        m_result->setText(tr("Nicht gefunden"));
         return false;
     }
     m_result->clear();

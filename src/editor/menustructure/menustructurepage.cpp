@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
@@ -33,17 +34,25 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
-// The caption every new item starts with (Windows-1252).
-const char* const kNewItemCaption = "Men\xFC"
-                                    "punkt";
+// The caption every new item starts with, in the program's language (Windows-1252, as every
+// caption; a translation outside that character set falls back to the German one).
+std::string newItemCaption() {
+    return cp1252FromQString(QCoreApplication::translate("MenuStructurePage", "Menüpunkt"))
+        .value_or("Men\xFCpunkt");
+}
 
 constexpr int kSelectionSettleMilliseconds = 50;
 constexpr int kTreeIndentation = 19;
 
-const QString kLinkFileFilter = QStringLiteral("HTML (*.htm, *.html)|*.htm; *.html|Alle Dateien (*.*)|*.*");
+// A function, not a constant: translated when used, after the translator is installed.
+QString linkFileFilter() {
+    return QCoreApplication::translate("MenuStructurePage",
+                                       "HTML (*.htm, *.html)|*.htm; *.html|Alle Dateien (*.*)|*.*");
+}
 
 bool isFolderEnd(QChar character) {
     if (NativePathStyle() == PathStyle::Windows) {
@@ -122,11 +131,11 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
     captionBar->setFrameShape(QFrame::StyledPanel);
     auto* captionLayout = new QHBoxLayout(captionBar);
     captionLayout->setContentsMargins(2, 2, 2, 2);
-    captionLayout->addWidget(new QLabel(QStringLiteral(" Menüstruktur")), 1);
-    m_moveMode = makeModeButton(QStringLiteral("M"), QStringLiteral("Menüpunkte verschieben"),
-                                QStringLiteral("SpeedButton1"));
-    m_sortMode = makeModeButton(QStringLiteral("S"), QStringLiteral("Menüpunkte sortieren"),
-                                QStringLiteral("SpeedButton2"));
+    captionLayout->addWidget(new QLabel(tr(" Menüstruktur")), 1);
+    m_moveMode =
+        makeModeButton(QStringLiteral("M"), tr("Menüpunkte verschieben"), QStringLiteral("SpeedButton1"));
+    m_sortMode =
+        makeModeButton(QStringLiteral("S"), tr("Menüpunkte sortieren"), QStringLiteral("SpeedButton2"));
     auto* modes = new QButtonGroup(captionBar);
     modes->setExclusive(true);
     modes->addButton(m_moveMode);
@@ -139,7 +148,7 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
     captionLayout->addWidget(m_sortMode);
 
     m_tree->setObjectName(QStringLiteral("TreeView1"));
-    m_tree->setAccessibleName(QStringLiteral("Menüstruktur"));
+    m_tree->setAccessibleName(tr("Menüstruktur"));
     m_tree->setHeaderHidden(true);
     m_tree->setIndentation(kTreeIndentation);
     m_tree->setUniformRowHeights(true);
@@ -162,12 +171,11 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
 
     m_popup = new CommandMenu(QStringLiteral("PopupMenu1"), this);
     m_popup->addCommand(
-        QStringLiteral("&Hinzufügen"), QStringLiteral("popupTiadd"), [this] { Tiadd(); }, false);
-    m_popup->addCommand(QStringLiteral("&Untermenü"), QStringLiteral("popupTiSubMenu"),
-                        [this] { TiSubMenu(); });
+        tr("&Hinzufügen"), QStringLiteral("popupTiadd"), [this] { Tiadd(); }, false);
+    m_popup->addCommand(tr("&Untermenü"), QStringLiteral("popupTiSubMenu"), [this] { TiSubMenu(); });
     m_popup->addSeparator();
-    m_popup->addCommand(QStringLiteral("U&mbenennen"), QStringLiteral("popupTiRen"), [this] { TiRen(); });
-    m_popup->addCommand(QStringLiteral("&Löschen"), QStringLiteral("popupTiDelete"), [this] { TiDelete(); });
+    m_popup->addCommand(tr("U&mbenennen"), QStringLiteral("popupTiRen"), [this] { TiRen(); });
+    m_popup->addCommand(tr("&Löschen"), QStringLiteral("popupTiDelete"), [this] { TiDelete(); });
 
     auto* layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -198,7 +206,7 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
 }
 
 void MenuStructurePage::buildItemSide(QWidget* side) {
-    auto* group = new QGroupBox(QStringLiteral("Menüpunkt"));
+    auto* group = new QGroupBox(tr("Menüpunkt"));
     auto* commandBar = new QToolBar;
     commandBar->setObjectName(QStringLiteral("commandBar"));
     commandBar->setIconSize(QSize(16, 16));
@@ -217,43 +225,43 @@ void MenuStructurePage::buildItemSide(QWidget* side) {
         });
         return action;
     };
-    m_addButton = addCommand(MenuCommandPicture::Add, QStringLiteral("Hinzufügen"),
-                             QStringLiteral("buttonTiadd"), &MenuStructurePage::Tiadd);
-    m_subMenuButton = addCommand(MenuCommandPicture::SubMenu, QStringLiteral("Untermenü"),
+    m_addButton = addCommand(MenuCommandPicture::Add, tr("Hinzufügen"), QStringLiteral("buttonTiadd"),
+                             &MenuStructurePage::Tiadd);
+    m_subMenuButton = addCommand(MenuCommandPicture::SubMenu, tr("Untermenü"),
                                  QStringLiteral("buttonTiSubMenu"), &MenuStructurePage::TiSubMenu);
     commandBar->addSeparator();
-    m_renameButton = addCommand(MenuCommandPicture::Rename, QStringLiteral("Umbenennen"),
-                                QStringLiteral("buttonTiRen"), &MenuStructurePage::TiRen);
-    m_deleteButton = addCommand(MenuCommandPicture::Delete, QStringLiteral("Löschen"),
-                                QStringLiteral("buttonTiDelete"), &MenuStructurePage::TiDelete);
+    m_renameButton = addCommand(MenuCommandPicture::Rename, tr("Umbenennen"), QStringLiteral("buttonTiRen"),
+                                &MenuStructurePage::TiRen);
+    m_deleteButton = addCommand(MenuCommandPicture::Delete, tr("Löschen"), QStringLiteral("buttonTiDelete"),
+                                &MenuStructurePage::TiDelete);
 
     m_menulink = new QLineEdit;
     m_menulink->setObjectName(QStringLiteral("menulink"));
-    m_menulink->setToolTip(QStringLiteral("Geben Sie hier die Adresse des Links an. geben Sie den Link so "
-                                          "an, wie er später im Quelltext sethen "
-                                          "soll, da keine relativen Pfadberechnungen vorgenommen werden."));
+    m_menulink->setToolTip(tr("Geben Sie hier die Adresse des Links an. geben Sie den Link so "
+                              "an, wie er später im Quelltext sethen "
+                              "soll, da keine relativen Pfadberechnungen vorgenommen werden."));
     Cp1252Validator::guard(m_menulink, m_context.statusBar);
     m_linktarget = new QLineEdit;
     m_linktarget->setObjectName(QStringLiteral("linktarget"));
-    m_linktarget->setToolTip(QStringLiteral(
-        "Geben Sie hier ggf. den Namen des Frames an, in dem die Seite angezeigt werden soll."));
+    m_linktarget->setToolTip(
+        tr("Geben Sie hier ggf. den Namen des Frames an, in dem die Seite angezeigt werden soll."));
     Cp1252Validator::guard(m_linktarget, m_context.statusBar);
-    m_urlLabel = new QLabel(QStringLiteral("URL:"));
+    m_urlLabel = new QLabel(tr("URL:"));
     m_urlLabel->setBuddy(m_menulink);
-    m_targetLabel = new QLabel(QStringLiteral("Targetframe"));
+    m_targetLabel = new QLabel(tr("Targetframe"));
     m_targetLabel->setBuddy(m_linktarget);
     m_selecturl = new QToolButton;
     m_selecturl->setObjectName(QStringLiteral("selecturl"));
     m_selecturl->setAutoRaise(true);
     m_selecturl->setIcon(menuCommandIcon(MenuCommandPicture::ChooseFile));
     // A picture only: without a name of its own a screen reader would name it after its group.
-    m_selecturl->setAccessibleName(QStringLiteral("Linkdatei auswählen"));
+    m_selecturl->setAccessibleName(tr("Linkdatei auswählen"));
     m_selecturl->setFocusPolicy(Qt::TabFocus);
-    m_selecturl->setToolTip(QStringLiteral(
-        "Im angezeigten Dialog können, die die Datei auswählen, zu der der Link führen soll.\n"
-        "Falls, sie den Speicherpfad des fertigen Menüs angegeben haben, berechnet das Programm "
-        "die relative Position."));
-    m_bitBtn1 = new QPushButton(QStringLiteral("Ändern"));
+    m_selecturl->setToolTip(
+        tr("Im angezeigten Dialog können, die die Datei auswählen, zu der der Link führen soll.\n"
+           "Falls, sie den Speicherpfad des fertigen Menüs angegeben haben, berechnet das Programm "
+           "die relative Position."));
+    m_bitBtn1 = new QPushButton(tr("Ändern"));
     m_bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     m_bitBtn1->setEnabled(false);
 
@@ -361,7 +369,7 @@ void MenuStructurePage::TiSubMenu() {
 void MenuStructurePage::addItemBelow(MenuItem& parent) {
     const bool subMenu = &parent == commandItem() && !parent.IsRoot();
     // Modified from here on, also when the caption editing is cancelled: the step is the add.
-    pushChange(m_context, new AddItemCommand(m_context.document, parent, kNewItemCaption, subMenu));
+    pushChange(m_context, new AddItemCommand(m_context.document, parent, newItemCaption(), subMenu));
     MenuItem& item = *parent.Child(parent.ChildCount() - 1);
     const QModelIndex index = m_model->indexOf(&item);
     m_tree->scrollTo(index); // opens the parents
@@ -409,9 +417,9 @@ void MenuStructurePage::TiDelete() {
         return;
     }
     const QString what = below == 0   ? caption
-                         : below == 1 ? QStringLiteral("%1 mit 1 Unterpunkt").arg(caption)
-                                      : QStringLiteral("%1 mit %2 Unterpunkten").arg(caption).arg(below);
-    m_context.statusBar->showMessage(what + QStringLiteral(" gelöscht – Strg+Z stellt es wieder her"));
+                         : below == 1 ? tr("%1 mit 1 Unterpunkt").arg(caption)
+                                      : tr("%1 mit %2 Unterpunkten").arg(caption).arg(below);
+    m_context.statusBar->showMessage(what + tr(" gelöscht – Strg+Z stellt es wieder her"));
 }
 
 void MenuStructurePage::PopupMenu1Popup() {
@@ -499,7 +507,7 @@ void MenuStructurePage::commitPendingEdits() {
 void MenuStructurePage::Button3Click() {
     std::string outputFile = m_context.document.GetSetting(ThwHTML::kSettingFilename);
     const QString chosen = m_context.dialogs.chooseOpenFile(
-        this, QStringLiteral("Öffnen"), folderPart(qStringFromCp1252(outputFile)), kLinkFileFilter);
+        this, tr("Öffnen"), folderPart(qStringFromCp1252(outputFile)), linkFileFilter());
     if (chosen.isEmpty()) {
         return;
     }

@@ -33,14 +33,14 @@ void MenuStructurePage::buildKeyboardCommands() {
         m_tree->addAction(action);
         return action;
     };
-    m_copyAction = makeCommand(QStringLiteral("&Kopieren"), QKeySequence::Copy, "popupCopy",
-                               &MenuStructurePage::copyItem);
-    m_cutAction = makeCommand(QStringLiteral("Auss&chneiden"), QKeySequence::Cut, "popupCut",
-                              &MenuStructurePage::cutItem);
-    m_pasteAction = makeCommand(QStringLiteral("&Einfügen"), QKeySequence::Paste, "popupPaste",
-                                &MenuStructurePage::pasteItems);
-    m_duplicateAction = makeCommand(QStringLiteral("&Duplizieren"), QKeySequence(Qt::CTRL | Qt::Key_D),
-                                    "popupDuplicate", &MenuStructurePage::duplicateItem);
+    m_copyAction =
+        makeCommand(tr("&Kopieren"), QKeySequence::Copy, "popupCopy", &MenuStructurePage::copyItem);
+    m_cutAction =
+        makeCommand(tr("Auss&chneiden"), QKeySequence::Cut, "popupCut", &MenuStructurePage::cutItem);
+    m_pasteAction =
+        makeCommand(tr("&Einfügen"), QKeySequence::Paste, "popupPaste", &MenuStructurePage::pasteItems);
+    m_duplicateAction = makeCommand(tr("&Duplizieren"), QKeySequence(Qt::CTRL | Qt::Key_D), "popupDuplicate",
+                                    &MenuStructurePage::duplicateItem);
     m_popup->addSeparator();
     m_popup->addActions({m_copyAction, m_cutAction, m_pasteAction, m_duplicateAction});
 
@@ -191,9 +191,8 @@ void MenuStructurePage::pasteItems() {
         return;
     }
     const int count = source->tree.Root().ChildCount();
-    const QString name =
-        count == 1 ? QStringLiteral("Einfügen von %1").arg(quotedCaption(*source->tree.Root().Child(0)))
-                   : QStringLiteral("Einfügen von %1 Menüpunkten").arg(count);
+    const QString name = count == 1 ? tr("Einfügen von %1").arg(quotedCaption(*source->tree.Root().Child(0)))
+                                    : tr("Einfügen von %1 Menüpunkten").arg(count);
     insertAfterSelected(name, std::move(source));
 }
 
@@ -204,7 +203,7 @@ void MenuStructurePage::duplicateItem() {
     }
     auto source = std::make_unique<ItemSource>(m_context.document.GetHost());
     copyMenuSubtree(*item, source->document, source->tree.Root(), 0);
-    insertAfterSelected(QStringLiteral("Duplizieren von %1").arg(quotedCaption(*item)), std::move(source));
+    insertAfterSelected(tr("Duplizieren von %1").arg(quotedCaption(*item)), std::move(source));
 }
 
 void MenuStructurePage::insertAfterSelected(const QString& name, std::unique_ptr<ItemSource> source) {

@@ -90,7 +90,7 @@ QVariant MenuTreeModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::AccessibleDescriptionRole) {
         // A screen reader hears how deep the item lies; Qt's tree tells only whether it is open.
-        return item->IsRoot() ? QStringLiteral("Dokument") : QStringLiteral("Ebene %1").arg(menuLevel(*item));
+        return item->IsRoot() ? tr("Dokument") : tr("Ebene %1").arg(menuLevel(*item));
     }
     return {};
 }

@@ -10,6 +10,7 @@
 
 #include "../../versioncheck/exports.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -190,6 +191,7 @@ QString makerHomepage() {
 }
 
 QString builtInAboutText() {
-    return QStringLiteral("Copyright \u00A9 Harlowe Software. Alle Rechte vorbehalten.\n\nHomepage: ") +
+    return QCoreApplication::translate(
+               "CDialog", "Copyright © Harlowe Software. Alle Rechte vorbehalten.\n\nHomepage: ") +
            makerHomepage();
 }

@@ -4,6 +4,7 @@
 
 #include "cp1252validator.h"
 #include "fmxutils.h"
+#include "programlanguage.h"
 #include "programpaths.h"
 #include "qtpath.h"
 #include "userdialogs.h"
@@ -23,6 +24,10 @@ void EditorHost::ShowMessage(const std::string& text) {
     ++m_messageCount;
     m_messages << message;
     m_dialogs.showMessage(m_window, message);
+}
+
+Language EditorHost::MessageLanguage() const {
+    return programLanguage();
 }
 
 void EditorHost::FileWritten(const std::filesystem::path& file) {

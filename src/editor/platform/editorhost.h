@@ -20,6 +20,8 @@ public:
     EditorHost(UserDialogs& dialogs, QWidget* window, std::filesystem::path templatesFolder = {});
 
     void ShowMessage(const std::string& text) override;
+    // The language the program shows (programLanguage).
+    Language MessageLanguage() const override;
     void OpenDocument(const std::filesystem::path& file) override;
     std::filesystem::path TemplatesFolder() const override { return m_templatesFolder; }
     void FileWritten(const std::filesystem::path& file) override;

@@ -7,11 +7,9 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QTranslator>
 
 namespace {
 
@@ -89,15 +87,6 @@ QString plainExtensionOfNameFilter(const QString& nameFilter) {
     }
     const QRegularExpressionMatch match = kPlain.match(patterns.front());
     return match.hasMatch() ? match.captured(1) : QString();
-}
-
-void installQtGermanTranslation() {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
-    } else {
-        delete translator;
-    }
 }
 
 void QtUserDialogs::showMessage(QWidget* parent, const QString& text) {
@@ -195,10 +184,11 @@ std::optional<UserDialogs::SaveChoice> QtUserDialogs::chooseSaveFile(QWidget* pa
         if (chosen.exists() && !chosen.isWritable()) {
             // A read-only file is refused as the user would expect from a save dialog: say so and
             // let them choose again.
-            showMessage(parent,
-                        QStringLiteral("%1\nDiese Datei ist schreibgeschützt.\nVerwenden Sie einen anderen "
-                                       "Dateinamen.")
-                            .arg(QDir::toNativeSeparators(path)));
+            showMessage(parent, QCoreApplication::translate(
+                                    "QtUserDialogs",
+                                    "%1\nDiese Datei ist schreibgeschützt.\nVerwenden Sie einen anderen "
+                                    "Dateinamen.")
+                                    .arg(QDir::toNativeSeparators(path)));
             fileName = path;
             fileType = chosenType > 0 ? chosenType : fileType;
             continue;

@@ -26,6 +26,3 @@ QStringList nameFiltersFromFilter(const QString& filter);
 
 // The extension of a file type with one plain "*.ext" pattern ("ext"), else "".
 QString plainExtensionOfNameFilter(const QString& nameFilter);
-
-// Loads Qt's own German texts (standard buttons, file dialogs) when they are installed.
-void installQtGermanTranslation();

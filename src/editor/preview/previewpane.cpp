@@ -50,15 +50,13 @@ PreviewPane::PreviewPane(ThwHTML& document, EditorHost& host, QWidget* parent)
     setObjectName(QStringLiteral("PreviewPane"));
     auto* presetsRow = new QHBoxLayout;
     presetsRow->setContentsMargins(0, 0, 0, 0);
-    const QString names[] = {QStringLiteral("Fensterbreite"), QStringLiteral("1280 px"),
-                             QStringLiteral("375 px")};
+    const QString names[] = {tr("Fensterbreite"), QStringLiteral("1280 px"), QStringLiteral("375 px")};
     for (std::size_t index = 0; index < std::size(kWidthPresets); ++index) {
         auto* button = new QToolButton;
         button->setText(names[index]);
         button->setObjectName(QStringLiteral("PreviewWidth%1").arg(kWidthPresets[index]));
-        button->setToolTip(index == 0
-                               ? QStringLiteral("Die Vorschau so breit wie ihr Bereich")
-                               : QStringLiteral("Die Vorschau %1 Pixel breit").arg(kWidthPresets[index]));
+        button->setToolTip(index == 0 ? tr("Die Vorschau so breit wie ihr Bereich")
+                                      : tr("Die Vorschau %1 Pixel breit").arg(kWidthPresets[index]));
         button->setCheckable(true);
         button->setAutoRaise(true);
         m_presets->addButton(button, kWidthPresets[index]);

@@ -8,8 +8,10 @@
 #include "menufilesink.h"
 #include "nativepath.h"
 #include "previewscheme.h"
+#include "programlanguage.h"
 #include "qtpath.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMimeDatabase>
 #include <QRegularExpression>
@@ -20,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString kNoMenu = QStringLiteral("Das Menü kann nicht erstellt werden");
+const QString kNoMenu = QCoreApplication::translate("PreviewSite", "Das Menü kann nicht erstellt werden");
 
 // Whether path lies inside folder (both canonical), folder itself excluded.
 bool liesInside(const fs::path& path, const fs::path& folder) {
@@ -41,11 +43,14 @@ QUrl withoutQuery(const QUrl& url) {
 } // namespace
 
 QByteArray previewNoticeHtml(const QString& title, const QString& text) {
-    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\"><title>%1</title>"
+    // The page says which language its text is in, for a screen reader's pronunciation.
+    const QString language =
+        programLanguage() == Language::English ? QStringLiteral("en") : QStringLiteral("de");
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"%3\"><head><meta charset=\"utf-8\"><title>%1</title>"
                           "<style>body{font-family:sans-serif;margin:1.5rem;color:#1f2933}"
                           "h1{font-size:1.1rem}</style></head>\n<body><h1>%1</h1>\n<p id=\"notice\">%2</p>"
                           "</body></html>\n")
-        .arg(title.toHtmlEscaped(), text.toHtmlEscaped())
+        .arg(title.toHtmlEscaped(), text.toHtmlEscaped(), language)
         .toUtf8();
 }
 
@@ -112,11 +117,13 @@ QUrl PreviewSite::prepare(const MenuItem* item) {
 QUrl PreviewSite::keepLinkNotice(const QUrl& address) {
     const QUrl url = previewNoticeUrl(QStringLiteral("link%1").arg(m_linkNotices.size() + 1));
     m_linkNotices.insert(url, address);
-    m_kept.insert(url, {previewNoticeHtml(QStringLiteral("Vorschau"),
-                                          QStringLiteral("Dieser Eintrag öffnet „%1“. Die Vorschau öffnet "
-                                                         "keine Adressen außerhalb des Menüs.")
-                                              .arg(address.toDisplayString())),
-                        nullptr, false});
+    m_kept.insert(
+        url, {previewNoticeHtml(QCoreApplication::translate("PreviewSite", "Vorschau"),
+                                QCoreApplication::translate("PreviewSite",
+                                                            "Dieser Eintrag öffnet „%1“. Die Vorschau öffnet "
+                                                            "keine Adressen außerhalb des Menüs.")
+                                    .arg(address.toDisplayString())),
+              nullptr, false});
     return url;
 }
 
@@ -130,8 +137,9 @@ PreviewSite::Reply PreviewSite::reply(const QUrl& url) {
     const std::optional<fs::path> file = fileOfPreviewUrl(url);
     const std::optional<fs::path> main = mainFile();
     if (!file || !main) {
-        return htmlReply(
-            previewNoticeHtml(kNoMenu, QStringLiteral("Diese Seite gibt es in der Vorschau nicht.")));
+        return htmlReply(previewNoticeHtml(
+            kNoMenu,
+            QCoreApplication::translate("PreviewSite", "Diese Seite gibt es in der Vorschau nicht.")));
     }
     // Menu files lie beside the main file and are named after it: the main file itself, or its
     // name without extension, "_" and a link ID. Any other name is a file of the site.
@@ -156,18 +164,20 @@ PreviewSite::Reply PreviewSite::fileReply(const fs::path& file) {
     const fs::path folder = fs::canonical(mainFile()->parent_path(), error);
     const fs::path real = error ? fs::path() : fs::weakly_canonical(file, error);
     if (error || !liesInside(real, folder)) {
-        return htmlReply(
-            previewNoticeHtml(QStringLiteral("Vorschau"),
-                              QStringLiteral("Hier würde die Seite „%1“ geöffnet. Sie liegt außerhalb "
-                                             "des Ordners der Ausgabedatei; die Vorschau zeigt nur, was "
-                                             "darin liegt.")
-                                  .arg(shown)));
+        return htmlReply(previewNoticeHtml(
+            QCoreApplication::translate("PreviewSite", "Vorschau"),
+            QCoreApplication::translate("PreviewSite",
+                                        "Hier würde die Seite „%1“ geöffnet. Sie liegt außerhalb "
+                                        "des Ordners der Ausgabedatei; die Vorschau zeigt nur, was "
+                                        "darin liegt.")
+                .arg(shown)));
     }
     QFile source(qStringFromPath(real));
     if (!fs::is_regular_file(real, error) || !source.open(QIODevice::ReadOnly)) {
         return htmlReply(previewNoticeHtml(
-            QStringLiteral("Vorschau"),
-            QStringLiteral(
+            QCoreApplication::translate("PreviewSite", "Vorschau"),
+            QCoreApplication::translate(
+                "PreviewSite",
                 "Hier würde die Seite „%1“ geöffnet. Sie liegt (noch) nicht neben der Ausgabedatei.")
                 .arg(shown)));
     }

@@ -31,14 +31,14 @@ VariablesPage::VariablesPage(EditorContext& context, QWidget* parent)
 
     auto* toolbar = new QToolBar;
     toolbar->setObjectName(QStringLiteral("variablesToolbar"));
-    toolbar->setAccessibleName(QStringLiteral("Variablen"));
+    toolbar->setAccessibleName(tr("Variablen"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_addButton = toolbar->addAction(QStringLiteral("Hinzufügen"), this, &VariablesPage::liadd);
+    m_addButton = toolbar->addAction(tr("Hinzufügen"), this, &VariablesPage::liadd);
     toolbar->addSeparator();
-    m_changeButton = toolbar->addAction(QStringLiteral("Ändern"), this,
-                                        [this] { runForSelected(&VariablesPage::lichange); });
-    m_deleteButton = toolbar->addAction(QStringLiteral("Löschen"), this,
-                                        [this] { runForSelected(&VariablesPage::lidelete); });
+    m_changeButton =
+        toolbar->addAction(tr("Ändern"), this, [this] { runForSelected(&VariablesPage::lichange); });
+    m_deleteButton =
+        toolbar->addAction(tr("Löschen"), this, [this] { runForSelected(&VariablesPage::lidelete); });
     m_addButton->setObjectName(QStringLiteral("buttonLiadd"));
     m_changeButton->setObjectName(QStringLiteral("buttonLichange"));
     m_deleteButton->setObjectName(QStringLiteral("buttonLidelete"));
@@ -51,7 +51,7 @@ VariablesPage::VariablesPage(EditorContext& context, QWidget* parent)
     m_deleteButton->setEnabled(false);
 
     m_list->setObjectName(QStringLiteral("ListView1"));
-    m_list->setAccessibleName(QStringLiteral("eigene Variablen"));
+    m_list->setAccessibleName(tr("eigene Variablen"));
     m_list->setRootIsDecorated(false);
     m_list->setItemsExpandable(false);
     m_list->setUniformRowHeights(true);
@@ -87,10 +87,9 @@ VariablesPage::VariablesPage(EditorContext& context, QWidget* parent)
 
     m_popup = new CommandMenu(QStringLiteral("PopupMenu2"), this);
     m_popup->addCommand(
-        QStringLiteral("&Hinzufügen"), QStringLiteral("popupLiadd"), [this] { liadd(); }, false);
-    m_popup->addCommand(QStringLiteral("Ä&ndern..."), QStringLiteral("popupLichange"),
-                        [this] { lichange(); });
-    m_popup->addCommand(QStringLiteral("&Löschen"), QStringLiteral("popupLidelete"), [this] { lidelete(); });
+        tr("&Hinzufügen"), QStringLiteral("popupLiadd"), [this] { liadd(); }, false);
+    m_popup->addCommand(tr("Ä&ndern..."), QStringLiteral("popupLichange"), [this] { lichange(); });
+    m_popup->addCommand(tr("&Löschen"), QStringLiteral("popupLidelete"), [this] { lidelete(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(toolbar);

@@ -57,10 +57,10 @@ QVariant VarListModel::headerData(int section, Qt::Orientation orientation, int 
         return {};
     }
     if (section == NameColumn) {
-        return QStringLiteral("Variable");
+        return tr("Variable");
     }
     if (section == ValueColumn) {
-        return QStringLiteral("Wert");
+        return tr("Wert");
     }
     return {};
 }

@@ -41,11 +41,11 @@ Tvlistform::Tvlistform(const TParseList& list, int index, bool nameEditable, Use
     , m_dialogs(dialogs)
     , m_edit1(new QLineEdit)
     , m_memo1(new Cp1252PlainTextEdit)
-    , m_okButton(makeButton(QStringLiteral("OK"), QStringLiteral("Button1")))
-    , m_cancelButton(makeButton(QStringLiteral("Abbrechen"), QStringLiteral("Button2")))
-    , m_clearButton(makeButton(QStringLiteral("Löschen"), QStringLiteral("Button3"))) {
+    , m_okButton(makeButton(tr("OK"), QStringLiteral("Button1")))
+    , m_cancelButton(makeButton(tr("Abbrechen"), QStringLiteral("Button2")))
+    , m_clearButton(makeButton(tr("Löschen"), QStringLiteral("Button3"))) {
     setObjectName(QStringLiteral("vlistform"));
-    setWindowTitle(QStringLiteral("Ändern"));
+    setWindowTitle(tr("Ändern"));
     setFixedSize(kClientWidth, kClientHeight);
 
     m_edit1->setObjectName(QStringLiteral("Edit1"));
@@ -64,13 +64,13 @@ Tvlistform::Tvlistform(const TParseList& list, int index, bool nameEditable, Use
         m_edit1->setPalette(palette);
     }
 
-    auto* variableLabel = new QLabel(QStringLiteral("Variable:"));
+    auto* variableLabel = new QLabel(tr("Variable:"));
     variableLabel->setBuddy(m_edit1);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(QStringLiteral("$")));
     nameRow->addWidget(m_edit1, 1);
     nameRow->addWidget(new QLabel(QStringLiteral("$")));
-    auto* valueLabel = new QLabel(QStringLiteral("Wert:"));
+    auto* valueLabel = new QLabel(tr("Wert:"));
     valueLabel->setBuddy(m_memo1);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(m_okButton);
@@ -124,7 +124,7 @@ void Tvlistform::Button1Click() {
     m_edit1->setText(qStringFromCp1252(name));
     for (int i = 0; i < m_list.Count(); ++i) {
         if (i != m_index && SameTextAscii(m_list.Entry(i).Name, name)) {
-            m_dialogs.showMessage(this, QStringLiteral("Variablenname bereits vorhanden"));
+            m_dialogs.showMessage(this, tr("Variablenname bereits vorhanden"));
             return;
         }
     }

@@ -24,7 +24,7 @@ TEST_F(OicGroupsTest, RowTableHasTheFixedOrderKindsAndSettings) {
     }
     EXPECT_EQ(std::vector<int>(strings.begin() + 1, strings.end()), std::vector<int>(8, 1));
     EXPECT_EQ(std::vector<int>(colours.begin() + 1, colours.end()), std::vector<int>(7, 1));
-    EXPECT_EQ(tOIC::Rows[11].Caption, u"1. Buchstabe");
+    EXPECT_EQ(tOIC::Rows[11].caption(), QStringLiteral("1. Buchstabe"));
     EXPECT_EQ(tOIC::Rows[11].SettingIndex, 7);
 }
 
@@ -33,9 +33,9 @@ TEST_F(OicGroupsTest, AtStartOnlyTheHeadingsAndTheTopRowsAreVisible) {
     // 100, or wider where the font needs it: every caption fits its column.
     EXPECT_GE(inspector().Split(), 100);
     for (const OicRow& row : tOIC::Rows) {
-        EXPECT_LE(15 * row.Depth + 2 + 15 + tree->fontMetrics().horizontalAdvance(row.Caption.toString()),
+        EXPECT_LE(15 * row.Depth + 2 + 15 + tree->fontMetrics().horizontalAdvance(row.caption()),
                   inspector().Split())
-            << row.Caption.toString().toStdString();
+            << row.caption().toStdString();
     }
     EXPECT_EQ(inspector().LastSelected(), -1);
     EXPECT_TRUE(edit->isHidden());

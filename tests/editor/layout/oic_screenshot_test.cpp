@@ -69,9 +69,8 @@ TEST_F(MainFormTest, LayoutPageWithTheColoursOpenIsReadable) {
         const int absolute = index.data(Qt::UserRole + 1).toInt();
         const OicRow& row = tOIC::Rows[static_cast<std::size_t>(absolute)];
         const QRect rect = tree->rowRect(index);
-        SCOPED_TRACE(row.Caption.toString().toStdString());
-        EXPECT_LE(15 * row.Depth + 2 + 15 + metrics.horizontalAdvance(row.Caption.toString()),
-                  inspector.Split());
+        SCOPED_TRACE(row.caption().toStdString());
+        EXPECT_LE(15 * row.Depth + 2 + 15 + metrics.horizontalAdvance(row.caption()), inspector.Split());
         EXPECT_LE(inspector.Split() + 30 + metrics.horizontalAdvance(inspector.valueText(absolute, false)),
                   rect.right());
         EXPECT_GE(rect.height(), metrics.height() + 3);

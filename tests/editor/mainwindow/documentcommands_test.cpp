@@ -1,5 +1,6 @@
 // The document commands on the real window: the save-changes question, the level question loop,
 // "Speichern als" with the file types, "Öffnen" and the recent files; and the real dialogs.
+#include "englishfixture.h"
 #include "mainformfixture.h"
 
 #include "qtryexpect.h"
@@ -50,20 +51,8 @@ TEST(Savepvb, FileNameFieldFollowsTheFileType) {
     }
 }
 
-// Answers the next modal dialog from the event loop once it is shown.
-void whenModalShows(std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(0, [answer = std::move(answer)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            whenModalShows(answer);
-            return;
-        }
-        answer(modal);
-    });
-}
-
 TEST_F(MainFormTest, RealSaveDialogRewritesTheFileNameOnATypeChange) {
-    installQtGermanTranslation();
+    useLanguage(Language::German);
     QtUserDialogs real;
     UserDialogs::SaveRequest request;
     request.title = QStringLiteral("Speichern unter");
@@ -164,23 +153,33 @@ TEST_F(MainFormTest, RealOpenDialogShowsEveryFileUnderAllFiles) {
     EXPECT_EQ(chosen, qtPath(folder / "projekte" / "ohne-endung"));
 }
 
-TEST_F(MainFormTest, RealQuestionsHaveGermanButtons) {
-    installQtGermanTranslation();
-    QtUserDialogs real;
-    QStringList buttons;
-    whenModalShows([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        for (QAbstractButton* button : box->buttons()) {
-            buttons << button->text();
-        }
-        box->button(QMessageBox::No)->click();
-    });
-    EXPECT_EQ(real.askYesNoCancel(nullptr, QStringLiteral("Möchten Sie die Änderungen speichern?")),
-              UserDialogs::Answer::No);
-    buttons.sort();
-    EXPECT_EQ(buttons,
-              (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("Abbrechen")}));
+TEST_F(MainFormTest, RealQuestionsHaveTheButtonsOfTheProgramsLanguage) {
+    const struct {
+        Language language;
+        QStringList buttons; // sorted
+    } cases[] = {
+        {Language::German, {QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("Abbrechen")}},
+        {Language::English, {QStringLiteral("&No"), QStringLiteral("&Yes"), QStringLiteral("Cancel")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language == Language::German ? "German" : "English");
+        useLanguage(c.language);
+        QtUserDialogs real;
+        QStringList buttons;
+        whenModalShows([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+            }
+            box->button(QMessageBox::No)->click();
+        });
+        EXPECT_EQ(real.askYesNoCancel(nullptr, QStringLiteral("Möchten Sie die Änderungen speichern?")),
+                  UserDialogs::Answer::No);
+        buttons.sort();
+        EXPECT_EQ(buttons, c.buttons);
+    }
+    useLanguage(Language::German);
 }
 
 TEST_F(MainFormTest, SaveOfANeverSavedDocumentRunsSaveAsWithTheFirstType) {

@@ -2,6 +2,7 @@
 // toolbar and the page buttons, the context menus from Shift+F10 and the Menu key, the names of
 // every button, the levels of the menu tree's items, and a status message that never ends cut.
 #include "elidingstatusbar.h"
+#include "englishfixture.h"
 #include "mainformfixture.h"
 #include "menutreemodel.h"
 #include "moveonlytreeview.h"
@@ -35,18 +36,19 @@ protected:
     }
 };
 
-TEST_F(KeyboardTest, ToolbarAndPageButtonsHaveMnemonicsOfTheirOwn) {
-    Tmainform& form = openActiveWindow();
+// Every toolbar button and page tab has a mnemonic, and no two share one.
+void expectMnemonicsOfTheirOwn(const Tmainform& form) {
+    const auto* toolbar = form.findChild<QToolBar*>(QStringLiteral("TBToolbar1"));
     QStringList texts;
-    for (QAction* entry : child<QToolBar>("TBToolbar1")->actions()) {
+    for (QAction* entry : toolbar->actions()) {
         if (!entry->isSeparator()) {
-            auto* button = qobject_cast<QToolButton*>(child<QToolBar>("TBToolbar1")->widgetForAction(entry));
+            auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(entry));
             ASSERT_NE(button, nullptr);
             texts << button->text();
         }
     }
     for (const char* name : {"PageControl1", "PageControl2"}) {
-        auto* tabs = child<QTabWidget>(name);
+        const auto* tabs = form.findChild<QTabWidget*>(QString::fromLatin1(name));
         for (int tab = 0; tab < tabs->count(); ++tab) {
             texts << tabs->tabText(tab);
         }
@@ -57,7 +59,12 @@ TEST_F(KeyboardTest, ToolbarAndPageButtonsHaveMnemonicsOfTheirOwn) {
         EXPECT_FALSE(mnemonic.isEmpty()) << text.toStdString();
         keys.insert(mnemonic.toString());
     }
-    EXPECT_EQ(keys.size(), texts.size());
+    EXPECT_EQ(keys.size(), texts.size()) << texts.join(u' ').toStdString();
+}
+
+TEST_F(KeyboardTest, ToolbarAndPageButtonsHaveMnemonicsOfTheirOwn) {
+    Tmainform& form = openActiveWindow();
+    expectMnemonicsOfTheirOwn(form);
 
     // Alt and the letter choose the pages ...
     struct PageKey {
@@ -120,6 +127,12 @@ TEST_F(KeyboardTest, ShiftF10AndTheMenuKeyOpenTheContextMenuOfTheCurrentEntry) {
     TRY_EXPECT_TRUE(variablesPopup->isVisible());
     EXPECT_TRUE(child<QAction>("popupLidelete")->isEnabled());
     QTest::keyClick(variablesPopup, Qt::Key_Escape);
+}
+
+using EnglishKeyboardTest = InEnglish<KeyboardTest>;
+
+TEST_F(EnglishKeyboardTest, ToolbarAndPageButtonsHaveMnemonicsOfTheirOwn) {
+    expectMnemonicsOfTheirOwn(openActiveWindow());
 }
 
 TEST_F(KeyboardTest, EveryButtonHasANameForScreenReaders) {

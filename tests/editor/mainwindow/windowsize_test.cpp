@@ -1,6 +1,7 @@
-// The main window at its minimum size and at 1600 x 1000 with the example project: on every page
-// every text is whole and every control lies inside the window, the tree and the lists take the
-// room, and the pictures are kept for the documentation.
+// The main window at its minimum size and at 1600 x 1000 with the example project, in German and
+// in English: on every page every text is whole and every control lies inside the window, the
+// tree and the lists take the room, and the pictures are kept for the documentation.
+#include "englishfixture.h"
 #include "mainformfixture.h"
 #include "moveonlytreeview.h"
 #include "oictreeview.h"
@@ -30,19 +31,7 @@ const Page pages[] = {
 
 class WindowSizeTest : public MainFormTest {
 protected:
-    void openExample() {
-        ASSERT_NO_FATAL_FAILURE(useShippedSets());
-        Tmainform& form = openWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.openProject(qtPath(exampleProject()));
-        ASSERT_TRUE(dialogs.calls.empty());
-    }
-
-    void showPage(const Page& page) {
-        child<QTabWidget>("PageControl1")->setCurrentIndex(page.outer);
-        child<QTabWidget>("PageControl2")->setCurrentIndex(page.settings);
-        QApplication::processEvents();
-    }
+    void showPage(const Page& page) { MainFormTest::showPage(page.outer, page.settings); }
 
     // Every visible text is whole, and every visible control lies inside the window.
     void expectNothingCutOff() {
@@ -83,36 +72,49 @@ protected:
         QDir().mkpath(QStringLiteral(PAVONET_SCREENSHOT_DIR));
         EXPECT_TRUE(window->grab().save(QStringLiteral(PAVONET_SCREENSHOT_DIR "/") + name));
     }
+
+    // At the minimum size and at 1600 x 1000, on every page: nothing cut off, and the lists take
+    // the room. The pictures' names start with picturePrefix.
+    void checkBothSizes(const QString& picturePrefix) {
+        ASSERT_NO_FATAL_FAILURE(openExample());
+        Tmainform& form = *window;
+        std::map<std::string, QSize> smallSizes;
+        for (const QSize size : {form.minimumSize(), QSize(1600, 1000)}) {
+            form.resize(size);
+            QApplication::processEvents();
+            ASSERT_EQ(form.size(), size);
+            const bool large = size.width() == 1600;
+            for (const Page& page : pages) {
+                SCOPED_TRACE(std::string(page.name) + (large ? " large" : " minimum"));
+                showPage(page);
+                expectNothingCutOff();
+                QWidget* grows = child<QWidget>(page.grows);
+                ASSERT_NE(grows, nullptr);
+                if (large) {
+                    // The tree and the lists take most of the extra room, in both directions.
+                    const QSize extra = size - form.minimumSize();
+                    EXPECT_GE(grows->width() - smallSizes[page.name].width(), extra.width() / 2);
+                    EXPECT_GE(grows->height() - smallSizes[page.name].height(), extra.height() * 3 / 4);
+                } else {
+                    smallSizes[page.name] = grows->size();
+                }
+                save(QStringLiteral("%1-%2-%3.png")
+                         .arg(picturePrefix, large ? QStringLiteral("1600x1000") : QStringLiteral("minimum"),
+                              QString::fromLatin1(page.name)));
+            }
+        }
+    }
 };
 
 TEST_F(WindowSizeTest, AtTheMinimumAndAt1600x1000NothingIsCutOffAndTheListsTakeTheRoom) {
-    ASSERT_NO_FATAL_FAILURE(openExample());
-    Tmainform& form = *window;
-    std::map<std::string, QSize> smallSizes;
-    for (const QSize size : {form.minimumSize(), QSize(1600, 1000)}) {
-        form.resize(size);
-        QApplication::processEvents();
-        ASSERT_EQ(form.size(), size);
-        const bool large = size.width() == 1600;
-        for (const Page& page : pages) {
-            SCOPED_TRACE(std::string(page.name) + (large ? " large" : " minimum"));
-            showPage(page);
-            expectNothingCutOff();
-            QWidget* grows = child<QWidget>(page.grows);
-            ASSERT_NE(grows, nullptr);
-            if (large) {
-                // The tree and the lists take most of the extra room, in both directions.
-                const QSize extra = size - form.minimumSize();
-                EXPECT_GE(grows->width() - smallSizes[page.name].width(), extra.width() / 2);
-                EXPECT_GE(grows->height() - smallSizes[page.name].height(), extra.height() * 3 / 4);
-            } else {
-                smallSizes[page.name] = grows->size();
-            }
-            save(QStringLiteral("mainwindow-%1-%2.png")
-                     .arg(large ? QStringLiteral("1600x1000") : QStringLiteral("minimum"),
-                          QString::fromLatin1(page.name)));
-        }
-    }
+    checkBothSizes(QStringLiteral("mainwindow"));
+}
+
+// The English texts are longer or shorter: the minimum size is found for them, and holds.
+using EnglishWindowSizeTest = InEnglish<WindowSizeTest>;
+
+TEST_F(EnglishWindowSizeTest, AtTheMinimumAndAt1600x1000NothingIsCutOffAndTheListsTakeTheRoom) {
+    checkBothSizes(QStringLiteral("mainwindow-en"));
 }
 
 TEST_F(WindowSizeTest, TheMinimumSizeIsKeptAgainstSmallerStoredSizes) {
