@@ -3,6 +3,7 @@
 
 #include "errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -23,6 +24,20 @@ std::function<bool(const fs::path&)>& backupLinkFault() {
     static std::function<bool(const fs::path&)> fault;
     return fault;
 }
+
+std::function<bool(std::string_view)>& stepFault() {
+    static std::function<bool(std::string_view)> fault;
+    return fault;
+}
+
+// Throws as an input/output error when the test hook makes step fail.
+void failStepForTesting(std::string_view step) {
+    if (stepFault() && stepFault()(step)) {
+        throw FileError(SystemMessage(EIO));
+    }
+}
+
+using Announce = std::function<void(const fs::path&)>;
 
 [[noreturn]] void throwSystemError(int error) {
     throw FileError(SystemMessage(error));
@@ -86,23 +101,51 @@ void keepMode(int descriptor, const Destination& destination) {
 // Creates a new file beside destination holding what write appends, flushed to the disk when
 // durability asks for it. Throws FileError (or what write throws) and leaves nothing behind on
 // failure. faultKey names the write for the test hook ("" for none).
+// A name beside target for a new file of the given kind that no file has now.
+fs::path unusedSiblingName(const fs::path& target, const char* kind) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path name = siblingName(target, kind);
+        struct stat status {};
+        if (::lstat(name.c_str(), &status) != 0 && errno == ENOENT) {
+            return name;
+        }
+    }
+    throwSystemError(EEXIST);
+}
+
+// Creates a new file; with announce, its name is told first, and a file that appears under that
+// name in the meantime fails the write instead of being taken for one's own.
+int createExclusively(const fs::path& target, const char* kind, mode_t mode, const Announce& announce,
+                      fs::path& created) {
+    if (announce) {
+        created = unusedSiblingName(target, kind);
+        announce(created);
+        const int descriptor = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor < 0) {
+            throwSystemError(errno);
+        }
+        return descriptor;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        created = siblingName(target, kind);
+        const int descriptor = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor >= 0) {
+            return descriptor;
+        }
+        if (errno != EEXIST) {
+            throwSystemError(errno);
+        }
+    }
+    throwSystemError(EEXIST);
+}
+
 fs::path writeAside(const Destination& destination, const std::function<void(StagedFileWriter&)>& write,
-                    Durability durability, const fs::path& faultKey) {
+                    Durability durability, const fs::path& faultKey, const Announce& announce = {}) {
     // Never broader than the file replaced, not even for a moment; a new file gets the usual
     // permissions (0666 less the umask).
     const mode_t createMode = destination.replacesRegularFile ? (destination.mode & 0777) : 0666;
     fs::path temporary;
-    int descriptor = -1;
-    for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-        temporary = siblingName(destination.file, ".tmp");
-        descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
-        if (descriptor < 0 && errno != EEXIST) {
-            throwSystemError(errno);
-        }
-    }
-    if (descriptor < 0) {
-        throwSystemError(EEXIST);
-    }
+    const int descriptor = createExclusively(destination.file, ".tmp", createMode, announce, temporary);
     if (destination.replacesRegularFile) {
         keepMode(descriptor, destination);
     }
@@ -144,13 +187,17 @@ void syncFolder(const fs::path& file) {
 
 // Keeps the present content of target under a second name: a hard link where the file system
 // has them, otherwise a copy. Returns the backup's name, or "" when target is no regular file.
-fs::path backUp(const fs::path& target, Durability durability) {
+// With announce, the backup's name is told before the backup is made.
+fs::path backUp(const fs::path& target, Durability durability, const Announce& announce = {}) {
     struct stat status {};
     if (::lstat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return {};
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto backup = siblingName(target, ".bak");
+        const auto backup = announce ? unusedSiblingName(target, ".bak") : siblingName(target, ".bak");
+        if (announce) {
+            announce(backup);
+        }
         int linkError = EPERM; // what a file system without hard links answers
         if (!backupLinkFault() || !backupLinkFault()(target)) {
             if (::link(target.c_str(), backup.c_str()) == 0) {
@@ -159,6 +206,9 @@ fs::path backUp(const fs::path& target, Durability durability) {
             linkError = errno;
         }
         if (linkError == EEXIST) {
+            if (announce) {
+                throwSystemError(EEXIST); // not ours: the journal must not name another's file
+            }
             continue;
         }
         // No hard links here (or too many): a copy serves the same purpose.
@@ -183,12 +233,182 @@ fs::path backUp(const fs::path& target, Durability durability) {
             }
             ::close(descriptor);
         }
+        if (announce) {
+            // The copy goes under the announced name itself.
+            const int descriptor =
+                ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 0777);
+            if (descriptor < 0) {
+                throwSystemError(errno);
+            }
+            int error = 0;
+            try {
+                StagedFileWriter(descriptor).Append(bytes);
+            } catch (const FileError&) {
+                error = EIO;
+            }
+            if (error == 0 && durability == Durability::Flush && ::fsync(descriptor) != 0) {
+                error = errno;
+            }
+            if (::close(descriptor) != 0 && error == 0) {
+                error = errno;
+            }
+            if (error != 0) {
+                ::unlink(backup.c_str());
+                throwSystemError(error);
+            }
+            return backup;
+        }
         return writeAside({target, true, false, status.st_mode & 07777},
                           [&bytes](StagedFileWriter& file) { file.Append(bytes); }, durability, {});
     }
     throwSystemError(EEXIST);
 }
 
+// The journal of a set: a header line, then one record per file the set makes, each written
+// before the file is made: "T" a file written aside for a target, "B" the backup of a target's
+// old content. Then the mark "C" once every file is staged and backed up, and "U" when the set
+// undoes itself after a failed rename. A name is stored as its length, ":" and its bytes, so
+// that any byte may stand in it; a file in the journal's folder by its name alone, so that the
+// folder may be moved, any other by its absolute path. A record cut off by the end of the
+// process ends the journal: the file it names was not made yet.
+constexpr std::string_view kJournalHeader = "PAVONET-FILESET 1\n";
+constexpr const char* kJournalMark = "C\n";
+constexpr const char* kJournalUndo = "U\n";
+
+struct MadeFile {
+    fs::path made; // what the set made: a file written aside or a backup
+    fs::path target;
+};
+
+struct JournalContent {
+    std::vector<MadeFile> files;
+    std::vector<MadeFile> backups;
+    bool ours = false; // the file is a journal of a set (or the start of one)
+    bool marked = false;
+    bool undone = false;
+};
+
+std::string storedName(const fs::path& file, const fs::path& journal) {
+    if (file.parent_path() == journal.parent_path()) {
+        return file.filename().native();
+    }
+    std::error_code error;
+    const fs::path absolute = fs::absolute(file, error);
+    return error ? file.native() : absolute.native();
+}
+
+std::string journalRecord(char kind, const fs::path& made, const fs::path& target, const fs::path& journal) {
+    std::string record(1, kind);
+    for (const fs::path& file : {made, target}) {
+        const std::string name = storedName(file, journal);
+        record += " " + std::to_string(name.size()) + ":" + name;
+    }
+    return record + "\n";
+}
+
+// One stored name at position; false when the journal ends or is damaged there.
+bool readStoredName(std::string_view bytes, std::size_t& position, const fs::path& journal, fs::path& name) {
+    if (position >= bytes.size() || bytes[position] != ' ') {
+        return false;
+    }
+    ++position;
+    std::size_t length = 0;
+    std::size_t digits = 0;
+    while (position < bytes.size() && bytes[position] >= '0' && bytes[position] <= '9' && digits < 6) {
+        length = length * 10 + static_cast<std::size_t>(bytes[position] - '0');
+        ++position;
+        ++digits;
+    }
+    if (digits == 0 || position >= bytes.size() || bytes[position] != ':' || length == 0 ||
+        bytes.size() - position - 1 < length) {
+        return false;
+    }
+    const fs::path stored(std::string(bytes.substr(position + 1, length)));
+    position += 1 + length;
+    name = stored.is_relative() ? journal.parent_path() / stored : stored;
+    return true;
+}
+
+JournalContent parseJournal(std::string_view bytes, const fs::path& journal) {
+    JournalContent content;
+    if (!bytes.starts_with(kJournalHeader)) {
+        // Cut off in its first line, before it named any file; anything else is another's file.
+        content.ours = kJournalHeader.starts_with(bytes);
+        return content;
+    }
+    content.ours = true;
+    std::size_t position = kJournalHeader.size();
+    while (position + 1 < bytes.size() || (position < bytes.size() && bytes[position] != '\n')) {
+        const char kind = bytes[position];
+        if ((kind == 'C' || kind == 'U') && position + 1 < bytes.size() && bytes[position + 1] == '\n') {
+            (kind == 'C' ? content.marked : content.undone) = true;
+            position += 2;
+            continue;
+        }
+        if (kind != 'T' && kind != 'B') {
+            break;
+        }
+        std::size_t at = position + 1;
+        MadeFile file;
+        if (!readStoredName(bytes, at, journal, file.made) ||
+            !readStoredName(bytes, at, journal, file.target) || at >= bytes.size() || bytes[at] != '\n') {
+            break;
+        }
+        (kind == 'T' ? content.files : content.backups).push_back(std::move(file));
+        position = at + 1;
+    }
+    content.undone = content.undone && content.marked;
+    return content;
+}
+
+bool isThere(const fs::path& file) {
+    struct stat status {};
+    return !file.empty() && ::lstat(file.c_str(), &status) == 0;
+}
+
+void removeIfThere(const fs::path& file) {
+    if (!file.empty() && ::unlink(file.c_str()) != 0 && errno != ENOENT) {
+        throwSystemError(errno);
+    }
+}
+
+void renameOrThrow(const fs::path& from, const fs::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        throwSystemError(errno);
+    }
+}
+
+// Every target gets its new file: those still written aside are put in place.
+void completeSet(const JournalContent& content) {
+    for (const MadeFile& file : content.files) {
+        if (isThere(file.made)) {
+            renameOrThrow(file.made, file.target);
+            syncFolder(file.target);
+        }
+    }
+    for (const MadeFile& backup : content.backups) {
+        removeIfThere(backup.made);
+    }
+}
+
+// Every target gets its old content back, and a target that was new goes.
+void undoSet(const JournalContent& content) {
+    for (const MadeFile& file : content.files) {
+        const auto backup = std::find_if(content.backups.begin(), content.backups.end(),
+                                         [&](const MadeFile& kept) { return kept.target == file.target; });
+        if (backup != content.backups.end()) {
+            if (isThere(backup->made)) {
+                renameOrThrow(backup->made, file.target);
+                syncFolder(file.target);
+                // A hard link renamed onto the file it links to is left as it is.
+                removeIfThere(backup->made);
+            }
+        } else if (!isThere(file.made)) {
+            removeIfThere(file.target); // it was put in place, and there was no file before
+        }
+        removeIfThere(file.made);
+    }
+}
 } // namespace
 
 void StagedFileWriter::Append(std::string_view bytes) {
@@ -212,12 +432,20 @@ void SetBackupLinkFaultForTesting(std::function<bool(const fs::path& target)> fa
     backupLinkFault() = std::move(fault);
 }
 
+void SetFileSetStepFaultForTesting(std::function<bool(std::string_view step)> fault) {
+    stepFault() = std::move(fault);
+}
+
 StagedFile::StagedFile(const fs::path& target, std::string_view bytes, Durability durability)
     : StagedFile(
           target, [bytes](StagedFileWriter& file) { file.Append(bytes); }, durability) {}
 
 StagedFile::StagedFile(const fs::path& target, const std::function<void(StagedFileWriter&)>& write,
                        Durability durability)
+    : StagedFile(target, write, durability, {}) {}
+
+StagedFile::StagedFile(const fs::path& target, const std::function<void(StagedFileWriter&)>& write,
+                       Durability durability, const std::function<void(const fs::path&)>& announce)
     : m_durability(durability) {
     const Destination destination = locate(target);
     if (destination.isFolder) {
@@ -225,7 +453,7 @@ StagedFile::StagedFile(const fs::path& target, const std::function<void(StagedFi
         // stages several files know that this one cannot go in place while nothing has changed.
         throwSystemError(EISDIR);
     }
-    m_temporary = writeAside(destination, write, durability, target);
+    m_temporary = writeAside(destination, write, durability, target, announce);
     m_target = destination.file;
 }
 
@@ -274,8 +502,18 @@ void WriteFileAtomically(const fs::path& target, std::string_view bytes, Durabil
     StagedFile(target, bytes, durability).PutInPlace();
 }
 
+AtomicFileSet::AtomicFileSet(Durability durability, fs::path journal)
+    : m_durability(durability)
+    , m_journal(std::move(journal)) {}
+
 AtomicFileSet::~AtomicFileSet() {
     removeBackups();
+    // The staged files go first, so that the journal, which names them, goes last.
+    m_entries.clear();
+    if (m_journalDescriptor >= 0) {
+        closeJournal();
+        ::unlink(m_journal.c_str());
+    }
 }
 
 void AtomicFileSet::removeBackups() noexcept {
@@ -288,14 +526,37 @@ void AtomicFileSet::removeBackups() noexcept {
 }
 
 void AtomicFileSet::Stage(const fs::path& target, std::string_view bytes) {
-    m_entries.push_back({StagedFile(target, bytes, m_durability), {}});
+    stage(target, [bytes](StagedFileWriter& file) { file.Append(bytes); });
 }
 
 void AtomicFileSet::Stage(const fs::path& target, const std::function<void(StagedFileWriter&)>& write) {
-    m_entries.push_back({StagedFile(target, write, m_durability), {}});
+    stage(target, write);
+}
+
+void AtomicFileSet::stage(const fs::path& target, const std::function<void(StagedFileWriter&)>& write) {
+    if (m_journal.empty()) {
+        m_entries.push_back({StagedFile(target, write, m_durability), {}});
+        return;
+    }
+    if (m_journalDescriptor < 0) {
+        openJournal();
+    }
+    const auto announce = [&](const fs::path& temporary) {
+        appendToJournal(journalRecord('T', temporary, locate(target).file, m_journal));
+    };
+    failStepForTesting("stage");
+    m_entries.push_back({StagedFile(target, write, m_durability, announce), {}});
 }
 
 void AtomicFileSet::Commit() {
+    if (!m_journal.empty()) {
+        commitJournaled();
+    } else {
+        commitInProcess();
+    }
+}
+
+void AtomicFileSet::commitInProcess() {
     if (m_entries.size() == 1) {
         // One rename replaces one file at once or not at all: nothing to put back.
         StagedFile file = std::move(m_entries.front().file);
@@ -342,4 +603,164 @@ void AtomicFileSet::Commit() {
     }
     removeBackups();
     m_entries.clear();
+}
+
+void AtomicFileSet::commitJournaled() {
+    if (m_journalDescriptor < 0) {
+        openJournal(); // nothing was staged: an empty save still leaves no journal behind
+    }
+    // A failure up to the mark has changed no target; the destructor removes what was made.
+    for (auto& entry : m_entries) {
+        const fs::path target = entry.file.Target();
+        failStepForTesting("backup");
+        entry.backup = backUp(target, m_durability, [&](const fs::path& backup) {
+            appendToJournal(journalRecord('B', backup, target, m_journal));
+        });
+    }
+    failStepForTesting("mark");
+    appendToJournal(kJournalMark);
+    // From here on the save is decided: a process that ends now leaves a journal that completes it.
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        try {
+            failStepForTesting("rename");
+            m_entries[i].file.PutInPlace();
+        } catch (const FileError&) {
+            // Undone in this process, and the journal says so first, so that an end of the
+            // process in the middle of undoing is undone at the next recovery too.
+            try {
+                appendToJournal(kJournalUndo);
+            } catch (const FileError&) {
+                // Without the note the next recovery completes the save instead; either way the
+                // files end as one set.
+            }
+            JournalContent content;
+            for (const auto& entry : m_entries) {
+                content.files.push_back({entry.file.Temporary(), entry.file.Target()});
+                if (!entry.backup.empty()) {
+                    content.backups.push_back({entry.backup, entry.file.Target()});
+                }
+            }
+            content.marked = true;
+            content.undone = true;
+            try {
+                undoSet(content);
+                for (auto& entry : m_entries) {
+                    entry.backup.clear();
+                }
+                m_entries.clear();
+                closeJournal();
+                ::unlink(m_journal.c_str());
+            } catch (const FileError&) {
+                // The journal stays, and the next recovery finishes undoing.
+                for (auto& entry : m_entries) {
+                    entry.backup.clear();
+                }
+                m_entries.clear();
+                closeJournal();
+            }
+            throw;
+        }
+    }
+    // The save is complete; what remains is tidying up, and a failure in it leaves work that the
+    // next recovery does, not a failed save.
+    try {
+        failStepForTesting("cleanup");
+        removeBackups();
+        m_entries.clear();
+        closeJournal();
+        if (::unlink(m_journal.c_str()) == 0) {
+            syncFolder(m_journal);
+        }
+    } catch (const FileError&) {
+        for (auto& entry : m_entries) {
+            entry.backup.clear(); // the journal names them; recovery removes them
+        }
+        m_entries.clear();
+        closeJournal();
+    }
+}
+
+void AtomicFileSet::openJournal() {
+    // An earlier save that ended midway is finished before this one may write its journal.
+    RecoverAtomicFileSet(m_journal);
+    failStepForTesting("journal");
+    const int descriptor =
+        ::open(m_journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        throwSystemError(errno);
+    }
+    m_journalDescriptor = descriptor;
+    try {
+        appendToJournal(std::string(kJournalHeader));
+    } catch (const FileError&) {
+        closeJournal();
+        ::unlink(m_journal.c_str());
+        throw;
+    }
+    if (m_durability == Durability::Flush) {
+        syncFolder(m_journal); // the journal's name is on the disk before any file it names
+    }
+}
+
+void AtomicFileSet::appendToJournal(const std::string& record) {
+    failStepForTesting("journal");
+    StagedFileWriter(m_journalDescriptor).Append(record);
+    if (m_durability == Durability::Flush && ::fsync(m_journalDescriptor) != 0) {
+        throwSystemError(errno);
+    }
+}
+
+void AtomicFileSet::closeJournal() noexcept {
+    if (m_journalDescriptor >= 0) {
+        ::close(m_journalDescriptor);
+        m_journalDescriptor = -1;
+    }
+}
+
+void RecoverAtomicFileSet(const fs::path& journal) {
+    std::string bytes;
+    {
+        const int descriptor = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) {
+            if (errno == ENOENT) {
+                return;
+            }
+            throwSystemError(errno);
+        }
+        char buffer[65536];
+        ssize_t count = 0;
+        while ((count = ::read(descriptor, buffer, sizeof buffer)) != 0) {
+            if (count < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                const int error = errno;
+                ::close(descriptor);
+                throwSystemError(error);
+            }
+            bytes.append(buffer, static_cast<std::size_t>(count));
+        }
+        ::close(descriptor);
+    }
+    const JournalContent content = parseJournal(bytes, journal);
+    if (!content.ours) {
+        return; // a file of the user's that happens to have the journal's name
+    }
+    if (content.marked && !content.undone) {
+        completeSet(content);
+    } else if (content.marked) {
+        undoSet(content);
+    } else {
+        // Not staged to the end: no target was touched, only what the set made goes.
+        for (const auto& file : content.files) {
+            removeIfThere(file.made);
+        }
+        for (const auto& backup : content.backups) {
+            removeIfThere(backup.made);
+        }
+    }
+    if (::unlink(journal.c_str()) != 0 && errno != ENOENT) {
+        throwSystemError(errno);
+    }
+    syncFolder(journal);
 }

@@ -6,11 +6,15 @@
 #include "tempdir.h"
 #include "umaskscope.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +32,7 @@ protected:
     void TearDown() override {
         SetAtomicWriteFaultForTesting({});
         SetBackupLinkFaultForTesting({});
+        SetFileSetStepFaultForTesting({});
     }
 
     TempDir m_folder;
@@ -367,6 +372,173 @@ TEST_F(AtomicFileTest, UncommittedSetLeavesNoFiles) {
     }
     EXPECT_EQ(ReadFileBytes(project), "old project");
     EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{"a.pvf"});
+}
+
+// A project of three files, two of which exist before the save and one of which is new: the
+// journaled set must give all three old or all three new, and nothing else in the folder.
+struct ThreeFileSave {
+    const TempDir& folder;
+    std::filesystem::path journal = folder / "a.pvj";
+
+    void writeOld() const {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+        folder.write("a.pvf", "old project");
+        folder.write("a.pvs", "old settings");
+    }
+    // Stages and commits the new files.
+    void save() const {
+        AtomicFileSet set(Durability::Flush, journal);
+        set.Stage(folder / "a.pvf", "new project");
+        set.Stage(folder / "a.pvs", "new settings");
+        set.Stage(folder / "a.pvv", "new variables");
+        set.Commit();
+    }
+    bool isOld() const {
+        return namesIn(folder.path()) == std::vector<std::string>{"a.pvf", "a.pvs"} &&
+               ReadFileBytes(folder / "a.pvf") == "old project" &&
+               ReadFileBytes(folder / "a.pvs") == "old settings";
+    }
+    bool isNew() const {
+        return namesIn(folder.path()) == std::vector<std::string>{"a.pvf", "a.pvs", "a.pvv"} &&
+               ReadFileBytes(folder / "a.pvf") == "new project" &&
+               ReadFileBytes(folder / "a.pvs") == "new settings" &&
+               ReadFileBytes(folder / "a.pvv") == "new variables";
+    }
+    // The steps of a save, in order, as the test hook sees them.
+    std::vector<std::string> steps() const {
+        writeOld();
+        std::vector<std::string> seen;
+        SetFileSetStepFaultForTesting([&seen](std::string_view step) {
+            seen.emplace_back(step);
+            return false;
+        });
+        save();
+        SetFileSetStepFaultForTesting({});
+        return seen;
+    }
+};
+
+std::size_t positionOf(const std::vector<std::string>& steps, std::string_view step) {
+    return static_cast<std::size_t>(std::find(steps.begin(), steps.end(), step) - steps.begin());
+}
+
+TEST_F(AtomicFileTest, JournaledSetNamesEveryFileBeforeItIsMade) {
+    const ThreeFileSave files{m_folder};
+    const std::vector<std::string> steps = files.steps();
+    EXPECT_TRUE(files.isNew());
+    // A record before each file written aside and each backup, then the mark, then the renames.
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"journal", "journal", "stage", "journal", "stage", "journal", "stage",
+                                        "journal", "backup", "journal", "backup", "journal", "backup", "mark",
+                                        "journal", "rename", "rename", "rename", "cleanup"}));
+}
+
+// Each step fails in turn: a failure up to the last rename leaves the old files, one while tidying
+// up leaves the new ones; after the recovery that the next load runs, nothing else is left.
+TEST_F(AtomicFileTest, JournaledSetFailingAtEveryStepGivesOldOrNewFiles) {
+    const ThreeFileSave files{m_folder};
+    const std::vector<std::string> steps = files.steps();
+    for (std::size_t failing = 0; failing < steps.size(); ++failing) {
+        SCOPED_TRACE("failing step " + std::to_string(failing) + " " + steps[failing]);
+        files.writeOld();
+        std::size_t calls = 0;
+        SetFileSetStepFaultForTesting([&](std::string_view) { return calls++ == failing; });
+        bool failed = false;
+        try {
+            files.save();
+        } catch (const FileError& error) {
+            failed = true;
+            EXPECT_STREQ(error.what(), std::strerror(EIO));
+        }
+        SetFileSetStepFaultForTesting({});
+        const bool tidyingUp = steps[failing] == "cleanup";
+        EXPECT_EQ(failed, !tidyingUp);
+        if (!tidyingUp) {
+            EXPECT_TRUE(files.isOld())
+                << "right after the failed save: " << ::testing::PrintToString(namesIn(m_folder.path()));
+        }
+        RecoverAtomicFileSet(files.journal);
+        EXPECT_TRUE(tidyingUp ? files.isNew() : files.isOld());
+    }
+}
+
+// The process ends (as under kill -9) before each step in turn: before the mark the recovery
+// gives the old files, after it the new ones, and removes everything the save made.
+TEST_F(AtomicFileTest, JournaledSetEndingBeforeEveryStepRecoversOldOrNewFiles) {
+    const ThreeFileSave files{m_folder};
+    const std::vector<std::string> steps = files.steps();
+    const std::size_t mark = positionOf(steps, "mark");
+    for (std::size_t ending = 0; ending <= steps.size(); ++ending) {
+        SCOPED_TRACE("ending before step " + std::to_string(ending));
+        files.writeOld();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::size_t calls = 0;
+            SetFileSetStepFaultForTesting([&](std::string_view) {
+                if (calls++ == ending) {
+                    ::_exit(0);
+                }
+                return false;
+            });
+            try {
+                files.save();
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(ending == steps.size() ? 0 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        RecoverAtomicFileSet(files.journal);
+        // The mark is on the disk once the journal record after the step "mark" is written.
+        EXPECT_TRUE(ending <= mark + 1 ? files.isOld() : files.isNew());
+    }
+}
+
+// The end of the process can cut the journal's last record anywhere: the file it names was not
+// made yet, and the recovery keeps the old files and removes the journal.
+TEST_F(AtomicFileTest, RecoveryReadsAJournalCutOffAnywhere) {
+    const ThreeFileSave files{m_folder};
+    const std::vector<std::string> steps = files.steps();
+    files.writeOld();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SetFileSetStepFaultForTesting([](std::string_view step) {
+            if (step == "mark") {
+                ::_exit(0);
+            }
+            return false;
+        });
+        files.save();
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string journal = ReadFileBytes(files.journal);
+    ASSERT_GT(journal.size(), 40u);
+    RecoverAtomicFileSet(files.journal);
+    for (std::size_t length = 0; length < journal.size(); ++length) {
+        files.writeOld();
+        m_folder.write("a.pvj", journal.substr(0, length));
+        RecoverAtomicFileSet(files.journal);
+        EXPECT_TRUE(files.isOld()) << length;
+    }
+}
+
+TEST_F(AtomicFileTest, RecoveryLeavesAFileThatIsNoJournalAlone) {
+    m_folder.write("a.pvf", "project");
+    m_folder.write("a.pvj", "eigene Notizen\n");
+    RecoverAtomicFileSet(m_folder / "a.pvj");
+    EXPECT_EQ(ReadFileBytes(m_folder / "a.pvj"), "eigene Notizen\n");
+    RecoverAtomicFileSet(m_folder / "missing.pvj"); // no journal: nothing to do
+    EXPECT_EQ(namesIn(m_folder.path()), (std::vector<std::string>{"a.pvf", "a.pvj"}));
 }
 
 } // namespace

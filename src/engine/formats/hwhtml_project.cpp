@@ -61,6 +61,13 @@ void ThwHTML::LoadProject(const std::filesystem::path& path, int& format) {
     const std::string name = Cp1252FileName(path);
     NewDocument();
     try {
+        // A text project's save that ended midway is finished or undone before any of its files
+        // is read, so that its three files are read as one set.
+        try {
+            RecoverAtomicFileSet(TextProjectJournal(path));
+        } catch (const FileError& failure) {
+            throw FileError(InterruptedSaveMessage(path, failure.what()));
+        }
         if (!ReadProjectFile(ReadFileBlock(path), format, companionsBeside(path))) {
             // Loaded as far as it goes; said at once, so that nobody saves the damaged menu over a
             // good copy without knowing.
@@ -118,7 +125,9 @@ bool ThwHTML::SaveProject(const std::filesystem::path& path, int format) {
         RequireStorableSettings(*this);
         // A project is the user's own work and cannot be made again: flushed before it replaces
         // the saved one.
-        AtomicFileSet files(Durability::Flush);
+        // A text project's three files change as one, under a journal beside the project file.
+        AtomicFileSet files(Durability::Flush,
+                            format == FormatText ? TextProjectJournal(path) : std::filesystem::path());
         if (format == FormatBinaryV11 || format == FormatBinaryV10) {
             // Written as it is made, so that the disk is already busy while the rest is made.
             files.Stage(path, [this, format](StagedFileWriter& file) {
