@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -34,6 +35,10 @@ std::string_view defaultText(const SettingKey& row) {
         return "<hr>";
     }
     return "";
+}
+
+std::string OutOfMemoryMessage(const std::string& name) {
+    return "Nicht genug Arbeitsspeicher, um " + name + " zu laden.";
 }
 
 // The companions of a text project lie beside its project file.
@@ -73,6 +78,16 @@ void ThwHTML::LoadProject(const std::filesystem::path& path, int& format) {
             // good copy without knowing.
             m_host.ShowMessage(name + ": " + kIncompleteProject);
         }
+    } catch (const std::bad_alloc&) {
+        // What was read goes: a half-loaded menu that took the memory would leave none for
+        // anything the user does next. Emptying frees memory; a listener that still cannot get
+        // any leaves the rest of the emptying undone, not the message unsaid.
+        try {
+            NewDocument();
+        } catch (const std::bad_alloc&) {
+        }
+        m_host.ShowMessage(OutOfMemoryMessage(name));
+        return;
     } catch (const std::exception& failure) {
         m_host.ShowMessage(name + ": " + failure.what());
         return;
