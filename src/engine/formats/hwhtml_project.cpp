@@ -138,6 +138,7 @@ bool ThwHTML::SaveProject(const std::filesystem::path& path, int format) {
     const std::string name = Cp1252FileName(path);
     try {
         RequireStorableSettings(*this);
+        RequireStorableItems(*this);
         // A project is the user's own work and cannot be made again: flushed before it replaces
         // the saved one.
         // A text project's three files change as one, under a journal beside the project file.

@@ -15,6 +15,7 @@
 #include "snippetcache.h"
 #include "substitution.h"
 #include "textfile.h"
+#include "treewalk.h"
 
 #include <algorithm>
 #include <array>
@@ -55,6 +56,38 @@ std::string unplainFileExtensionMessage(const std::string& fileExt) {
            "\") darf weder \"/\" noch \"\\\" noch \"..\" enthalten, sonst l\xE4gen Untermen\xFC"
            "dateien au\xDF"
            "erhalb des Ausgabeordners. Es wurde nichts erstellt.";
+}
+
+// The refusal of a menu whose caption, link or target holds a NUL byte, which would end the text
+// for a browser, for the first such item in menu order down to maxLevel; the item is named by its
+// position ("2.1": the second top-menu item's first child), as its caption may be what is wrong.
+std::optional<std::string> nulInMenuMessage(const MenuTree& tree, std::int32_t maxLevel) {
+    std::optional<std::string> message;
+    std::vector<int> positions;
+    WalkItemsBelow(tree.Root(), 0, [&](const MenuItem& item, int depth) {
+        if (message || depth - 1 > maxLevel) {
+            return false;
+        }
+        positions.resize(static_cast<std::size_t>(depth));
+        positions.back() = item.Position() + 1;
+        const TMTItem* record = item.Data();
+        const auto holdsNul = [](std::string_view text) { return text.find('\0') != std::string_view::npos; };
+        const char* field = holdsNul(item.Caption())                        ? "Die Beschriftung"
+                            : record != nullptr && holdsNul(record->Link)   ? "Der Link"
+                            : record != nullptr && holdsNul(record->Target) ? "Das Ziel"
+                                                                            : nullptr;
+        if (field == nullptr) {
+            return true;
+        }
+        std::string position;
+        for (const int step : positions) {
+            position += (position.empty() ? "" : ".") + std::to_string(step);
+        }
+        message = std::string(field) + " des Men\xFC" + "punkts an Position " + position +
+                  " enth\xE4lt ein Nullzeichen. Das Men\xFC wurde nicht erstellt.";
+        return false;
+    });
+    return message;
 }
 
 // Holds what one generation keeps for its own use (the snippets read, the items substituted)
@@ -142,6 +175,11 @@ bool ThwHTML::Generate(MenuFileSink& sink) {
     }
     AssignLinkIDs();
     if (!LoadTemplateSet()) {
+        return false;
+    }
+    // A NUL byte would end the text for a browser: such a menu is not made.
+    if (const auto message = nulInMenuMessage(m_tree, m_maxLevel)) {
+        m_host.ShowMessage(*message);
         return false;
     }
     const fs::path mainPath = NativePathFromCp1252(filename);
