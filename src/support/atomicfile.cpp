@@ -2,6 +2,7 @@
 #include "atomicfile.h"
 
 #include "errors.h"
+#include "textfile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -139,13 +140,20 @@ int createExclusively(const fs::path& target, const char* kind, mode_t mode, con
     throwSystemError(EEXIST);
 }
 
+// exactName, when given, is the new file's name, announced before; otherwise a name is chosen.
 fs::path writeAside(const Destination& destination, const std::function<void(StagedFileWriter&)>& write,
-                    Durability durability, const fs::path& faultKey, const Announce& announce = {}) {
+                    Durability durability, const fs::path& faultKey, const Announce& announce = {},
+                    const fs::path& exactName = {}) {
     // Never broader than the file replaced, not even for a moment; a new file gets the usual
     // permissions (0666 less the umask).
     const mode_t createMode = destination.replacesRegularFile ? (destination.mode & 0777) : 0666;
-    fs::path temporary;
-    const int descriptor = createExclusively(destination.file, ".tmp", createMode, announce, temporary);
+    fs::path temporary = exactName;
+    const int descriptor =
+        exactName.empty() ? createExclusively(destination.file, ".tmp", createMode, announce, temporary)
+                          : ::open(exactName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+    if (descriptor < 0) {
+        throwSystemError(errno);
+    }
     if (destination.replacesRegularFile) {
         keepMode(descriptor, destination);
     }
@@ -212,54 +220,12 @@ fs::path backUp(const fs::path& target, Durability durability, const Announce& a
             continue;
         }
         // No hard links here (or too many): a copy serves the same purpose.
-        std::string bytes;
-        {
-            const int descriptor = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
-            if (descriptor < 0) {
-                throwSystemError(errno);
-            }
-            char buffer[65536];
-            ssize_t count = 0;
-            while ((count = ::read(descriptor, buffer, sizeof buffer)) != 0) {
-                if (count < 0) {
-                    if (errno == EINTR) {
-                        continue;
-                    }
-                    const int error = errno;
-                    ::close(descriptor);
-                    throwSystemError(error);
-                }
-                bytes.append(buffer, static_cast<std::size_t>(count));
-            }
-            ::close(descriptor);
-        }
-        if (announce) {
-            // The copy goes under the announced name itself.
-            const int descriptor =
-                ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 0777);
-            if (descriptor < 0) {
-                throwSystemError(errno);
-            }
-            int error = 0;
-            try {
-                StagedFileWriter(descriptor).Append(bytes);
-            } catch (const FileError&) {
-                error = EIO;
-            }
-            if (error == 0 && durability == Durability::Flush && ::fsync(descriptor) != 0) {
-                error = errno;
-            }
-            if (::close(descriptor) != 0 && error == 0) {
-                error = errno;
-            }
-            if (error != 0) {
-                ::unlink(backup.c_str());
-                throwSystemError(error);
-            }
-            return backup;
-        }
-        return writeAside({target, true, false, status.st_mode & 07777},
-                          [&bytes](StagedFileWriter& file) { file.Append(bytes); }, durability, {});
+        const std::string bytes = ReadFileBytes(target);
+        // With a journal the copy goes under the name announced for the link.
+        return writeAside(
+            {target, true, false, status.st_mode & 07777},
+            [&bytes](StagedFileWriter& file) { file.Append(bytes); }, durability, {}, {},
+            announce ? backup : fs::path());
     }
     throwSystemError(EEXIST);
 }
@@ -718,30 +684,14 @@ void AtomicFileSet::closeJournal() noexcept {
 }
 
 void RecoverAtomicFileSet(const fs::path& journal) {
-    std::string bytes;
-    {
-        const int descriptor = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0) {
-            if (errno == ENOENT) {
-                return;
-            }
-            throwSystemError(errno);
+    struct stat status {};
+    if (::lstat(journal.c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            return;
         }
-        char buffer[65536];
-        ssize_t count = 0;
-        while ((count = ::read(descriptor, buffer, sizeof buffer)) != 0) {
-            if (count < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                const int error = errno;
-                ::close(descriptor);
-                throwSystemError(error);
-            }
-            bytes.append(buffer, static_cast<std::size_t>(count));
-        }
-        ::close(descriptor);
+        throwSystemError(errno);
     }
+    const std::string bytes = ReadFileBytes(journal);
     const JournalContent content = parseJournal(bytes, journal);
     if (!content.ours) {
         return; // a file of the user's that happens to have the journal's name

@@ -3,6 +3,7 @@
 // project's three files in the folder.
 #include "clirunner.h"
 #include "enginedocument.h"
+#include "filenames.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A project large enough that its save takes a while: items with long links and a long value.
 void saveProject(const fs::path& path, const std::string& flavour, int items) {
@@ -129,7 +121,7 @@ TEST(ConvertKilled, TextProjectLoadsAllOldOrAllNew) {
         EXPECT_EQ(messages, "");
         EXPECT_TRUE(state == oldState || state == newState) << "a mixed project loaded";
         (state == newState ? endedNew : endedOld) += 1;
-        EXPECT_EQ(namesIn(target), (std::vector<std::string>{"menu.pvf", "menu.pvs", "menu.pvv"}));
+        EXPECT_EQ(FileNamesIn(target), (std::vector<std::string>{"menu.pvf", "menu.pvs", "menu.pvv"}));
     }
     RecordProperty("ended_old", endedOld);
     RecordProperty("ended_new", endedNew);

@@ -3,6 +3,7 @@
 // nothing for them. Each load runs in a child process under an address-space limit, so that no
 // test takes gigabytes.
 #include "hwhtml.h"
+#include "limitedmemory.h"
 #include "recordinghost.h"
 #include "tempdir.h"
 
@@ -10,45 +11,12 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fcntl.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PAVONET_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PAVONET_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 namespace {
-
-// A binary project of size bytes: the header, then a tree section whose one block holds every
-// byte but the last few. All of it lies in a hole of the file, which reads as zeros: empty items
-// of nine bytes each, 238 million in 2 GiB. The file takes no room on the disk.
-std::filesystem::path sparseProject(const TempDir& folder, const char* name, std::uint64_t size,
-                                    std::uint32_t treeBytes) {
-    const auto path = folder / name;
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    EXPECT_GE(descriptor, 0);
-    const unsigned char head[] = {3,
-                                  'P',
-                                  'V',
-                                  'B',
-                                  1,
-                                  1,
-                                  static_cast<unsigned char>(treeBytes),
-                                  static_cast<unsigned char>(treeBytes >> 8),
-                                  static_cast<unsigned char>(treeBytes >> 16),
-                                  static_cast<unsigned char>(treeBytes >> 24)};
-    EXPECT_EQ(::write(descriptor, head, sizeof head), static_cast<ssize_t>(sizeof head));
-    EXPECT_EQ(::ftruncate(descriptor, static_cast<off_t>(size)), 0);
-    ::close(descriptor);
-    return path;
-}
 
 // The address space this process uses now, in bytes.
 std::uint64_t addressSpaceInUse() {
@@ -111,13 +79,7 @@ LoadResult loadWithLimitedMemory(const std::filesystem::path& path, std::uint64_
         ::_exit(0);
     }
     ::close(channel[1]);
-    std::string report;
-    char buffer[4096];
-    ssize_t count = 0;
-    while ((count = ::read(channel[0], buffer, sizeof buffer)) > 0) {
-        report.append(buffer, static_cast<std::size_t>(count));
-    }
-    ::close(channel[0]);
+    const std::string report = ReadAllFrom(channel[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
     LoadResult result;
@@ -131,9 +93,9 @@ LoadResult loadWithLimitedMemory(const std::filesystem::path& path, std::uint64_
 class BinaryProjectMemory : public ::testing::Test {
 protected:
     void SetUp() override {
-#ifdef PAVONET_ADDRESS_SANITIZER
-        GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
-#endif
+        if (kAddressSanitizer) {
+            GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
+        }
     }
     TempDir folder;
 };
@@ -152,7 +114,8 @@ TEST_F(BinaryProjectMemory, ALoadThatRunsOutOfMemorySaysSoAndKeepsNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto path = sparseProject(folder, c.name, c.size, static_cast<std::uint32_t>(c.size - 64));
+        const auto path = folder / c.name;
+        WriteSparseBinaryProject(path, c.size, static_cast<std::uint32_t>(c.size - 64));
         const LoadResult result = loadWithLimitedMemory(path, c.extraMemory);
         EXPECT_TRUE(result.exited);
         EXPECT_EQ(result.messages, "Nicht genug Arbeitsspeicher, um " + std::string(c.name) + " zu laden.\n");

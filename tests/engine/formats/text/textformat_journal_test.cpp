@@ -1,7 +1,9 @@
 // A text project's three files are saved as one: a save that fails or ends at any step loads as
 // the old project or the new one, never a mix, and leaves no file of its own behind.
 #include "atomicfile.h"
+#include "filenames.h"
 #include "projectdocument.h"
+#include "setsteps.h"
 #include "tempdir.h"
 #include "textfile.h"
 
@@ -17,15 +19,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> namesIn(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // What a loaded project shows: its items, its variables and one setting of each file.
 std::string stateOf(const ProjectDocument& project) {
@@ -78,16 +71,12 @@ protected:
     // The steps of a save of the new project over the old one, as the test hook sees them.
     std::vector<std::string> saveSteps() const {
         saveOld();
-        std::vector<std::string> steps;
-        SetFileSetStepFaultForTesting([&steps](std::string_view step) {
-            steps.emplace_back(step);
-            return false;
-        });
+        return StepsOf([this] { saveNew(); });
+    }
+    void saveNew() const {
         ProjectDocument changed;
         fillNew(changed);
-        EXPECT_TRUE(changed.document.SaveProject(path, FormatText));
-        SetFileSetStepFaultForTesting({});
-        return steps;
+        changed.document.SaveProject(path, FormatText);
     }
 
     TempDir folder;
@@ -117,10 +106,10 @@ TEST_F(TextProjectJournal, SaveFailingAtEveryStepKeepsTheOldProjectAndNoStrayFil
             EXPECT_EQ(changed.host.messages,
                       std::vector<std::string>{"menu.pvf: " + std::string(std::strerror(EIO))});
             EXPECT_TRUE(changed.document.Modified());
-            EXPECT_EQ(namesIn(folder.path()), projectFiles);
+            EXPECT_EQ(FileNamesIn(folder.path()), projectFiles);
         }
         EXPECT_EQ(loadedState(path), tidyingUp ? newState : oldState);
-        EXPECT_EQ(namesIn(folder.path()), projectFiles);
+        EXPECT_EQ(FileNamesIn(folder.path()), projectFiles);
     }
 }
 
@@ -133,27 +122,10 @@ TEST_F(TextProjectJournal, SaveEndingBeforeEveryStepLoadsAsTheOldOrTheNewProject
     for (std::size_t ending = 0; ending < steps.size(); ++ending) {
         SCOPED_TRACE("ending before step " + std::to_string(ending) + " " + steps[ending]);
         saveOld();
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::size_t calls = 0;
-            SetFileSetStepFaultForTesting([&](std::string_view) {
-                if (calls++ == ending) {
-                    ::_exit(0);
-                }
-                return false;
-            });
-            ProjectDocument changed;
-            fillNew(changed);
-            changed.document.SaveProject(path, FormatText);
-            ::_exit(3);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        ASSERT_TRUE(EndsBeforeStep(ending, [this] { saveNew(); }));
         // The mark is on the disk once the journal record after the step "mark" is written.
         EXPECT_EQ(loadedState(path), ending <= mark + 1 ? oldState : newState);
-        EXPECT_EQ(namesIn(folder.path()), projectFiles);
+        EXPECT_EQ(FileNamesIn(folder.path()), projectFiles);
     }
 }
 
@@ -177,7 +149,7 @@ TEST_F(TextProjectJournal, ASaveThatCannotBeFinishedIsReportedAndNothingIsLoaded
     messages.clear();
     loadedState(path, &messages);
     EXPECT_EQ(messages, std::vector<std::string>{});
-    EXPECT_EQ(namesIn(folder.path()), projectFiles);
+    EXPECT_EQ(FileNamesIn(folder.path()), projectFiles);
     EXPECT_EQ(ReadFileBytes(folder / "menu.pvs"), "[Main]\r\n");
 }
 
@@ -188,7 +160,7 @@ TEST_F(TextProjectJournal, AProjectNamedLikeItsJournalIsNotSaved) {
     ASSERT_EQ(project.host.messages.size(), 1u);
     EXPECT_EQ(project.host.messages[0].rfind("menu.pvj: Die Projektdatei tr\xE4gt den Namen des Journals", 0),
               0u);
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{});
+    EXPECT_EQ(FileNamesIn(folder.path()), std::vector<std::string>{});
 }
 
 } // namespace
