@@ -584,46 +584,14 @@ void AtomicFileSet::commitJournaled() {
         });
     }
     failStepForTesting("mark");
-    appendToJournal(kJournalMark);
+    markJournal();
     // From here on the save is decided: a process that ends now leaves a journal that completes it.
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         try {
             failStepForTesting("rename");
             m_entries[i].file.PutInPlace();
-        } catch (const FileError&) {
-            // Undone in this process, and the journal says so first, so that an end of the
-            // process in the middle of undoing is undone at the next recovery too.
-            try {
-                appendToJournal(kJournalUndo);
-            } catch (const FileError&) {
-                // Without the note the next recovery completes the save instead; either way the
-                // files end as one set.
-            }
-            JournalContent content;
-            for (const auto& entry : m_entries) {
-                content.files.push_back({entry.file.Temporary(), entry.file.Target()});
-                if (!entry.backup.empty()) {
-                    content.backups.push_back({entry.backup, entry.file.Target()});
-                }
-            }
-            content.marked = true;
-            content.undone = true;
-            try {
-                undoSet(content);
-                for (auto& entry : m_entries) {
-                    entry.backup.clear();
-                }
-                m_entries.clear();
-                closeJournal();
-                ::unlink(m_journal.c_str());
-            } catch (const FileError&) {
-                // The journal stays, and the next recovery finishes undoing.
-                for (auto& entry : m_entries) {
-                    entry.backup.clear();
-                }
-                m_entries.clear();
-                closeJournal();
-            }
+        } catch (...) {
+            undoInProcess();
             throw;
         }
     }
@@ -637,13 +605,62 @@ void AtomicFileSet::commitJournaled() {
         if (::unlink(m_journal.c_str()) == 0) {
             syncFolder(m_journal);
         }
-    } catch (const FileError&) {
-        for (auto& entry : m_entries) {
-            entry.backup.clear(); // the journal names them; recovery removes them
-        }
-        m_entries.clear();
-        closeJournal();
+    } catch (...) {
+        leaveForRecovery();
     }
+}
+
+void AtomicFileSet::markJournal() {
+    const off_t unmarkedSize = ::lseek(m_journalDescriptor, 0, SEEK_END);
+    try {
+        appendToJournal(kJournalMark);
+    } catch (...) {
+        // Whether the mark reached the disk is not known. Without it the set is undone as
+        // usual; where it cannot be taken back, the next recovery decides, on what the disk holds.
+        const bool unmarked = unmarkedSize >= 0 && ::ftruncate(m_journalDescriptor, unmarkedSize) == 0 &&
+                              (m_durability == Durability::NoFlush || ::fsync(m_journalDescriptor) == 0);
+        if (!unmarked) {
+            leaveForRecovery();
+        }
+        throw;
+    }
+}
+
+void AtomicFileSet::undoInProcess() noexcept {
+    try {
+        // The journal says so first, so that an end of the process in the middle of undoing is
+        // undone at the next recovery too. Without that note the next recovery would complete
+        // the save instead, so nothing may be undone here then.
+        appendToJournal(kJournalUndo);
+        JournalContent content;
+        for (const auto& entry : m_entries) {
+            content.files.push_back({entry.file.Temporary(), entry.file.Target()});
+            if (!entry.backup.empty()) {
+                content.backups.push_back({entry.backup, entry.file.Target()});
+            }
+        }
+        content.marked = true;
+        content.undone = true;
+        undoSet(content);
+    } catch (...) {
+        leaveForRecovery();
+        return;
+    }
+    for (auto& entry : m_entries) {
+        entry.backup.clear(); // put back or removed by undoSet
+    }
+    m_entries.clear();
+    closeJournal();
+    ::unlink(m_journal.c_str());
+}
+
+void AtomicFileSet::leaveForRecovery() noexcept {
+    for (auto& entry : m_entries) {
+        entry.file.m_temporary.clear();
+        entry.backup.clear();
+    }
+    m_entries.clear();
+    closeJournal();
 }
 
 void AtomicFileSet::openJournal() {

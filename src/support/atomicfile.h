@@ -106,6 +106,12 @@ private:
     void commitInProcess();
     void commitJournaled();
     void openJournal();
+    void markJournal();
+    // After a failed rename: every target back as it was, or all left to the next recovery.
+    void undoInProcess() noexcept;
+    // Keeps every file the set made and its journal, so that the next recovery completes or
+    // undoes the set as the journal on the disk says.
+    void leaveForRecovery() noexcept;
     void appendToJournal(const std::string& record);
     void closeJournal() noexcept;
 

@@ -487,6 +487,26 @@ TEST_F(AtomicFileTest, JournaledSetEndingBeforeEveryStepRecoversOldOrNewFiles) {
     }
 }
 
+// A rename fails and the journal cannot take the note that the set is undone: nothing is undone
+// then, since the journal still says the save is to be completed, and the next recovery does so.
+TEST_F(AtomicFileTest, JournaledSetThatCannotNoteItsUndoingLeavesItToTheRecovery) {
+    const ThreeFileSave files{m_folder};
+    files.writeOld();
+    std::vector<std::string> seen;
+    SetFileSetStepFaultForTesting([&seen](std::string_view step) {
+        const bool failing = (step == "rename" && std::count(seen.begin(), seen.end(), "rename") == 1) ||
+                             (step == "journal" && !seen.empty() && seen.back() == "rename");
+        seen.emplace_back(step);
+        return failing;
+    });
+    EXPECT_THROW(files.save(), FileError);
+    SetFileSetStepFaultForTesting({});
+    EXPECT_EQ(ReadFileBytes(m_folder / "a.pvf"), "new project"); // the first rename stands
+    EXPECT_TRUE(std::filesystem::exists(files.journal));
+    RecoverAtomicFileSet(files.journal);
+    EXPECT_TRUE(files.isNew());
+}
+
 // The end of the process can cut the journal's last record anywhere: the file it names was not
 // made yet, and the recovery keeps the old files and removes the journal.
 TEST_F(AtomicFileTest, RecoveryReadsAJournalCutOffAnywhere) {
