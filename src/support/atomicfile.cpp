@@ -1,6 +1,8 @@
 // Whole-file writing that never leaves a half-written file in place of a good one.
 #include "atomicfile.h"
 
+#include "atomicfilejournal.h"
+
 #include "errors.h"
 #include "textfile.h"
 
@@ -183,16 +185,6 @@ fs::path writeAside(const Destination& destination, const std::function<void(Sta
     return temporary;
 }
 
-// Makes the renames of a folder durable; a failure only loses durability, not data.
-void syncFolder(const fs::path& file) {
-    const auto folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        static_cast<void>(::fsync(descriptor));
-        ::close(descriptor);
-    }
-}
-
 // Keeps the present content of target under a second name: a hard link where the file system
 // has them, otherwise a copy. Returns the backup's name, or "" when target is no regular file.
 // With announce, the backup's name is told before the backup is made.
@@ -230,152 +222,16 @@ fs::path backUp(const fs::path& target, Durability durability, const Announce& a
     throwSystemError(EEXIST);
 }
 
-// The journal of a set: a header line, then one record per file the set makes, each written
-// before the file is made: "T" a file written aside for a target, "B" the backup of a target's
-// old content. Then the mark "C" once every file is staged and backed up, and "U" when the set
-// undoes itself after a failed rename. A name is stored as its length, ":" and its bytes, so
-// that any byte may stand in it; a file in the journal's folder by its name alone, so that the
-// folder may be moved, any other by its absolute path. A record cut off by the end of the
-// process ends the journal: the file it names was not made yet.
-constexpr std::string_view kJournalHeader = "PAVONET-FILESET 1\n";
-constexpr const char* kJournalMark = "C\n";
-constexpr const char* kJournalUndo = "U\n";
-
-struct MadeFile {
-    fs::path made; // what the set made: a file written aside or a backup
-    fs::path target;
-};
-
-struct JournalContent {
-    std::vector<MadeFile> files;
-    std::vector<MadeFile> backups;
-    bool ours = false; // the file is a journal of a set (or the start of one)
-    bool marked = false;
-    bool undone = false;
-};
-
-std::string storedName(const fs::path& file, const fs::path& journal) {
-    if (file.parent_path() == journal.parent_path()) {
-        return file.filename().native();
-    }
-    std::error_code error;
-    const fs::path absolute = fs::absolute(file, error);
-    return error ? file.native() : absolute.native();
-}
-
-std::string journalRecord(char kind, const fs::path& made, const fs::path& target, const fs::path& journal) {
-    std::string record(1, kind);
-    for (const fs::path& file : {made, target}) {
-        const std::string name = storedName(file, journal);
-        record += " " + std::to_string(name.size()) + ":" + name;
-    }
-    return record + "\n";
-}
-
-// One stored name at position; false when the journal ends or is damaged there.
-bool readStoredName(std::string_view bytes, std::size_t& position, const fs::path& journal, fs::path& name) {
-    if (position >= bytes.size() || bytes[position] != ' ') {
-        return false;
-    }
-    ++position;
-    std::size_t length = 0;
-    std::size_t digits = 0;
-    while (position < bytes.size() && bytes[position] >= '0' && bytes[position] <= '9' && digits < 6) {
-        length = length * 10 + static_cast<std::size_t>(bytes[position] - '0');
-        ++position;
-        ++digits;
-    }
-    if (digits == 0 || position >= bytes.size() || bytes[position] != ':' || length == 0 ||
-        bytes.size() - position - 1 < length) {
-        return false;
-    }
-    const fs::path stored(std::string(bytes.substr(position + 1, length)));
-    position += 1 + length;
-    name = stored.is_relative() ? journal.parent_path() / stored : stored;
-    return true;
-}
-
-JournalContent parseJournal(std::string_view bytes, const fs::path& journal) {
-    JournalContent content;
-    if (!bytes.starts_with(kJournalHeader)) {
-        // Cut off in its first line, before it named any file; anything else is another's file.
-        content.ours = kJournalHeader.starts_with(bytes);
-        return content;
-    }
-    content.ours = true;
-    std::size_t position = kJournalHeader.size();
-    while (position + 1 < bytes.size() || (position < bytes.size() && bytes[position] != '\n')) {
-        const char kind = bytes[position];
-        if ((kind == 'C' || kind == 'U') && position + 1 < bytes.size() && bytes[position + 1] == '\n') {
-            (kind == 'C' ? content.marked : content.undone) = true;
-            position += 2;
-            continue;
-        }
-        if (kind != 'T' && kind != 'B') {
-            break;
-        }
-        std::size_t at = position + 1;
-        MadeFile file;
-        if (!readStoredName(bytes, at, journal, file.made) ||
-            !readStoredName(bytes, at, journal, file.target) || at >= bytes.size() || bytes[at] != '\n') {
-            break;
-        }
-        (kind == 'T' ? content.files : content.backups).push_back(std::move(file));
-        position = at + 1;
-    }
-    content.undone = content.undone && content.marked;
-    return content;
-}
-
-bool isThere(const fs::path& file) {
-    struct stat status {};
-    return !file.empty() && ::lstat(file.c_str(), &status) == 0;
-}
-
-void removeIfThere(const fs::path& file) {
-    if (!file.empty() && ::unlink(file.c_str()) != 0 && errno != ENOENT) {
-        throwSystemError(errno);
-    }
-}
-
-void renameOrThrow(const fs::path& from, const fs::path& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) {
-        throwSystemError(errno);
-    }
-}
-
-// Every target gets its new file: those still written aside are put in place.
-void completeSet(const JournalContent& content) {
-    for (const MadeFile& file : content.files) {
-        if (isThere(file.made)) {
-            renameOrThrow(file.made, file.target);
-            syncFolder(file.target);
-        }
-    }
-    for (const MadeFile& backup : content.backups) {
-        removeIfThere(backup.made);
-    }
-}
-
-// Every target gets its old content back, and a target that was new goes.
-void undoSet(const JournalContent& content) {
-    for (const MadeFile& file : content.files) {
-        const auto backup = std::find_if(content.backups.begin(), content.backups.end(),
-                                         [&](const MadeFile& kept) { return kept.target == file.target; });
-        if (backup != content.backups.end()) {
-            if (isThere(backup->made)) {
-                renameOrThrow(backup->made, file.target);
-                syncFolder(file.target);
-                // A hard link renamed onto the file it links to is left as it is.
-                removeIfThere(backup->made);
-            }
-        } else if (!isThere(file.made)) {
-            removeIfThere(file.target); // it was put in place, and there was no file before
-        }
-        removeIfThere(file.made);
-    }
-}
 } // namespace
+
+void SyncFolder(const fs::path& file) {
+    const auto folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        static_cast<void>(::fsync(descriptor));
+        ::close(descriptor);
+    }
+}
 
 void StagedFileWriter::Append(std::string_view bytes) {
     while (!bytes.empty()) {
@@ -460,7 +316,7 @@ void StagedFile::PutInPlace() {
     }
     m_temporary.clear();
     if (m_durability == Durability::Flush) {
-        syncFolder(m_target);
+        SyncFolder(m_target);
     }
 }
 
@@ -508,7 +364,7 @@ void AtomicFileSet::stage(const fs::path& target, const std::function<void(Stage
         openJournal();
     }
     const auto announce = [&](const fs::path& temporary) {
-        appendToJournal(journalRecord('T', temporary, locate(target).file, m_journal));
+        appendToJournal(JournalRecord('T', temporary, locate(target).file, m_journal));
     };
     failStepForTesting("stage");
     m_entries.push_back({StagedFile(target, write, m_durability, announce), {}});
@@ -580,7 +436,7 @@ void AtomicFileSet::commitJournaled() {
         const fs::path target = entry.file.Target();
         failStepForTesting("backup");
         entry.backup = backUp(target, m_durability, [&](const fs::path& backup) {
-            appendToJournal(journalRecord('B', backup, target, m_journal));
+            appendToJournal(JournalRecord('B', backup, target, m_journal));
         });
     }
     failStepForTesting("mark");
@@ -603,7 +459,7 @@ void AtomicFileSet::commitJournaled() {
         m_entries.clear();
         closeJournal();
         if (::unlink(m_journal.c_str()) == 0) {
-            syncFolder(m_journal);
+            SyncFolder(m_journal);
         }
     } catch (...) {
         leaveForRecovery();
@@ -641,13 +497,13 @@ void AtomicFileSet::undoInProcess() noexcept {
         }
         content.marked = true;
         content.undone = true;
-        undoSet(content);
+        UndoSet(content);
     } catch (...) {
         leaveForRecovery();
         return;
     }
     for (auto& entry : m_entries) {
-        entry.backup.clear(); // put back or removed by undoSet
+        entry.backup.clear(); // put back or removed by UndoSet
     }
     m_entries.clear();
     closeJournal();
@@ -681,7 +537,7 @@ void AtomicFileSet::openJournal() {
         throw;
     }
     if (m_durability == Durability::Flush) {
-        syncFolder(m_journal); // the journal's name is on the disk before any file it names
+        SyncFolder(m_journal); // the journal's name is on the disk before any file it names
     }
 }
 
@@ -698,36 +554,4 @@ void AtomicFileSet::closeJournal() noexcept {
         ::close(m_journalDescriptor);
         m_journalDescriptor = -1;
     }
-}
-
-void RecoverAtomicFileSet(const fs::path& journal) {
-    struct stat status {};
-    if (::lstat(journal.c_str(), &status) != 0) {
-        if (errno == ENOENT) {
-            return;
-        }
-        throwSystemError(errno);
-    }
-    const std::string bytes = ReadFileBytes(journal);
-    const JournalContent content = parseJournal(bytes, journal);
-    if (!content.ours) {
-        return; // a file of the user's that happens to have the journal's name
-    }
-    if (content.marked && !content.undone) {
-        completeSet(content);
-    } else if (content.marked) {
-        undoSet(content);
-    } else {
-        // Not staged to the end: no target was touched, only what the set made goes.
-        for (const auto& file : content.files) {
-            removeIfThere(file.made);
-        }
-        for (const auto& backup : content.backups) {
-            removeIfThere(backup.made);
-        }
-    }
-    if (::unlink(journal.c_str()) != 0 && errno != ENOENT) {
-        throwSystemError(errno);
-    }
-    syncFolder(journal);
 }
