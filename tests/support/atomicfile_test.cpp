@@ -407,6 +407,15 @@ struct ThreeFileSave {
     }
 };
 
+// Backups by hard link, or by copy as where the file system has none; linksRefused counts the
+// copies made.
+void backUpBy(bool hardLinks, int& linksRefused) {
+    SetBackupLinkFaultForTesting([hardLinks, &linksRefused](const std::filesystem::path&) {
+        linksRefused += hardLinks ? 0 : 1;
+        return !hardLinks;
+    });
+}
+
 std::size_t positionOf(const std::vector<std::string>& steps, std::string_view step) {
     return static_cast<std::size_t>(std::find(steps.begin(), steps.end(), step) - steps.begin());
 }
@@ -425,14 +434,10 @@ TEST_F(AtomicFileTest, JournaledSetNamesEveryFileBeforeItIsMade) {
 // Each step fails in turn: a failure up to the last rename leaves the old files, one while tidying
 // up leaves the new ones; after the recovery that the next load runs, nothing else is left.
 TEST_F(AtomicFileTest, JournaledSetFailingAtEveryStepGivesOldOrNewFiles) {
-    // Backups by hard link, and by copy where the file system has none.
     for (const bool hardLinks : {true, false}) {
         SCOPED_TRACE(hardLinks ? "hard links" : "copies");
         int linksRefused = 0;
-        SetBackupLinkFaultForTesting([&](const std::filesystem::path&) {
-            linksRefused += hardLinks ? 0 : 1;
-            return !hardLinks;
-        });
+        backUpBy(hardLinks, linksRefused);
         const ThreeFileSave files{m_folder};
         const std::vector<std::string> steps = files.steps();
         for (std::size_t failing = 0; failing < steps.size(); ++failing) {
@@ -464,14 +469,10 @@ TEST_F(AtomicFileTest, JournaledSetFailingAtEveryStepGivesOldOrNewFiles) {
 // The process ends (as under kill -9) before each step in turn: before the mark the recovery
 // gives the old files, after it the new ones, and removes everything the save made.
 TEST_F(AtomicFileTest, JournaledSetEndingBeforeEveryStepRecoversOldOrNewFiles) {
-    // Backups by hard link, and by copy where the file system has none.
     for (const bool hardLinks : {true, false}) {
         SCOPED_TRACE(hardLinks ? "hard links" : "copies");
         int linksRefused = 0;
-        SetBackupLinkFaultForTesting([&](const std::filesystem::path&) {
-            linksRefused += hardLinks ? 0 : 1;
-            return !hardLinks;
-        });
+        backUpBy(hardLinks, linksRefused);
         const ThreeFileSave files{m_folder};
         const std::vector<std::string> steps = files.steps();
         const std::size_t mark = positionOf(steps, "mark");
