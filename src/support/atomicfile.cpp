@@ -1,8 +1,12 @@
 // Whole-file writing that never leaves a half-written file in place of a good one.
 #include "atomicfile.h"
 
-#include "errors.h"
+#include "atomicfilejournal.h"
 
+#include "errors.h"
+#include "textfile.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -23,6 +27,20 @@ std::function<bool(const fs::path&)>& backupLinkFault() {
     static std::function<bool(const fs::path&)> fault;
     return fault;
 }
+
+std::function<bool(std::string_view)>& stepFault() {
+    static std::function<bool(std::string_view)> fault;
+    return fault;
+}
+
+// Throws as an input/output error when the test hook makes step fail.
+void failStepForTesting(std::string_view step) {
+    if (stepFault() && stepFault()(step)) {
+        throw FileError(SystemMessage(EIO));
+    }
+}
+
+using Announce = std::function<void(const fs::path&)>;
 
 [[noreturn]] void throwSystemError(int error) {
     throw FileError(SystemMessage(error));
@@ -86,22 +104,57 @@ void keepMode(int descriptor, const Destination& destination) {
 // Creates a new file beside destination holding what write appends, flushed to the disk when
 // durability asks for it. Throws FileError (or what write throws) and leaves nothing behind on
 // failure. faultKey names the write for the test hook ("" for none).
-fs::path writeAside(const Destination& destination, const std::function<void(StagedFileWriter&)>& write,
-                    Durability durability, const fs::path& faultKey) {
-    // Never broader than the file replaced, not even for a moment; a new file gets the usual
-    // permissions (0666 less the umask).
-    const mode_t createMode = destination.replacesRegularFile ? (destination.mode & 0777) : 0666;
-    fs::path temporary;
-    int descriptor = -1;
-    for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-        temporary = siblingName(destination.file, ".tmp");
-        descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
-        if (descriptor < 0 && errno != EEXIST) {
+// A name beside target for a new file of the given kind that no file has now.
+fs::path unusedSiblingName(const fs::path& target, const char* kind) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path name = siblingName(target, kind);
+        struct stat status {};
+        if (::lstat(name.c_str(), &status) != 0 && errno == ENOENT) {
+            return name;
+        }
+    }
+    throwSystemError(EEXIST);
+}
+
+// Creates a new file; with announce, its name is told first, and a file that appears under that
+// name in the meantime fails the write instead of being taken for one's own.
+int createExclusively(const fs::path& target, const char* kind, mode_t mode, const Announce& announce,
+                      fs::path& created) {
+    if (announce) {
+        created = unusedSiblingName(target, kind);
+        announce(created);
+        const int descriptor = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor < 0) {
+            throwSystemError(errno);
+        }
+        return descriptor;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        created = siblingName(target, kind);
+        const int descriptor = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor >= 0) {
+            return descriptor;
+        }
+        if (errno != EEXIST) {
             throwSystemError(errno);
         }
     }
+    throwSystemError(EEXIST);
+}
+
+// exactName, when given, is the new file's name, announced before; otherwise a name is chosen.
+fs::path writeAside(const Destination& destination, const std::function<void(StagedFileWriter&)>& write,
+                    Durability durability, const fs::path& faultKey, const Announce& announce = {},
+                    const fs::path& exactName = {}) {
+    // Never broader than the file replaced, not even for a moment; a new file gets the usual
+    // permissions (0666 less the umask).
+    const mode_t createMode = destination.replacesRegularFile ? (destination.mode & 0777) : 0666;
+    fs::path temporary = exactName;
+    const int descriptor =
+        exactName.empty() ? createExclusively(destination.file, ".tmp", createMode, announce, temporary)
+                          : ::open(exactName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
     if (descriptor < 0) {
-        throwSystemError(EEXIST);
+        throwSystemError(errno);
     }
     if (destination.replacesRegularFile) {
         keepMode(descriptor, destination);
@@ -132,25 +185,19 @@ fs::path writeAside(const Destination& destination, const std::function<void(Sta
     return temporary;
 }
 
-// Makes the renames of a folder durable; a failure only loses durability, not data.
-void syncFolder(const fs::path& file) {
-    const auto folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        static_cast<void>(::fsync(descriptor));
-        ::close(descriptor);
-    }
-}
-
 // Keeps the present content of target under a second name: a hard link where the file system
 // has them, otherwise a copy. Returns the backup's name, or "" when target is no regular file.
-fs::path backUp(const fs::path& target, Durability durability) {
+// With announce, the backup's name is told before the backup is made.
+fs::path backUp(const fs::path& target, Durability durability, const Announce& announce = {}) {
     struct stat status {};
     if (::lstat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return {};
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto backup = siblingName(target, ".bak");
+        const auto backup = announce ? unusedSiblingName(target, ".bak") : siblingName(target, ".bak");
+        if (announce) {
+            announce(backup);
+        }
         int linkError = EPERM; // what a file system without hard links answers
         if (!backupLinkFault() || !backupLinkFault()(target)) {
             if (::link(target.c_str(), backup.c_str()) == 0) {
@@ -159,37 +206,32 @@ fs::path backUp(const fs::path& target, Durability durability) {
             linkError = errno;
         }
         if (linkError == EEXIST) {
+            if (announce) {
+                throwSystemError(EEXIST); // not ours: the journal must not name another's file
+            }
             continue;
         }
         // No hard links here (or too many): a copy serves the same purpose.
-        std::string bytes;
-        {
-            const int descriptor = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
-            if (descriptor < 0) {
-                throwSystemError(errno);
-            }
-            char buffer[65536];
-            ssize_t count = 0;
-            while ((count = ::read(descriptor, buffer, sizeof buffer)) != 0) {
-                if (count < 0) {
-                    if (errno == EINTR) {
-                        continue;
-                    }
-                    const int error = errno;
-                    ::close(descriptor);
-                    throwSystemError(error);
-                }
-                bytes.append(buffer, static_cast<std::size_t>(count));
-            }
-            ::close(descriptor);
-        }
-        return writeAside({target, true, false, status.st_mode & 07777},
-                          [&bytes](StagedFileWriter& file) { file.Append(bytes); }, durability, {});
+        const std::string bytes = ReadFileBytes(target);
+        // With a journal the copy goes under the name announced for the link.
+        return writeAside(
+            {target, true, false, status.st_mode & 07777},
+            [&bytes](StagedFileWriter& file) { file.Append(bytes); }, durability, {}, {},
+            announce ? backup : fs::path());
     }
     throwSystemError(EEXIST);
 }
 
 } // namespace
+
+void SyncFolder(const fs::path& file) {
+    const auto folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        static_cast<void>(::fsync(descriptor));
+        ::close(descriptor);
+    }
+}
 
 void StagedFileWriter::Append(std::string_view bytes) {
     while (!bytes.empty()) {
@@ -212,12 +254,20 @@ void SetBackupLinkFaultForTesting(std::function<bool(const fs::path& target)> fa
     backupLinkFault() = std::move(fault);
 }
 
+void SetFileSetStepFaultForTesting(std::function<bool(std::string_view step)> fault) {
+    stepFault() = std::move(fault);
+}
+
 StagedFile::StagedFile(const fs::path& target, std::string_view bytes, Durability durability)
     : StagedFile(
           target, [bytes](StagedFileWriter& file) { file.Append(bytes); }, durability) {}
 
 StagedFile::StagedFile(const fs::path& target, const std::function<void(StagedFileWriter&)>& write,
                        Durability durability)
+    : StagedFile(target, write, durability, {}) {}
+
+StagedFile::StagedFile(const fs::path& target, const std::function<void(StagedFileWriter&)>& write,
+                       Durability durability, const std::function<void(const fs::path&)>& announce)
     : m_durability(durability) {
     const Destination destination = locate(target);
     if (destination.isFolder) {
@@ -225,7 +275,7 @@ StagedFile::StagedFile(const fs::path& target, const std::function<void(StagedFi
         // stages several files know that this one cannot go in place while nothing has changed.
         throwSystemError(EISDIR);
     }
-    m_temporary = writeAside(destination, write, durability, target);
+    m_temporary = writeAside(destination, write, durability, target, announce);
     m_target = destination.file;
 }
 
@@ -266,7 +316,7 @@ void StagedFile::PutInPlace() {
     }
     m_temporary.clear();
     if (m_durability == Durability::Flush) {
-        syncFolder(m_target);
+        SyncFolder(m_target);
     }
 }
 
@@ -274,8 +324,18 @@ void WriteFileAtomically(const fs::path& target, std::string_view bytes, Durabil
     StagedFile(target, bytes, durability).PutInPlace();
 }
 
+AtomicFileSet::AtomicFileSet(Durability durability, fs::path journal)
+    : m_durability(durability)
+    , m_journal(std::move(journal)) {}
+
 AtomicFileSet::~AtomicFileSet() {
     removeBackups();
+    // The staged files go first, so that the journal, which names them, goes last.
+    m_entries.clear();
+    if (m_journalDescriptor >= 0) {
+        closeJournal();
+        ::unlink(m_journal.c_str());
+    }
 }
 
 void AtomicFileSet::removeBackups() noexcept {
@@ -288,14 +348,37 @@ void AtomicFileSet::removeBackups() noexcept {
 }
 
 void AtomicFileSet::Stage(const fs::path& target, std::string_view bytes) {
-    m_entries.push_back({StagedFile(target, bytes, m_durability), {}});
+    stage(target, [bytes](StagedFileWriter& file) { file.Append(bytes); });
 }
 
 void AtomicFileSet::Stage(const fs::path& target, const std::function<void(StagedFileWriter&)>& write) {
-    m_entries.push_back({StagedFile(target, write, m_durability), {}});
+    stage(target, write);
+}
+
+void AtomicFileSet::stage(const fs::path& target, const std::function<void(StagedFileWriter&)>& write) {
+    if (m_journal.empty()) {
+        m_entries.push_back({StagedFile(target, write, m_durability), {}});
+        return;
+    }
+    if (m_journalDescriptor < 0) {
+        openJournal();
+    }
+    const auto announce = [&](const fs::path& temporary) {
+        appendToJournal(JournalRecord('T', temporary, locate(target).file, m_journal));
+    };
+    failStepForTesting("stage");
+    m_entries.push_back({StagedFile(target, write, m_durability, announce), {}});
 }
 
 void AtomicFileSet::Commit() {
+    if (!m_journal.empty()) {
+        commitJournaled();
+    } else {
+        commitInProcess();
+    }
+}
+
+void AtomicFileSet::commitInProcess() {
     if (m_entries.size() == 1) {
         // One rename replaces one file at once or not at all: nothing to put back.
         StagedFile file = std::move(m_entries.front().file);
@@ -342,4 +425,133 @@ void AtomicFileSet::Commit() {
     }
     removeBackups();
     m_entries.clear();
+}
+
+void AtomicFileSet::commitJournaled() {
+    if (m_journalDescriptor < 0) {
+        openJournal(); // nothing was staged: an empty save still leaves no journal behind
+    }
+    // A failure up to the mark has changed no target; the destructor removes what was made.
+    for (auto& entry : m_entries) {
+        const fs::path target = entry.file.Target();
+        failStepForTesting("backup");
+        entry.backup = backUp(target, m_durability, [&](const fs::path& backup) {
+            appendToJournal(JournalRecord('B', backup, target, m_journal));
+        });
+    }
+    failStepForTesting("mark");
+    markJournal();
+    // From here on the save is decided: a process that ends now leaves a journal that completes it.
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        try {
+            failStepForTesting("rename");
+            m_entries[i].file.PutInPlace();
+        } catch (...) {
+            undoInProcess();
+            throw;
+        }
+    }
+    // The save is complete; what remains is tidying up, and a failure in it leaves work that the
+    // next recovery does, not a failed save.
+    try {
+        failStepForTesting("cleanup");
+        removeBackups();
+        m_entries.clear();
+        closeJournal();
+        if (::unlink(m_journal.c_str()) == 0) {
+            SyncFolder(m_journal);
+        }
+    } catch (...) {
+        leaveForRecovery();
+    }
+}
+
+void AtomicFileSet::markJournal() {
+    const off_t unmarkedSize = ::lseek(m_journalDescriptor, 0, SEEK_END);
+    try {
+        appendToJournal(kJournalMark);
+    } catch (...) {
+        // Whether the mark reached the disk is not known. Without it the set is undone as
+        // usual; where it cannot be taken back, the next recovery decides, on what the disk holds.
+        const bool unmarked = unmarkedSize >= 0 && ::ftruncate(m_journalDescriptor, unmarkedSize) == 0 &&
+                              (m_durability == Durability::NoFlush || ::fsync(m_journalDescriptor) == 0);
+        if (!unmarked) {
+            leaveForRecovery();
+        }
+        throw;
+    }
+}
+
+void AtomicFileSet::undoInProcess() noexcept {
+    try {
+        // The journal says so first, so that an end of the process in the middle of undoing is
+        // undone at the next recovery too. Without that note the next recovery would complete
+        // the save instead, so nothing may be undone here then.
+        appendToJournal(kJournalUndo);
+        JournalContent content;
+        for (const auto& entry : m_entries) {
+            content.files.push_back({entry.file.Temporary(), entry.file.Target()});
+            if (!entry.backup.empty()) {
+                content.backups.push_back({entry.backup, entry.file.Target()});
+            }
+        }
+        content.marked = true;
+        content.undone = true;
+        UndoSet(content);
+    } catch (...) {
+        leaveForRecovery();
+        return;
+    }
+    for (auto& entry : m_entries) {
+        entry.backup.clear(); // put back or removed by UndoSet
+    }
+    m_entries.clear();
+    closeJournal();
+    ::unlink(m_journal.c_str());
+}
+
+void AtomicFileSet::leaveForRecovery() noexcept {
+    for (auto& entry : m_entries) {
+        entry.file.m_temporary.clear();
+        entry.backup.clear();
+    }
+    m_entries.clear();
+    closeJournal();
+}
+
+void AtomicFileSet::openJournal() {
+    // An earlier save that ended midway is finished before this one may write its journal.
+    RecoverAtomicFileSet(m_journal);
+    failStepForTesting("journal");
+    const int descriptor =
+        ::open(m_journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        throwSystemError(errno);
+    }
+    m_journalDescriptor = descriptor;
+    try {
+        appendToJournal(std::string(kJournalHeader));
+    } catch (const FileError&) {
+        closeJournal();
+        ::unlink(m_journal.c_str());
+        throw;
+    }
+    if (m_durability == Durability::Flush) {
+        SyncFolder(m_journal); // the journal's name is on the disk before any file it names
+    }
+}
+
+void AtomicFileSet::appendToJournal(const std::string& record) {
+    failStepForTesting("journal");
+    StagedFileWriter(m_journalDescriptor).Append(record);
+    if (m_durability == Durability::Flush && ::fsync(m_journalDescriptor) != 0) {
+        throwSystemError(errno);
+    }
+}
+
+void AtomicFileSet::closeJournal() noexcept {
+    if (m_journalDescriptor >= 0) {
+        ::close(m_journalDescriptor);
+        m_journalDescriptor = -1;
+    }
 }

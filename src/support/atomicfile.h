@@ -50,11 +50,17 @@ public:
 
     // The file that PutInPlace replaces: the target, or where its link leads.
     const std::filesystem::path& Target() const { return m_target; }
+    // The file written aside; "" once put in place or removed.
+    const std::filesystem::path& Temporary() const { return m_temporary; }
     // Renames the staged file over Target. On failure the staged file is removed and Target is
     // as it was.
     void PutInPlace();
 
 private:
+    friend class AtomicFileSet;
+    // announce is told the temporary file's name before the file is made.
+    StagedFile(const std::filesystem::path& target, const std::function<void(StagedFileWriter&)>& write,
+               Durability durability, const std::function<void(const std::filesystem::path&)>& announce);
     void discard() noexcept;
 
     std::filesystem::path m_target;
@@ -71,10 +77,16 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 // one's temporary file, Commit renames them all over their targets. When a stage fails, nothing
 // has been touched; when a rename fails, the targets already replaced are put back. Temporary
 // files left by a failure are removed when the set is destroyed.
+//
+// With a journal (a file name beside the targets), the set also survives the end of the process
+// at any moment (kill -9, a crash): the journal names every file the set makes before it is made,
+// and a mark in it tells when all are staged and the renames begin. RecoverAtomicFileSet, run
+// before the targets are read again, then completes a save that had reached the mark and undoes
+// one that had not, and removes every file the set made. A set with a journal refuses to start
+// while an earlier journal cannot be recovered.
 class AtomicFileSet {
 public:
-    explicit AtomicFileSet(Durability durability)
-        : m_durability(durability) {}
+    explicit AtomicFileSet(Durability durability, std::filesystem::path journal = {});
     AtomicFileSet(const AtomicFileSet&) = delete;
     AtomicFileSet& operator=(const AtomicFileSet&) = delete;
     ~AtomicFileSet();
@@ -90,10 +102,31 @@ private:
         std::filesystem::path backup; // the old target's content during Commit, "" when none
     };
     void removeBackups() noexcept;
+    void stage(const std::filesystem::path& target, const std::function<void(StagedFileWriter&)>& write);
+    void commitInProcess();
+    void commitJournaled();
+    void openJournal();
+    void markJournal();
+    // After a failed rename: every target back as it was, or all left to the next recovery.
+    void undoInProcess() noexcept;
+    // Keeps every file the set made and its journal, so that the next recovery completes or
+    // undoes the set as the journal on the disk says.
+    void leaveForRecovery() noexcept;
+    void appendToJournal(const std::string& record);
+    void closeJournal() noexcept;
 
     Durability m_durability;
     std::vector<Entry> m_entries;
+    std::filesystem::path m_journal;
+    int m_journalDescriptor = -1; // open while the journal is this set's
 };
+
+// Completes or undoes the save of an AtomicFileSet that journal describes, as that set's Commit
+// would have: all targets new when the journal holds its mark, all old otherwise. Removes the
+// set's temporary and backup files and the journal. Nothing when there is no journal. Throws
+// FileError with the system's message when that cannot be done; the journal then stays, so that
+// the next attempt can finish the work.
+void RecoverAtomicFileSet(const std::filesystem::path& journal);
 
 // For tests only: called with each staged file's target, as the caller named it, before its bytes
 // are written; returning true makes that write fail as a full disk would (ENOSPC). Every writer of
@@ -104,3 +137,9 @@ void SetAtomicWriteFaultForTesting(std::function<bool(const std::filesystem::pat
 // before it renames; returning true makes the hard link of that backup fail as on a file system
 // without hard links (EPERM), so that the backup is a copy. Pass an empty function to stop.
 void SetBackupLinkFaultForTesting(std::function<bool(const std::filesystem::path& target)> fault);
+// For tests only: called before each step of a set with a journal, with the step's name: "journal"
+// (each record written to the journal), "stage" (each file written aside), "backup" (each old
+// target kept aside), "mark" (the journal's mark), "rename" (each file put in place), "cleanup"
+// (the backups and the journal removed after the renames). Returning true makes the step fail as
+// an input/output error would (EIO). Pass an empty function to stop.
+void SetFileSetStepFaultForTesting(std::function<bool(std::string_view step)> fault);

@@ -173,6 +173,20 @@ std::optional<std::string> IniFile::ReadString(std::string_view section, std::st
     return std::nullopt;
 }
 
+std::unordered_map<std::string, std::string> IniFile::ReadSection(std::string_view section) const {
+    std::unordered_map<std::string, std::string> values;
+    const auto range = findSection(m_lines, section);
+    if (!range) {
+        return values;
+    }
+    for (std::size_t i = range->header + 1; i < range->end; ++i) {
+        if (const auto line = keyLine(m_lines[i])) {
+            values.try_emplace(LowerAscii(line->key), unquote(line->value));
+        }
+    }
+    return values;
+}
+
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view fallback) const {
     auto value = ReadString(section, key);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Section and key names match without regard to the case of A-Z; the first matching section and
@@ -27,6 +28,10 @@ public:
 
     std::optional<std::string> ReadString(std::string_view section, std::string_view key) const;
     std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
+    // Every key of the first matching section with its value, read in one pass, the key with
+    // A-Z in lower case; where a key stands twice, the first. ReadString(section, key) gives the
+    // same value for every key, each in a pass of its own.
+    std::unordered_map<std::string, std::string> ReadSection(std::string_view section) const;
     // Decimal, or hexadecimal after "0x" or "$", with an optional sign; anything else (also a value
     // outside 32 bits) counts as missing and gives fallback.
     std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) const;

@@ -33,6 +33,13 @@ enum class MessageId : int {
     ProjectPvfLineBreak,
     ProjectPvfNulCharacter,
     ProjectSettingLineBreak,
+    ProjectSettingNulCharacter,
+    ProjectItemCaptionNulCharacter,
+    ProjectItemLinkNulCharacter,
+    ProjectItemTargetNulCharacter,
+    GenerationCaptionNulCharacter,
+    GenerationLinkNulCharacter,
+    GenerationTargetNulCharacter,
     ProjectInvalidInteger,
 
     // The JSON form of projects and menu items (src/jsondocument).

@@ -72,6 +72,38 @@ constexpr MessageRow kRows[] = {
      "nicht gespeichert.",
      "The setting \"%1\" contains a line break and cannot be saved like this. The project has not been "
      "saved."},
+    // %1: the setting's key.
+    {MessageId::ProjectSettingNulCharacter,
+     "Die Einstellung \"%1\" enthält ein Nullzeichen und kann so nicht gespeichert werden. Das Projekt wurde "
+     "nicht gespeichert.",
+     "The setting \"%1\" contains a null character and cannot be saved like this. The project has not been "
+     "saved."},
+    // %1: the menu item's caption in quotes (its first line).
+    {MessageId::ProjectItemCaptionNulCharacter,
+     "Die Beschriftung des Menüpunkts %1 enthält ein Nullzeichen und kann so nicht gespeichert werden. Das "
+     "Projekt wurde nicht gespeichert.",
+     "The caption of the menu item %1 contains a null character and cannot be saved like this. The project "
+     "has not been saved."},
+    {MessageId::ProjectItemLinkNulCharacter,
+     "Der Link des Menüpunkts %1 enthält ein Nullzeichen und kann so nicht gespeichert werden. Das Projekt "
+     "wurde nicht gespeichert.",
+     "The link of the menu item %1 contains a null character and cannot be saved like this. The project has "
+     "not been saved."},
+    // %1: the item's position in the menu ("2.1"). A generation refuses such a menu as a save does.
+    {MessageId::GenerationCaptionNulCharacter,
+     "Die Beschriftung des Menüpunkts an Position %1 enthält ein Nullzeichen. Das Menü wurde nicht erstellt.",
+     "The caption of the menu item at position %1 contains a null character. The menu has not been made."},
+    {MessageId::GenerationLinkNulCharacter,
+     "Der Link des Menüpunkts an Position %1 enthält ein Nullzeichen. Das Menü wurde nicht erstellt.",
+     "The link of the menu item at position %1 contains a null character. The menu has not been made."},
+    {MessageId::GenerationTargetNulCharacter,
+     "Das Ziel des Menüpunkts an Position %1 enthält ein Nullzeichen. Das Menü wurde nicht erstellt.",
+     "The target of the menu item at position %1 contains a null character. The menu has not been made."},
+    {MessageId::ProjectItemTargetNulCharacter,
+     "Das Ziel des Menüpunkts %1 enthält ein Nullzeichen und kann so nicht gespeichert werden. Das Projekt "
+     "wurde nicht gespeichert.",
+     "The target of the menu item %1 contains a null character and cannot be saved like this. The project "
+     "has not been saved."},
     // %1: the colour text as it stands. The program's own text is English in both languages.
     {MessageId::ProjectInvalidInteger, "'%1' is not a valid integer value",
      "'%1' is not a valid integer value"},

@@ -192,7 +192,9 @@ TEST(CliConvert, EveryByteOfAProjectSurvivesTheWayThroughJson) {
     everyByte += std::string(1, '\0');
     TempDir folder;
     EngineDocument engine;
-    MenuItem& top = engine.add(engine.tree.Root(), everyByte, everyByte.substr(100), everyByte.substr(200));
+    // An item's texts without the NUL, which no project may store in them.
+    const std::string itemBytes = everyByte.substr(0, 255);
+    MenuItem& top = engine.add(engine.tree.Root(), itemBytes, itemBytes.substr(100), itemBytes.substr(200));
     engine.add(top, "Kind", "k.htm");
     // 0x0F to 0xFF: a line break or a NUL would end the settings line.
     engine.document.SetStringValue(1, everyByte.substr(14, 241));

@@ -42,6 +42,32 @@ TEST(IniFileTest, ReadsARealFileByTheProfileRules) {
     EXPECT_EQ(file.ReadString("General", "allinone", "fallback"), "0");
 }
 
+// A section read whole gives every key the value that reading it alone gives.
+TEST(IniFileTest, ReadSectionAgreesWithReadStringKeyByKey) {
+    const IniFile file = IniFile::Load(templateIni);
+    for (const char* section : {"General", "GENERAL", "Colors", "Foreign Section", "Missing"}) {
+        const auto values = file.ReadSection(section);
+        for (const std::string& line : file.Lines()) {
+            const std::size_t equals = line.find('=');
+            if (equals == std::string::npos) {
+                continue;
+            }
+            std::string key = line.substr(0, equals);
+            key.erase(0, key.find_first_not_of(" \t"));
+            key.erase(key.find_last_not_of(" \t") + 1);
+            std::string lower = key;
+            for (char& c : lower) {
+                c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            }
+            const auto found = values.find(lower);
+            EXPECT_EQ(found == values.end() ? std::nullopt : std::optional<std::string>(found->second),
+                      file.ReadString(section, key))
+                << "[" << section << "] " << key;
+        }
+    }
+    EXPECT_EQ(file.ReadSection("Missing").size(), 0u);
+}
+
 TEST(IniFileTest, ReadsIntegersAndBooleans) {
     const IniFile file = IniFile::Load(templateIni);
     EXPECT_EQ(file.ReadInteger("General", "Levels", -1), 3);

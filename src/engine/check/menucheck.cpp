@@ -143,6 +143,25 @@ std::optional<std::string> unpublishableSentence(const std::vector<NamedText>& t
            " nicht richtig wiedergeben.";
 }
 
+// The finding for an item whose texts hold a NUL byte, which ends a text for browsers and for
+// the text project alike: generation refuses the menu and every format the save.
+std::optional<std::string> nulSentence(std::string_view caption, const TMTItem& record) {
+    std::vector<std::string> holders;
+    for (const NamedText& named : {NamedText{"die Beschriftung", caption}, NamedText{"der Link", record.Link},
+                                   NamedText{"das Ziel", record.Target}}) {
+        if (named.text.find('\0') != std::string_view::npos) {
+            holders.push_back(named.name);
+        }
+    }
+    if (holders.empty()) {
+        return std::nullopt;
+    }
+    std::string subject = joinGerman(holders);
+    subject.front() = static_cast<char>(subject.front() - 'a' + 'A');
+    return subject + (holders.size() == 1 ? " enth\xE4lt ein Nullzeichen" : " enthalten Nullzeichen") +
+           "; so wird kein Men\xFC erstellt und das Projekt nicht gespeichert.";
+}
+
 const TMTItem& recordOf(const MenuItem& item) {
     static const TMTItem kNone;
     return item.Data() != nullptr ? *item.Data() : kNone;
@@ -170,6 +189,9 @@ void checkItem(const MenuItem& item, PublishedEncoding encoding, std::vector<Men
                             name() + ": Der Link " + quotedText(record.Link) + " enth\xE4lt " +
                                 joinGerman(faults) + "; richtig w\xE4re " + quotedText(spelling.corrected) +
                                 "."});
+    }
+    if (const auto sentence = nulSentence(item.Caption(), record)) {
+        findings.push_back({MenuFindingKind::NulCharacter, &item, name() + ": " + *sentence});
     }
     if (const auto sentence = unpublishableSentence(
             {{"die Beschriftung", item.Caption()}, {"der Link", record.Link}, {"das Ziel", record.Target}},

@@ -18,6 +18,7 @@ enum class MenuFindingKind {
     EmptyCaption,
     EmptyLink,      // also a link of blanks only
     LinkCharacters, // characters that break the attribute or must be escaped (linkspelling.h)
+    NulCharacter,   // a NUL byte in the caption, link or target: no menu is made, no project saved
     // One finding per item, text setting or variable:
     UnpublishableText, // bytes the set's output encoding cannot carry (publishedencoding.h)
     // One finding for the whole menu, naming how many items and the first of them:

@@ -26,6 +26,11 @@ void TParseList::Insert(int position, std::string name, std::string value, bool 
     }
     m_entries.insert(m_entries.begin() + position,
                      VarEntry{std::move(name), TVarListData{declared, std::move(value)}});
+    if (position == Count() - 1) {
+        indexAppended(position);
+    } else {
+        dropIndex();
+    }
     for (auto* observer : m_observers) {
         observer->AfterInsert(position);
     }
@@ -40,6 +45,7 @@ void TParseList::Remove(int position) {
         observer->BeforeRemove(position);
     }
     m_entries.erase(m_entries.begin() + position);
+    dropIndex();
     for (auto* observer : m_observers) {
         observer->AfterRemove(position);
     }
@@ -55,6 +61,8 @@ void TParseList::Clear() {
     }
     const std::size_t removed = m_entries.size();
     m_entries.clear();
+    m_firstPositionByName.clear();
+    m_indexValid = true;
     for (auto* observer : m_observers) {
         observer->AfterClear();
     }
@@ -70,14 +78,42 @@ void TParseList::GetItem(int index, std::string& name, std::string& value) const
 }
 
 bool TParseList::IndexOfName(std::string_view name, int& index) const {
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        if (SameTextAscii(m_entries[i].Name, name)) {
-            index = static_cast<int>(i);
-            return true;
-        }
+    buildIndexIfDropped();
+    // Folding A-Z alone is the same equality as SameTextAscii.
+    const auto found = m_firstPositionByName.find(LowerAscii(name));
+    if (found == m_firstPositionByName.end()) {
+        index = -1;
+        return false;
     }
-    index = -1;
-    return false;
+    index = found->second;
+    return true;
+}
+
+void TParseList::indexAppended(int position) {
+    if (!m_indexValid) {
+        return;
+    }
+    try {
+        // A name already held keeps its earlier, first position.
+        m_firstPositionByName.try_emplace(LowerAscii(m_entries[static_cast<std::size_t>(position)].Name),
+                                          position);
+    } catch (...) {
+        // The index only speeds lookups up: without memory for it the entry is still added, and
+        // the next lookup builds the index again.
+        dropIndex();
+    }
+}
+
+void TParseList::buildIndexIfDropped() const {
+    if (m_indexValid) {
+        return;
+    }
+    m_firstPositionByName.clear();
+    m_firstPositionByName.reserve(m_entries.size());
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        m_firstPositionByName.try_emplace(LowerAscii(m_entries[i].Name), static_cast<int>(i));
+    }
+    m_indexValid = true;
 }
 
 std::string TParseList::UniqueName(const std::string& base) const {
@@ -99,6 +135,9 @@ void TParseList::ApplyVarList(const std::string& declarationText) {
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         SetDeclared(static_cast<int>(i), false);
     }
+    buildIndexIfDropped();
+    // Room for every name at once: growing the index step by step rehashes it many times over.
+    m_firstPositionByName.reserve(m_entries.size() + pieces.size());
     for (const std::string& piece : pieces) {
         const std::string name = TrimUpTo('$', TrimBlanks(piece));
         if (name.empty()) {
@@ -125,6 +164,7 @@ std::string TParseList::DisplayText(int index) const {
 
 void TParseList::SetName(int index, std::string name) {
     m_entries.at(static_cast<std::size_t>(index)).Name = std::move(name);
+    dropIndex();
     for (auto* observer : m_observers) {
         observer->EntryChanged(index);
     }
@@ -164,6 +204,7 @@ bool TParseList::Move(int from, int to) {
     // to counts the entries before the move; a later position has lost the moved entry before it.
     const int insertAt = to > from ? to - 1 : to;
     m_entries.insert(m_entries.begin() + insertAt, std::move(moving));
+    dropIndex();
     for (auto* observer : m_observers) {
         observer->AfterMove(from, to);
     }

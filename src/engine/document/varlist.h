@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class ByteReader;
@@ -60,6 +61,7 @@ public:
     const VarEntry& Entry(int index) const { return m_entries.at(static_cast<std::size_t>(index)); }
 
     // The first entry whose name matches ignoring the case of A-Z; false and -1 when absent.
+    // Constant time on average: a declaration of a million names must not cost a million scans.
     bool IndexOfName(std::string_view name, int& index) const;
     // base, or base followed by 2, 3, ... : the first name no entry has.
     std::string UniqueName(const std::string& base) const;
@@ -93,8 +95,17 @@ public:
 
 private:
     void notifyAddOrRemove();
+    // Appending keeps the index; any other change of names or positions drops it, and the next
+    // lookup builds it again in one pass.
+    void indexAppended(int position);
+    void dropIndex() { m_indexValid = false; }
+    void buildIndexIfDropped() const;
 
     std::vector<VarEntry> m_entries;
+    // The name with A-Z in lower case -> the first position holding it. Valid only while
+    // m_indexValid; an empty list has a valid empty index.
+    mutable std::unordered_map<std::string, int> m_firstPositionByName;
+    mutable bool m_indexValid = true;
     ChangeHook m_onAddOrRemove;
     std::vector<VarListObserver*> m_observers;
 };

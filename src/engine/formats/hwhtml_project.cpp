@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -30,6 +31,10 @@ std::string_view defaultText(const SettingKey& row) {
         return "<hr>";
     }
     return "";
+}
+
+std::string OutOfMemoryMessage(const std::string& name) {
+    return "Nicht genug Arbeitsspeicher, um " + name + " zu laden.";
 }
 
 // The companions of a text project lie beside its project file.
@@ -59,11 +64,28 @@ void ThwHTML::LoadProject(const std::filesystem::path& path, int& format) {
     const std::string name = Cp1252FileName(path);
     NewDocument();
     try {
+        // A text project's save that ended midway is finished or undone before any of its files
+        // is read, so that its three files are read as one set.
+        try {
+            RecoverAtomicFileSet(TextProjectJournal(path));
+        } catch (const FileError& failure) {
+            throw FileError(InterruptedSaveMessage(path, failure.what()));
+        }
         if (!ReadProjectFile(ReadFileBlock(path), format, companionsBeside(path))) {
             // Loaded as far as it goes; said at once, so that nobody saves the damaged menu over a
             // good copy without knowing.
             m_host.Show(Message(MessageId::FileAndReason, {name, Message(MessageId::ProjectIncomplete)}));
         }
+    } catch (const std::bad_alloc&) {
+        // What was read goes: a half-loaded menu that took the memory would leave none for
+        // anything the user does next. Emptying frees memory; a listener that still cannot get
+        // any leaves the rest of the emptying undone, not the message unsaid.
+        try {
+            NewDocument();
+        } catch (const std::bad_alloc&) {
+        }
+        m_host.ShowMessage(OutOfMemoryMessage(name));
+        return;
     } catch (const std::exception& failure) {
         m_host.Show(Message(MessageId::FileAndReason, {name, FailureMessage(failure)}));
         return;
@@ -113,9 +135,12 @@ bool ThwHTML::SaveProject(const std::filesystem::path& path, int format) {
     const std::string name = Cp1252FileName(path);
     try {
         RequireStorableSettings(*this);
+        RequireStorableItems(*this);
         // A project is the user's own work and cannot be made again: flushed before it replaces
         // the saved one.
-        AtomicFileSet files(Durability::Flush);
+        // A text project's three files change as one, under a journal beside the project file.
+        AtomicFileSet files(Durability::Flush,
+                            format == FormatText ? TextProjectJournal(path) : std::filesystem::path());
         if (format == FormatBinaryV11 || format == FormatBinaryV10) {
             // Written as it is made, so that the disk is already busy while the rest is made.
             files.Stage(path, [this, format](StagedFileWriter& file) {

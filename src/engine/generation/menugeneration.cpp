@@ -9,6 +9,7 @@
 #include "linebuffer.h"
 #include "menufilesink.h"
 #include "nativepath.h"
+#include "nulcheck.h"
 #include "parallelphases.h"
 #include "setplaceholders.h"
 #include "snippetcache.h"
@@ -49,6 +50,10 @@ bool MenuGeneration::Run(MenuFileSink& sink) {
     }
     m_document.AssignLinkIDs();
     if (!m_document.LoadTemplateSet()) {
+        return false;
+    }
+    if (const std::optional<Message> message = NulInMenuMessage(m_tree, m_document.MaxLevel())) {
+        m_host.Show(*message);
         return false;
     }
     m_allInOne = m_document.AllInOne();

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -64,11 +65,15 @@ bool ThwHTML::LoadTemplateSet() {
 
     m_levels.clear();
     bool found = false;
+    // Read in one pass: a key looked up on its own scans the whole file, 256 times for a set
+    // that may come from anyone.
+    const std::unordered_map<std::string, std::string> levelKeys = ini.ReadSection("Level");
     for (std::int32_t level = 0; level <= m_maxLevel; ++level) {
         // The INI reader has removed the blanks around the value and one pair of enclosing quotes;
         // whether the depth has an entry is decided on that value, before the prefix loses its own
         // blanks, so Level2="  " is an entry with an empty prefix ("_MenuPoint.txt", ...).
-        const std::string value = ini.ReadString("Level", "Level" + std::to_string(level), "");
+        const auto entry = levelKeys.find("level" + std::to_string(level));
+        const std::string& value = entry == levelKeys.end() ? std::string() : entry->second;
         if (value.empty()) {
             continue;
         }

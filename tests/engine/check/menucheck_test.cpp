@@ -114,6 +114,21 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Eintrag \"A\" (Position 1): Der Link \"ordner\\seite{1}.htm\" enth\xE4lt ein \"\\\", "
                      "das ein Browser als \"/\" liest und Zeichen, die in einem Link nicht stehen d\xFCrfen "
                      "und kodiert werden m\xFCssen; richtig w\xE4re \"ordner/seite%7B1%7D.htm\"."}},
+        // A NUL byte ends the text for a browser: generation refuses the menu and every format
+        // the save, which the finding says.
+        FindingCase{
+            "NUL bytes in an item's texts",
+            [](ProjectDocument& p) {
+                p.top(std::string("Ho\0me", 5), "a.htm");
+                p.top("B", std::string("b\0.htm", 6), std::string("_t\0op", 5));
+            },
+            kAllLevels,
+            {"Eintrag \"Ho\\x00me\" (Position 1): Die Beschriftung enth\xE4lt ein Nullzeichen; so wird kein "
+             "Men\xFC erstellt und das Projekt nicht gespeichert.",
+             "Eintrag \"B\" (Position 2): Der Link \"b\\x00.htm\" enth\xE4lt Steuerzeichen, die nicht in "
+             "einen Link geh\xF6ren; richtig w\xE4re \"b%00.htm\".",
+             "Eintrag \"B\" (Position 2): Der Link und das Ziel enthalten Nullzeichen; so wird kein Men\xFC "
+             "erstellt und das Projekt nicht gespeichert."}},
         FindingCase{"a query outside ASCII in a Windows-1252 menu",
                     [](ProjectDocument& p) {
                         p.top("Suche", "suche.php?q=F\xFC\xDF"

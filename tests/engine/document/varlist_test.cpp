@@ -1,8 +1,11 @@
 // The variable list: lookups, unique names, declarations, display texts, moves and the change hook.
 #include "varlist.h"
 
+#include "cstring.h"
+
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -129,6 +132,98 @@ TEST(TParseList, MoveFollowsTheDestinationBeforeTheMove) {
         EXPECT_EQ(list.Move(c.from, c.to), c.moved) << c.from << ">" << c.to;
         EXPECT_EQ(names(list), c.order) << c.from << ">" << c.to;
     }
+}
+
+// What IndexOfName must answer: the first entry in list order whose name matches ignoring A-Z case.
+int firstByScan(const TParseList& list, std::string_view name) {
+    for (int i = 0; i < list.Count(); ++i) {
+        if (SameTextAscii(list.Entry(i).Name, name)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+TEST(TParseList, LookupsFollowEveryChangeOfNamesAndPositions) {
+    // Few distinct names, so that duplicates and their first position matter after each change.
+    const std::vector<std::string> pool{"a", "A", "b", "B", "c", "\xC4", "\xE4", "Var", "vAR", "x"};
+    std::mt19937 random(24);
+    auto any = [&random](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    TParseList list;
+    for (int step = 0; step < 4000; ++step) {
+        const std::string& name = pool[static_cast<std::size_t>(any(static_cast<int>(pool.size())))];
+        const int count = list.Count();
+        switch (any(step % 500 == 499 ? 7 : 6)) {
+        case 0:
+        case 1:
+            list.Add(name, "", false);
+            break;
+        case 2:
+            list.Insert(any(count + 1), name, "", false);
+            break;
+        case 3:
+            list.Remove(count == 0 ? 0 : any(count));
+            break;
+        case 4:
+            list.Move(count == 0 ? 0 : any(count), any(count + 1));
+            break;
+        case 5:
+            if (count > 0) {
+                list.SetName(any(count), name);
+            }
+            break;
+        default:
+            list.Clear();
+            break;
+        }
+        for (const std::string& probe : pool) {
+            int index = 99;
+            const int expected = firstByScan(list, probe);
+            ASSERT_EQ(list.IndexOfName(probe, index), expected >= 0) << "step " << step << " " << probe;
+            ASSERT_EQ(index, expected) << "step " << step << " " << probe;
+        }
+    }
+}
+
+// A template set's declaration of 200,000 names: a scan of the list per name took minutes.
+TEST(TParseList, ApplyVarListOfTwoHundredThousandNames) {
+    constexpr int kNames = 200'000;
+    std::string declaration = " ";
+    for (int i = 0; i < kNames; ++i) {
+        declaration += "$V" + std::to_string(i) + "$, ";
+    }
+    declaration += "$v7$, V199999"; // names declared twice are marked once, not added again
+    TParseList list;
+    list.Add("Own", "o", false);
+    list.Add("v10", "kept", false); // already there under another case: marked, keeps its value
+    list.ApplyVarList(declaration);
+
+    ASSERT_EQ(list.Count(), kNames + 1);
+    EXPECT_EQ(list.Entry(0).Name, "Own");
+    EXPECT_FALSE(list.Entry(0).Data.Declared);
+    EXPECT_EQ(list.Entry(1).Name, "v10");
+    EXPECT_TRUE(list.Entry(1).Data.Declared);
+    EXPECT_EQ(list.Entry(1).Data.Value, "kept");
+    // The others follow in declaration order, V10 left out because v10 stood before them.
+    int position = 2;
+    for (int i = 0; i < kNames; ++i) {
+        if (i == 10) {
+            continue;
+        }
+        const VarEntry& entry = list.Entry(position++);
+        ASSERT_EQ(entry.Name, "V" + std::to_string(i));
+        ASSERT_TRUE(entry.Data.Declared);
+        ASSERT_EQ(entry.Data.Value, "");
+    }
+    int index = 0;
+    EXPECT_TRUE(list.IndexOfName("v199999", index));
+    EXPECT_EQ(index, kNames);
+
+    // Declaring fewer names afterwards unmarks the rest and adds nothing.
+    list.ApplyVarList("$V5$");
+    EXPECT_EQ(list.Count(), kNames + 1);
+    EXPECT_TRUE(list.Entry(7).Data.Declared);
+    EXPECT_FALSE(list.Entry(8).Data.Declared);
 }
 
 } // namespace

@@ -389,28 +389,75 @@ TEST_F(ProjectFiles, RefusedLongTextWritesNothing) {
     EXPECT_TRUE(project.document.SaveProject(folder / "lang.pvf", FormatText));
 }
 
-// Every format stores a setting as one line: a line break would cut it and lose what follows.
-TEST_F(ProjectFiles, SettingWithALineBreakIsRefusedInEveryFormat) {
+// Every format stores a setting as one line: a line break would cut it and lose what follows, and
+// a NUL byte ends the text that holds it. The message says which of the two it is.
+TEST_F(ProjectFiles, SettingWithALineBreakOrANulIsRefusedInEveryFormat) {
     fillDocument(project.document, project.tree);
-    for (const auto& [file, format] :
-         {std::pair{"umbruch.pvb", FormatBinaryV11}, std::pair{"umbruch10.pvb", FormatBinaryV10},
-          std::pair{"umbruch.pvf", FormatText}}) {
-        const auto path = folder / file;
-        ASSERT_TRUE(project.document.SaveProject(path, format)) << file;
-        const std::size_t filesBefore = filesIn(folder.path());
-        const SavedFiles previous({path});
-        project.document.SetStringValue(1, "Zeile 1\r\nZeile 2");
-        project.host.messages.clear();
-        EXPECT_FALSE(project.document.SaveProject(path, format)) << file;
-        previous.expectUnchanged(file);
-        EXPECT_EQ(filesIn(folder.path()), filesBefore) << file;
-        ASSERT_EQ(project.host.messages.size(), 1u) << file;
-        EXPECT_EQ(project.host.messages[0],
-                  std::string(file) +
-                      ": Die Einstellung \"Title\" enth\xE4lt einen Zeilenumbruch und kann so "
-                      "nicht gespeichert werden. Das Projekt wurde nicht gespeichert.");
-        EXPECT_TRUE(project.document.Modified());
-        project.document.SetStringValue(1, "Titel");
+    const std::pair<std::string, const char*> values[] = {{"Zeile 1\r\nZeile 2", "einen Zeilenumbruch"},
+                                                          {"Titel\0Rest"s, "ein Nullzeichen"},
+                                                          {"A\0B\r\n"s, "ein Nullzeichen"}};
+    for (const auto& [value, named] : values) {
+        for (const auto& [file, format] :
+             {std::pair{"umbruch.pvb", FormatBinaryV11}, std::pair{"umbruch10.pvb", FormatBinaryV10},
+              std::pair{"umbruch.pvf", FormatText}}) {
+            const auto path = folder / file;
+            ASSERT_TRUE(project.document.SaveProject(path, format)) << file;
+            const std::size_t filesBefore = filesIn(folder.path());
+            const SavedFiles previous({path});
+            project.document.SetStringValue(1, value);
+            project.host.messages.clear();
+            EXPECT_FALSE(project.document.SaveProject(path, format)) << file;
+            previous.expectUnchanged(file);
+            EXPECT_EQ(filesIn(folder.path()), filesBefore) << file;
+            ASSERT_EQ(project.host.messages.size(), 1u) << file;
+            EXPECT_EQ(project.host.messages[0],
+                      std::string(file) + ": Die Einstellung \"Title\" enth\xE4lt " + named +
+                          " und kann so nicht gespeichert werden. Das Projekt wurde "
+                          "nicht gespeichert.");
+            EXPECT_TRUE(project.document.Modified());
+            project.document.SetStringValue(1, "Titel");
+        }
+    }
+}
+
+// A NUL byte in an item's caption, link or target, at any depth, is refused by every format, with
+// the item named by the part of its caption before any NUL byte.
+TEST_F(ProjectFiles, ItemTextWithANulIsRefusedInEveryFormat) {
+    struct Case {
+        const char* what;
+        std::function<void(ProjectDocument&)> fill;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"caption", [](ProjectDocument& p) { p.top("Ho\0me"s, "a.htm"); },
+         "Die Beschriftung des Men\xFCpunkts \"Ho...\""},
+        {"link", [](ProjectDocument& p) { p.top("Home", "a\0.htm"s); },
+         "Der Link des Men\xFCpunkts \"Home\""},
+        {"target, below the depth V1.0 and text projects store",
+         [](ProjectDocument& p) { p.add(p.add(p.add(p.top("A"), "B"), "C"), "Tief", "t.htm", "_to\0p"s); },
+         "Das Ziel des Men\xFCpunkts \"Tief\""},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [file, format] :
+             {std::pair{"null.pvb", FormatBinaryV11}, std::pair{"null10.pvb", FormatBinaryV10},
+              std::pair{"null.pvf", FormatText}}) {
+            TempDir here;
+            ProjectDocument saved;
+            fillDocument(saved.document, saved.tree);
+            ASSERT_TRUE(saved.document.SaveProject(here / file, format)) << c.what << " " << file;
+            const std::size_t filesBefore = filesIn(here.path());
+            const SavedFiles previous({here / file});
+            c.fill(saved);
+            saved.host.messages.clear();
+            EXPECT_FALSE(saved.document.SaveProject(here / file, format)) << c.what << " " << file;
+            previous.expectUnchanged(c.what);
+            EXPECT_EQ(filesIn(here.path()), filesBefore);
+            EXPECT_EQ(saved.host.messages,
+                      std::vector<std::string>{std::string(file) + ": " + c.message +
+                                               " enth\xE4lt ein Nullzeichen und kann so nicht gespeichert "
+                                               "werden. Das Projekt wurde nicht gespeichert."})
+                << c.what << " " << file;
+        }
     }
 }
 
@@ -431,8 +478,6 @@ TEST_F(ProjectFiles, TextProjectRefusesTextsThatWouldCutTheirLine) {
         {"target of a sub-menu item",
          [](ProjectDocument& p) { p.add(p.top("Home"), "Unter", "u.htm", "ma\rin"); },
          "das Ziel des Men\xFCpunkts \"Unter\" enth\xE4lt einen Zeilenumbruch"},
-        {"NUL in a caption", [](ProjectDocument& p) { p.top("Ho\0me"s); },
-         "die Beschriftung des Men\xFCpunkts \"Ho...\" enth\xE4lt ein Nullzeichen"},
         {"variable name", [](ProjectDocument& p) { p.document.Variables().Add("Fu\r\nss", "x", false); },
          "der Name der Variablen \"Fu...\" enth\xE4lt einen Zeilenumbruch"},
         {"NUL in a value", [](ProjectDocument& p) { p.document.Variables().Add("Fuss", "a\0b"s, false); },

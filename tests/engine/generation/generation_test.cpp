@@ -4,6 +4,7 @@
 
 #include "atomicfile.h"
 
+#include <functional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -239,6 +240,62 @@ TEST_F(GenerationFixture, AFileExtensionIsNotUsedByAnAllInOneSetAndIsNotChecked)
     document.Generate();
     EXPECT_EQ(host.messages, std::vector<std::string>{});
     EXPECT_EQ(outputFiles(), std::vector<std::string>{"menu.htm"});
+}
+
+// A NUL byte would end the text for a browser: a menu holding one in an item's caption, link or
+// target is refused before any file is written, naming the first such item by its position. An
+// item that MaxLevel leaves out of the menu does not count.
+TEST_F(GenerationFixture, AnItemTextWithANulIsRefusedBeforeAnythingIsWritten) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        int maxLevel;
+        std::function<void(MenuTree& menu, MenuItem& a, MenuItem& a1)> plant;
+        std::string message; // empty: the menu is made
+    };
+    const Case cases[] = {
+        {"caption", 255, [](MenuTree& menu, MenuItem& a, MenuItem&) { menu.SetCaption(a, "A\0"s); },
+         "Die Beschriftung des Men\xFCpunkts an Position 1 enth\xE4lt ein Nullzeichen. Das Men\xFC wurde "
+         "nicht "
+         "erstellt."},
+        {"link", 255, [](MenuTree&, MenuItem&, MenuItem& a1) { a1.Data()->Link = "a\0.htm"s; },
+         "Der Link des Men\xFCpunkts an Position 1.1 enth\xE4lt ein Nullzeichen. Das Men\xFC wurde nicht "
+         "erstellt."},
+        {"target", 255, [](MenuTree&, MenuItem&, MenuItem& a1) { a1.Data()->Target = "\0"s; },
+         "Das Ziel des Men\xFCpunkts an Position 1.1 enth\xE4lt ein Nullzeichen. Das Men\xFC wurde nicht "
+         "erstellt."},
+        {"left out by MaxLevel", 0, [](MenuTree&, MenuItem&, MenuItem& a1) { a1.Data()->Link = "a\0.htm"s; },
+         ""},
+    };
+    for (const Case& c : cases) {
+        TempDir folder;
+        RecordingHost here(folder / "templates");
+        MenuTree menu;
+        ThwHTML made(menu, here, {});
+        for (const auto& [file, bytes] :
+             markerSet("[Main]\nMaxLevel=" + std::to_string(c.maxLevel) + "\n[Level]\nLevel0=t\n")) {
+            folder.write(fs::path("templates") / "set" / file, bytes);
+        }
+        fs::create_directories(folder / "out");
+        MenuItem& a = menu.AddChild(menu.Root(), "A");
+        made.AttachItemData(a);
+        MenuItem& a1 = menu.AddChild(a, "A1");
+        made.AttachItemData(a1);
+        menu.AddChild(menu.Root(), "B");
+        made.AttachItemData(*menu.Root().Child(1));
+        c.plant(menu, a, a1);
+        made.SetSetting(ThwHTML::kSettingTemplate, "set");
+        made.SetSetting(ThwHTML::kSettingFilename, (folder / "out" / "menu.htm").string());
+        made.Generate();
+        if (c.message.empty()) {
+            EXPECT_EQ(here.messages, std::vector<std::string>{}) << c.what;
+            EXPECT_FALSE(filesBelow(folder / "out").empty()) << c.what;
+            EXPECT_EQ(ReadFileBytes(folder / "out" / "menu.htm").find('\0'), std::string::npos) << c.what;
+        } else {
+            EXPECT_EQ(here.messages, std::vector<std::string>{c.message}) << c.what;
+            EXPECT_EQ(filesBelow(folder / "out"), std::vector<std::string>{}) << c.what;
+        }
+    }
 }
 
 // Compares large texts and reports where they first differ, instead of a diff of megabytes.

@@ -1,6 +1,7 @@
 // Companion file names, line splitting and flattened values of the project file formats.
 #include "projecttext.h"
 
+#include "nativepath.h"
 #include "textfile.h"
 
 std::filesystem::path CompanionPath(const std::filesystem::path& path, std::string_view extension) {
@@ -13,6 +14,16 @@ std::filesystem::path CompanionPath(const std::filesystem::path& path, std::stri
     }
     name += std::filesystem::path(extension).native();
     return path.parent_path() / name;
+}
+
+std::filesystem::path TextProjectJournal(const std::filesystem::path& projectPath) {
+    return CompanionPath(projectPath, ".pvj");
+}
+
+std::string InterruptedSaveMessage(const std::filesystem::path& projectPath, const std::string& reason) {
+    return "Das letzte Speichern des Projekts wurde unterbrochen und kann nicht abgeschlossen werden (" +
+           Cp1252FileName(TextProjectJournal(projectPath)) + ": " + reason +
+           "). Das Projekt wurde nicht geladen.";
 }
 
 std::string_view TextBeforeNul(std::string_view bytes) {

@@ -12,6 +12,13 @@
 // menu -> menu.pvs.
 std::filesystem::path CompanionPath(const std::filesystem::path& path, std::string_view extension);
 
+// The journal of a text project's save, beside its project file: menu.pvf -> menu.pvj.
+std::filesystem::path TextProjectJournal(const std::filesystem::path& projectPath);
+
+// What a load says when a save that ended midway cannot be finished: names the journal and
+// gives the system's reason.
+std::string InterruptedSaveMessage(const std::filesystem::path& projectPath, const std::string& reason);
+
 // The text of a file: its bytes up to the first NUL byte, which ends the text.
 std::string_view TextBeforeNul(std::string_view bytes);
 

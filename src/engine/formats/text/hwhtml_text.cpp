@@ -116,6 +116,10 @@ void ThwHTML::WriteTextProject(const std::filesystem::path& path, AtomicFileSet&
             throw LocalizedError<FormatError>(Message(MessageId::ProjectNamedLikeCompanion));
         }
     }
+    if (TextProjectJournal(path).filename() == path.filename()) {
+        throw FormatError("Die Projektdatei tr\xE4gt den Namen des Journals, unter dem sie gespeichert wird "
+                          "(.pvj). Das Projekt wurde nicht gespeichert.");
+    }
     files.Stage(path, WriteTextTree());
     const auto settingsPath = CompanionPath(path, ".pvs");
     std::optional<std::string> previousSettings;
