@@ -6,12 +6,15 @@
 #include "cp1252.h"
 #include "errors.h"
 #include "jsondocument.h"
+#include "jsonsyntaxprefix.h"
 #include "nativepath.h"
 #include "textfile.h"
 #include "workfailure.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -45,13 +48,36 @@ std::string positionOf(std::string_view text, std::size_t bytePosition) {
     return cliText(MessageId::CliJsonPosition, {std::to_string(line), std::to_string(column)});
 }
 
+// The first bytes of a large file, or nothing for a small one (or one that cannot be opened: the
+// whole read reports that).
+std::optional<std::string> largeFilePrefix(const std::filesystem::path& path) {
+    constexpr std::size_t kPrefixBytes = 64 * 1024;
+    std::ifstream stream(path, std::ios::binary);
+    std::string prefix(kPrefixBytes + 1, '\0');
+    stream.read(prefix.data(), static_cast<std::streamsize>(prefix.size()));
+    if (static_cast<std::size_t>(stream.gcount()) <= kPrefixBytes) {
+        return std::nullopt;
+    }
+    prefix.resize(kPrefixBytes);
+    return prefix;
+}
+
 int loadJsonProject(Workspace& workspace, const std::filesystem::path& path) {
+    // A large file that is no JSON from its first bytes on (a file of garbage, a disk image given
+    // by mistake) is refused before it is read whole.
+    if (const std::optional<std::string> prefix = largeFilePrefix(path)) {
+        if (const std::optional<JsonSyntaxError> failure = SureSyntaxErrorOfPrefix(*prefix, false)) {
+            failAbout(path, cliText(MessageId::CliNotJson, {positionOf(*prefix, failure->byte())}));
+        }
+    }
     // Read into one block and parsed there: a copy would hold a large document twice.
     FileBytes file;
     try {
         file = ReadFileBlock(path);
     } catch (const FileError& failure) {
         failAbout(path, engineFailureText(failure));
+    } catch (const std::bad_alloc&) {
+        throw WorkFailure(cliText(MessageId::ProjectOutOfMemory, {displayName(path)}));
     }
     const std::string_view bytes = file.view();
     ThwHTML& document = workspace.document;
@@ -63,6 +89,10 @@ int loadJsonProject(Workspace& workspace, const std::filesystem::path& path) {
         failAbout(path, failure.Text(cliLanguage()));
     } catch (const ConversionError& failure) {
         failAbout(path, engineFailureText(failure));
+    } catch (const std::bad_alloc&) {
+        // What was read goes, as after a project file too large for the memory.
+        document.NewDocument();
+        throw WorkFailure(cliText(MessageId::ProjectOutOfMemory, {displayName(path)}));
     }
     // As after loading a project file: not modified, the root named after the file.
     document.Tree().SetCaption(document.Tree().Root(), Cp1252FileName(path));

@@ -40,6 +40,7 @@ enum class MessageId : int {
     GenerationCaptionNulCharacter,
     GenerationLinkNulCharacter,
     GenerationTargetNulCharacter,
+    ProjectOutOfMemory,
     ProjectInvalidInteger,
 
     // The JSON form of projects and menu items (src/jsondocument).

@@ -89,6 +89,9 @@ constexpr MessageRow kRows[] = {
      "wurde nicht gespeichert.",
      "The link of the menu item %1 contains a null character and cannot be saved like this. The project has "
      "not been saved."},
+    // %1: the project file's name.
+    {MessageId::ProjectOutOfMemory, "Nicht genug Arbeitsspeicher, um %1 zu laden.",
+     "Not enough memory to load %1."},
     // %1: the item's position in the menu ("2.1"). A generation refuses such a menu as a save does.
     {MessageId::GenerationCaptionNulCharacter,
      "Die Beschriftung des Menüpunkts an Position %1 enthält ein Nullzeichen. Das Menü wurde nicht erstellt.",

@@ -33,10 +33,6 @@ std::string_view defaultText(const SettingKey& row) {
     return "";
 }
 
-std::string OutOfMemoryMessage(const std::string& name) {
-    return "Nicht genug Arbeitsspeicher, um " + name + " zu laden.";
-}
-
 // The companions of a text project lie beside its project file.
 ThwHTML::CompanionReader companionsBeside(const std::filesystem::path& projectPath) {
     return [projectPath](std::string_view extension, bool required) -> std::optional<std::string> {
@@ -84,7 +80,7 @@ void ThwHTML::LoadProject(const std::filesystem::path& path, int& format) {
             NewDocument();
         } catch (const std::bad_alloc&) {
         }
-        m_host.ShowMessage(OutOfMemoryMessage(name));
+        m_host.Show(Message(MessageId::ProjectOutOfMemory, {name}));
         return;
     } catch (const std::exception& failure) {
         m_host.Show(Message(MessageId::FileAndReason, {name, FailureMessage(failure)}));
