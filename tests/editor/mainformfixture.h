@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,12 @@ inline void expectTextFits(QWidget* widget) {
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         EXPECT_GE(group->width(), group->fontMetrics().horizontalAdvance(group->title()));
     }
+}
+
+// The title as the window system shows it: the window's "[*]" as "*" while it is modified, else
+// left out.
+inline QString shownTitle(const QWidget& window) {
+    return window.windowHandle() != nullptr ? window.windowHandle()->title() : QString();
 }
 
 // The example project of the sources.

@@ -5,11 +5,16 @@
 #include "editorcontext.h"
 #include "hwhtml.h"
 
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
 DocumentHistory::DocumentHistory(QObject* parent)
     : QObject(parent) {
     m_stack.setUndoLimit(kUndoLimit);
     connect(&m_stack, &QUndoStack::cleanChanged, this, &DocumentHistory::cleanChanged);
     connect(&m_stack, &QUndoStack::indexChanged, this, &DocumentHistory::stepsChanged);
+    connect(&m_stack, &QUndoStack::indexChanged, this, &DocumentHistory::followIndex);
     connect(&m_stack, &QUndoStack::undoTextChanged, this, &DocumentHistory::stepsChanged);
     connect(&m_stack, &QUndoStack::redoTextChanged, this, &DocumentHistory::stepsChanged);
 }
@@ -29,6 +34,7 @@ void DocumentHistory::push(DocumentCommand* command) {
     // QUndoStack can only drop its oldest steps through its step limit, so a step that does not
     // fit beside the others makes room by dropping all of them. The document keeps its state; it
     // only can no longer go back past this step.
+    const QScopedValueRollback moving(m_moving, true);
     if (*m_account > kMemoryBound && m_stack.count() > 0) {
         const bool unsaved = !m_stack.isClean();
         m_stack.clear();
@@ -42,7 +48,10 @@ void DocumentHistory::push(DocumentCommand* command) {
 
 void DocumentHistory::undo() {
     if (m_stack.canUndo()) {
-        m_stack.undo();
+        {
+            const QScopedValueRollback moving(m_moving, true);
+            m_stack.undo();
+        }
         emit stepApplied();
         emit documentChanged();
     }
@@ -50,13 +59,38 @@ void DocumentHistory::undo() {
 
 void DocumentHistory::redo() {
     if (m_stack.canRedo()) {
-        m_stack.redo();
+        {
+            const QScopedValueRollback moving(m_moving, true);
+            m_stack.redo();
+        }
         emit stepApplied();
         emit documentChanged();
     }
 }
 
+void DocumentHistory::setIndex(int index) {
+    index = std::clamp(index, 0, m_stack.count());
+    if (index == m_stack.index()) {
+        return;
+    }
+    {
+        const QScopedValueRollback moving(m_moving, true);
+        m_stack.setIndex(index);
+    }
+    emit stepApplied();
+    emit documentChanged();
+}
+
+void DocumentHistory::followIndex() {
+    if (m_moving) {
+        return;
+    }
+    emit stepApplied();
+    emit documentChanged();
+}
+
 void DocumentHistory::restart(bool unsaved) {
+    const QScopedValueRollback moving(m_moving, true);
     m_stack.clear();
     if (unsaved) {
         m_stack.resetClean();

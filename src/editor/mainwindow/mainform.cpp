@@ -9,6 +9,7 @@
 #include "editorhost.h"
 #include "elidingstatusbar.h"
 #include "generalpage.h"
+#include "historydock.h"
 #include "hwhtml.h"
 #include "layoutpage.h"
 #include "menucheckcommand.h"
@@ -18,6 +19,7 @@
 #include "recentfiles.h"
 #include "toolbaricons.h"
 #include "variablespage.h"
+#include "windowcaption.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,7 +71,8 @@ void Tmainform::FormCreate() {
     setContextMenuPolicy(Qt::NoContextMenu);
 
     m_programTitle = QGuiApplication::applicationDisplayName();
-    setWindowTitle(m_programTitle);
+    m_caption = m_programTitle;
+    setWindowTitle(captionWithMark(m_programTitle, m_programTitle));
 
     const QStringList folders = m_options.libraryFolders.value_or(companionLibraryFolders());
     LoadAboutLibrary(folders);
@@ -91,6 +94,7 @@ void Tmainform::FormCreate() {
 
     buildPages();
     buildPreview();
+    buildHistoryDock();
     m_pageControl->setCurrentIndex(0);
     m_generalPage->FillTemplateList();
 
@@ -213,8 +217,10 @@ void Tmainform::buildToolbar() {
     // On the toolbar with mnemonics of their own, like every item there.
     m_undoAction->setIconText(QStringLiteral("Rüc&kgängig"));
     m_redoAction->setIconText(QStringLiteral("&Wiederherstellen"));
+    m_historyAction->setIconText(tr("Verla&uf"));
     toolbar->addAction(m_undoAction);
     toolbar->addAction(m_redoAction);
+    toolbar->addAction(m_historyAction);
     toolbar->addSeparator();
     toolbar->addAction(m_generateAction);
     toolbar->addAction(m_menuCheck->action());
@@ -357,6 +363,9 @@ void Tmainform::FormDestroy() {
     // the document, and the document before the tree. So does the preview, which generates from it.
     delete m_previewDock;
     m_preview = nullptr;
+    // Its view watches the history's stack.
+    delete m_historyDock;
+    m_historyDock = nullptr;
     delete takeCentralWidget();
     m_menuPage = nullptr;
     m_generalPage = nullptr;
@@ -370,6 +379,7 @@ void Tmainform::FormDestroy() {
 }
 
 void Tmainform::DocumentModifiedChanged(bool modified) {
+    showModifiedMark(modified);
     if (m_saveAction != nullptr) {
         // Also while a typed value waits to be stored: "Speichern" stores it first.
         m_saveAction->setEnabled(modified || hasPendingEdits());
@@ -440,8 +450,21 @@ void Tmainform::rebuildRecentMenu() {
 }
 
 void Tmainform::showCaption(const QString& caption) {
-    // The application's title goes first: the window system shows a caption that does not end
-    // with it with the title appended. Message boxes take it as their caption.
-    QGuiApplication::setApplicationDisplayName(caption);
-    setWindowTitle(caption);
+    m_caption = caption;
+    showModifiedMark(m_document != nullptr && m_document->Modified());
+    setWindowTitle(captionWithMark(caption, m_programTitle));
+}
+
+void Tmainform::showModifiedMark(bool modified) {
+    // The application's title goes first and holds the mark as the window shows it: the window
+    // system shows a caption that does not end with it with the title appended. Message boxes
+    // take it as their caption.
+    const QString shown = shownCaption(m_caption, m_programTitle, modified);
+    if (QGuiApplication::applicationDisplayName() != shown) {
+        QGuiApplication::setApplicationDisplayName(shown);
+    }
+    // The document tells every change: the title follows only when the mark changes.
+    if (isWindowModified() != modified) {
+        setWindowModified(modified);
+    }
 }

@@ -16,6 +16,7 @@
 class DocumentHistory;
 class EditorHost;
 class GeneralPage;
+class HistoryDock;
 class LayoutPage;
 class MenuCheckCommand;
 class MenuStructurePage;
@@ -131,6 +132,8 @@ private:
     // The undo history, its two actions and what follows its steps (mainform_history.cpp).
     void buildHistory();
     void buildHistoryActions();
+    // "Verlauf": the list of the steps in a dock, shown with its toolbar button.
+    void buildHistoryDock();
     void updateHistoryActions();
     // The views that show a copy of a document value refill it after an undo or redo.
     void showUndoneStep();
@@ -161,6 +164,8 @@ private:
     // The caption (and application title): the file-name part of CurrentFile, " - ", ProgramTitle.
     void showFileCaption();
     void showCaption(const QString& caption);
+    // The title's modified mark ("*" where the title holds "[*]") and the application's title.
+    void showModifiedMark(bool modified);
     // Steps 3 to 8 of "Öffnen" for path.
     void openChosenProject(const QString& path, bool rememberFolder);
     bool saveProject(const QString& name, int format);
@@ -186,6 +191,7 @@ private:
     VariablesPage* m_variablesPage = nullptr;
     QDockWidget* m_previewDock = nullptr;
     PreviewPane* m_preview = nullptr;
+    HistoryDock* m_historyDock = nullptr;
     // The preview pane's width while it is hidden, and at the next start.
     int m_previewWidth = 420;
 
@@ -196,6 +202,7 @@ private:
     QAction* m_saveAsAction = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
+    QAction* m_historyAction = nullptr;
     QAction* m_generateAction = nullptr;
     QAction* m_showMenuAction = nullptr;
     MenuCheckCommand* m_menuCheck = nullptr;
@@ -207,6 +214,8 @@ private:
     QAction* m_emptyRecentAction = nullptr;
 
     QString m_currentFile;
+    // The caption without the modified mark, as the window shows it while unmodified.
+    QString m_caption;
     int m_currentFormat = 1;
     QString m_programTitle;
     QString m_recentDir;

@@ -235,7 +235,13 @@ void Tmainform::openChosenProject(const QString& path, bool rememberFolder) {
     const bool loaded = m_host->reportedMessages().isEmpty();
     m_variablesPage->endWholesaleChange();
     m_menuPage->endWholesaleChange();
+    const bool modifiedByLoad = m_document->Modified();
     m_generalPage->ShowDocumentSettings();
+    if (!modifiedByLoad) {
+        // Selecting the document's set applies the variables it declares: that belongs to
+        // opening the project, not to a change of it, and nothing asks to save it.
+        m_document->SetModified(false);
+    }
     m_recentFiles->add(m_currentFile);
     if (loaded) {
         showFileCaption();

@@ -193,23 +193,33 @@ TEST_F(NothingLost, TheModifiedMarkFollowsTheSavedState) {
     EXPECT_EQ(binarySnapshot(), withoutContact);
 }
 
-// A project whose template set declares variables it lacks is modified when opened; no state of
-// its history is the file, so undoing everything leaves it modified.
-TEST_F(NothingLost, AProjectChangedByItsTemplateWhenOpenedStaysModified) {
+// A project whose template set declares variables it lacks gets them as part of opening it: it
+// opens unmodified with nothing to undo, closes without a question, and undoing a change brings
+// back that loaded state, unmodified again.
+TEST_F(NothingLost, AProjectCompletedByItsTemplateWhenOpenedIsUnmodified) {
     ProjectContent content;
     content.templateName = "Beta";
     const auto path = writeProject("beta.pvb", content);
     Tmainform& form = openWindow();
     form.openProject(qtPath(path));
-    EXPECT_TRUE(form.Document().Modified());
+    EXPECT_EQ(form.Document().Variables().Count(), 2);
+    EXPECT_FALSE(form.Document().Modified());
+    EXPECT_FALSE(form.isWindowModified());
+    EXPECT_FALSE(saveEnabled());
     EXPECT_FALSE(action("BtnUndo")->isEnabled());
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     press("commandBar", "buttonTiadd");
     key(Qt::Key_Escape);
+    EXPECT_TRUE(form.isWindowModified());
     key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(form.Document().Modified());
-    EXPECT_TRUE(saveEnabled());
+    EXPECT_FALSE(form.Document().Modified());
+    EXPECT_FALSE(form.isWindowModified());
+    EXPECT_FALSE(saveEnabled());
+    dialogs.calls.clear();
+    form.close();
+    EXPECT_TRUE(dialogs.calls.empty());
+    window.reset();
 }
 
 // Every caption, link, target and link ID of a deleted sub-tree comes back, in its place.
@@ -306,8 +316,8 @@ TEST_F(NothingLost, CtrlZInAFieldWithTypingUndoesTheTypingFirst) {
     EXPECT_EQ(binarySnapshot(), savedBytes());
 }
 
-// "Rückgängig" while the caption of a just added item is still being edited takes back the add;
-// with a typed caption, it takes back the caption first.
+// "Rückgängig" while the caption of a just added item is still being edited takes back the add,
+// with a typed caption as well.
 TEST_F(NothingLost, UndoWhileTheNewCaptionIsEdited) {
     openShop();
     select("Kontakt");
@@ -321,9 +331,11 @@ TEST_F(NothingLost, UndoWhileTheNewCaptionIsEdited) {
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     editor->setText(QStringLiteral("Impressum"));
+    // The typed caption is stored first, and joins the add: one step takes back both.
     window->undoStep();
-    EXPECT_EQ(window->Document().Tree().Root().ChildCount(), 4);
-    EXPECT_EQ(window->Document().Tree().Root().Child(3)->Caption(), "Men\xFCpunkt");
+    EXPECT_EQ(window->Document().Tree().Root().ChildCount(), 3);
+    EXPECT_EQ(binarySnapshot(), savedBytes());
     window->redoStep();
+    EXPECT_EQ(window->Document().Tree().Root().ChildCount(), 4);
     EXPECT_EQ(window->Document().Tree().Root().Child(3)->Caption(), "Impressum");
 }
