@@ -101,6 +101,12 @@ void DocumentHistory::restart(bool unsaved) {
     emit documentChanged();
 }
 
+void DocumentHistory::forgetSavedState() {
+    m_stack.resetClean();
+    // resetClean() tells nothing when the history was not clean.
+    emit cleanChanged(m_stack.isClean());
+}
+
 void pushChange(EditorContext& context, DocumentCommand* command) {
     if (context.history != nullptr) {
         context.history->push(command);

@@ -46,6 +46,9 @@ public:
     // from its file (a template set added variables while it was opened), so no state of the new
     // history is the saved one.
     void restart(bool unsaved);
+    // The saved file no longer holds any state of the history (it changed on disk and the user
+    // kept the document): the document is modified until it is saved again.
+    void forgetSavedState();
     // The document was saved: the present state is the saved one.
     void setClean() { m_stack.setClean(); }
     bool isClean() const { return m_stack.isClean(); }

@@ -2,6 +2,7 @@
 // values kept between runs; the document commands live in mainform_commands.cpp.
 #include "mainform.h"
 
+#include "autosave.h"
 #include "cdialog.h"
 #include "cp1252validator.h"
 #include "csetting.h"
@@ -29,6 +30,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -95,6 +97,7 @@ void Tmainform::FormCreate() {
     buildPages();
     buildPreview();
     buildHistoryDock();
+    buildSafety();
     m_pageControl->setCurrentIndex(0);
     m_generalPage->FillTemplateList();
 
@@ -321,6 +324,12 @@ void Tmainform::showEvent(QShowEvent* event) {
         return;
     }
     m_placedWithFrame = true;
+    if (!m_recoveryOffered) {
+        // Once the window can be seen behind the question, and after what the start does next
+        // (a project named on the command line).
+        m_recoveryOffered = true;
+        QTimer::singleShot(0, this, &Tmainform::offerRecovery);
+    }
     // The stored size is that of the frame, which the window system adds only once the window is
     // shown; applied before, every run would open the window larger by the frame.
     ProgramRegistry registry;
@@ -351,6 +360,8 @@ void Tmainform::FormClose() {
     m_closed = true;
     // The steps name items that go now: nothing may take them back afterwards.
     m_history->restart(false);
+    // Closed in order: nothing is left to recover.
+    m_autosave->endSession();
     m_tree->RemoveChildren(m_tree->Root());
 }
 
@@ -372,6 +383,8 @@ void Tmainform::FormDestroy() {
     m_layoutPage = nullptr;
     m_variablesPage = nullptr;
     m_context.reset();
+    // It writes from the document.
+    m_autosave.reset();
     // The steps keep detached items of the tree: they go before it.
     m_history.reset();
     m_document.reset();

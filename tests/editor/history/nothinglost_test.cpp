@@ -178,19 +178,38 @@ TEST_F(NothingLost, NewAndOpenStartAnEmptyHistory) {
 // The saved state moves with each save: undoing past it marks the document again.
 TEST_F(NothingLost, TheModifiedMarkFollowsTheSavedState) {
     Tmainform& form = openShop();
+    const QString saved = QStringLiteral("laden.pvb - Pavonet");
+    const QString marked = QStringLiteral("laden.pvb* - Pavonet");
+    EXPECT_EQ(shownTitle(form), saved);
     select("Kontakt");
     press("commandBar", "buttonTiDelete");
+    EXPECT_EQ(shownTitle(form), marked);
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(form.Document().Modified());
+    EXPECT_EQ(shownTitle(form), saved);
     const std::string withoutContact = savedBytes();
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(form.Document().Modified());
     EXPECT_TRUE(saveEnabled());
+    EXPECT_EQ(shownTitle(form), marked);
     EXPECT_NE(binarySnapshot(), withoutContact);
     key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_FALSE(form.Document().Modified());
     EXPECT_FALSE(saveEnabled());
+    EXPECT_EQ(shownTitle(form), saved);
     EXPECT_EQ(binarySnapshot(), withoutContact);
+}
+
+// The mark is Qt's: the title holds the placeholder, and a file name holding one shows it as it is.
+TEST_F(NothingLost, TheModifiedMarkIsTheTitlesPlaceholder) {
+    Tmainform& form = openWindow();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Pavonet[*]"));
+    EXPECT_EQ(shownTitle(form), QStringLiteral("Pavonet"));
+    form.openProject(qtPath(writeProject("a[*]b.pvb")));
+    EXPECT_EQ(shownTitle(form), QStringLiteral("a[*]b.pvb - Pavonet"));
+    addItems(1);
+    EXPECT_EQ(shownTitle(form), QStringLiteral("a[*]b.pvb* - Pavonet"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("a[*]b.pvb* - Pavonet"));
 }
 
 // A project whose template set declares variables it lacks gets them as part of opening it: it
