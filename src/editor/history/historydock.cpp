@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QUndoView>
 
 HistoryDock::HistoryDock(DocumentHistory& history, std::function<bool()> beforeMove, QWidget* parent)
@@ -18,6 +19,8 @@ HistoryDock::HistoryDock(DocumentHistory& history, std::function<bool()> beforeM
     m_view->setObjectName(QStringLiteral("HistoryView"));
     // The first row is the state before every step kept.
     m_view->setEmptyLabel(tr("Ausgangszustand"));
+    // The row of the state the file holds.
+    m_view->setCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_view->setAccessibleName(windowTitle());
     m_view->viewport()->installEventFilter(this);
     m_view->installEventFilter(this);

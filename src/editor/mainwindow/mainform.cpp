@@ -464,20 +464,18 @@ void Tmainform::rebuildRecentMenu() {
 
 void Tmainform::showCaption(const QString& caption) {
     m_caption = caption;
-    showModifiedMark(m_document != nullptr && m_document->Modified());
+    showModifiedMark(m_document != nullptr && m_document->Modified(), true);
     setWindowTitle(captionWithMark(caption, m_programTitle));
 }
 
-void Tmainform::showModifiedMark(bool modified) {
+void Tmainform::showModifiedMark(bool modified, bool captionChanged) {
+    // The document tells every change: the titles follow only when the mark or caption changes.
+    if (!captionChanged && isWindowModified() == modified) {
+        return;
+    }
     // The application's title goes first and holds the mark as the window shows it: the window
     // system shows a caption that does not end with it with the title appended. Message boxes
     // take it as their caption.
-    const QString shown = shownCaption(m_caption, m_programTitle, modified);
-    if (QGuiApplication::applicationDisplayName() != shown) {
-        QGuiApplication::setApplicationDisplayName(shown);
-    }
-    // The document tells every change: the title follows only when the mark changes.
-    if (isWindowModified() != modified) {
-        setWindowModified(modified);
-    }
+    QGuiApplication::setApplicationDisplayName(shownCaption(m_caption, m_programTitle, modified));
+    setWindowModified(modified);
 }

@@ -181,7 +181,7 @@ private:
     void showFileCaption();
     void showCaption(const QString& caption);
     // The title's modified mark ("*" where the title holds "[*]") and the application's title.
-    void showModifiedMark(bool modified);
+    void showModifiedMark(bool modified, bool captionChanged = false);
     // Steps 3 to 8 of "Öffnen" for path.
     void openChosenProject(const QString& path, bool rememberFolder);
     // Loads path into the document, the pages showing it afresh once; true when the load

@@ -135,3 +135,15 @@ TEST_F(HistoryList, TheToolbarButtonShowsAndHidesTheList) {
     dock->close();
     TRY_EXPECT_TRUE(!action("BtnHistory")->isChecked());
 }
+
+// Shown beside the pages of a window at its smallest, the list takes no room the pages need.
+TEST_F(HistoryList, TheListNeverSqueezesThePagesBelowTheirMinimum) {
+    Tmainform& form = openShop();
+    form.resize(form.minimumSize());
+    QApplication::processEvents();
+    showList();
+    QApplication::processEvents();
+    QWidget* pages = form.centralWidget();
+    EXPECT_GE(pages->width(), pages->minimumSizeHint().width());
+    EXPECT_GE(view()->width(), view()->minimumSizeHint().width());
+}
