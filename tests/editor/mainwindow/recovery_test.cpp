@@ -66,6 +66,10 @@ protected:
         environment.insert(QString::fromLatin1(kChildFolderVariable), qtPath(autosave));
         environment.insert(QString::fromLatin1(kChildProjectVariable), qtPath(project));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The killed program cannot remove its temporary folders: they lie in the test's own.
+        const std::filesystem::path temporary = folder / "child-tmp";
+        std::filesystem::create_directories(temporary);
+        environment.insert(QStringLiteral("TMPDIR"), qtPath(temporary));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
