@@ -110,6 +110,18 @@ public:
                           list->visualItemRect(found[0]).center());
     }
 
+    // Selects the item, adds one with the command button and types its caption, confirmed with
+    // Return.
+    void addWithCaption(const std::string& selected, const char* button, const QString& caption) {
+        select(selected);
+        press("commandBar", button);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, caption);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
     void typeAtEnd(QLineEdit* field, const QString& text) {
         field->setFocus();
         field->end(false);
@@ -135,25 +147,13 @@ TEST_F(UndoEveryChange, UndoGivesTheSavedDocumentAndRedoTheChangedOne) {
          QStringLiteral("Untermenü „Menüpunkt“")},
         {"add an item with its caption typed",
          [](UndoEveryChange& t) {
-             t.select("Kontakt");
-             t.press("commandBar", "buttonTiadd");
-             auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-             ASSERT_NE(editor, nullptr);
-             editor->selectAll();
-             QTest::keyClicks(editor, QStringLiteral("Impressum"));
-             QTest::keyClick(editor, Qt::Key_Return);
+             t.addWithCaption("Kontakt", "buttonTiadd", QStringLiteral("Impressum"));
              TRY_EXPECT_EQ(t.window->Document().Tree().Root().Child(3)->Caption(), "Impressum");
          },
          QStringLiteral("Hinzufügen von „Impressum“")},
         {"a sub-menu item with its caption typed",
          [](UndoEveryChange& t) {
-             t.select("Brot");
-             t.press("commandBar", "buttonTiSubMenu");
-             auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-             ASSERT_NE(editor, nullptr);
-             editor->selectAll();
-             QTest::keyClicks(editor, QStringLiteral("Vollkorn"));
-             QTest::keyClick(editor, Qt::Key_Return);
+             t.addWithCaption("Brot", "buttonTiSubMenu", QStringLiteral("Vollkorn"));
              TRY_EXPECT_EQ(t.item("Brot").ChildCount(), 1);
              TRY_EXPECT_EQ(t.item("Brot").Child(0)->Caption(), "Vollkorn");
          },

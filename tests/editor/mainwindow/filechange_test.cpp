@@ -35,19 +35,28 @@ protected:
         ASSERT_EQ(writeProject(path.filename().string(), content), path);
     }
 
+    // Opens a project, answers the question about its file with answer, and changes the file
+    // outside: the question is asked.
+    Tmainform& openAndChangeOutside(UserDialogs::Answer answer) {
+        projectFile = writeProject("projekt.pvb");
+        Tmainform& form = openActive(projectFile);
+        dialogs.answers.push_back(answer);
+        changeOutside(projectFile, "/srv/anders/menu.htm");
+        TRY_EXPECT_EQ(questions(), QStringList{kChanged});
+        return form;
+    }
+
     QStringList questions() const { return dialogs.texts(ScriptedDialogs::Kind::YesNo); }
     std::string outputFile() { return window->Document().GetSetting(ThwHTML::kSettingFilename); }
 
     const QString kChanged = QStringLiteral(
         "Die Datei \"projekt.pvb\" wurde außerhalb des Editors geändert. Möchten Sie sie neu laden?");
+    std::filesystem::path projectFile;
 };
 
 TEST_F(FileChangeTest, YesReloadsTheChangedFile) {
-    const auto path = writeProject("projekt.pvb");
-    Tmainform& form = openActive(path);
-    dialogs.answers.push_back(UserDialogs::Answer::Yes);
-    changeOutside(path, "/srv/anders/menu.htm");
-    TRY_EXPECT_EQ(questions(), QStringList{kChanged});
+    Tmainform& form = openAndChangeOutside(UserDialogs::Answer::Yes);
+    const auto& path = projectFile;
     EXPECT_EQ(outputFile(), "/srv/anders/menu.htm");
     EXPECT_EQ(fileNameEdit()->text(), QStringLiteral("/srv/anders/menu.htm"));
     EXPECT_FALSE(form.Document().Modified());
@@ -60,11 +69,8 @@ TEST_F(FileChangeTest, YesReloadsTheChangedFile) {
 }
 
 TEST_F(FileChangeTest, NoKeepsTheDocumentModifiedAndSavingAsksNothingMore) {
-    const auto path = writeProject("projekt.pvb");
-    Tmainform& form = openActive(path);
-    dialogs.answers.push_back(UserDialogs::Answer::No);
-    changeOutside(path, "/srv/anders/menu.htm");
-    TRY_EXPECT_EQ(questions(), QStringList{kChanged});
+    Tmainform& form = openAndChangeOutside(UserDialogs::Answer::No);
+    const auto& path = projectFile;
     EXPECT_EQ(outputFile(), "/srv/site/menu.htm");
     // The document no longer is what the file holds: closing would ask to save it.
     EXPECT_TRUE(form.Document().Modified());
