@@ -358,3 +358,27 @@ TEST_F(NothingLost, UndoWhileTheNewCaptionIsEdited) {
     EXPECT_EQ(window->Document().Tree().Root().ChildCount(), 4);
     EXPECT_EQ(window->Document().Tree().Root().Child(3)->Caption(), "Impressum");
 }
+
+// A caption given after the add was saved is a step of its own: the saved state stays one the
+// history can go back to.
+TEST_F(NothingLost, ACaptionGivenAfterTheAddWasSavedIsAStepOfItsOwn) {
+    Tmainform& form = openShop();
+    select("Kontakt");
+    press("commandBar", "buttonTiadd");
+    key(Qt::Key_Escape);
+    key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(form.Document().Modified());
+    const std::string withItem = savedBytes();
+    key(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Impressum"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    TRY_EXPECT_EQ(form.history().count(), 2);
+    EXPECT_TRUE(form.Document().Modified());
+    EXPECT_EQ(form.history().undoText(), QStringLiteral("Umbenennen von „Menüpunkt“"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(form.Document().Modified());
+    EXPECT_EQ(binarySnapshot(), withItem);
+}
