@@ -7,8 +7,6 @@
 
 #include <QScopedValueRollback>
 
-#include <algorithm>
-
 DocumentHistory::DocumentHistory(QObject* parent)
     : QObject(parent) {
     m_stack.setUndoLimit(kUndoLimit);
@@ -66,19 +64,6 @@ void DocumentHistory::redo() {
         emit stepApplied();
         emit documentChanged();
     }
-}
-
-void DocumentHistory::setIndex(int index) {
-    index = std::clamp(index, 0, m_stack.count());
-    if (index == m_stack.index()) {
-        return;
-    }
-    {
-        const QScopedValueRollback moving(m_moving, true);
-        m_stack.setIndex(index);
-    }
-    emit stepApplied();
-    emit documentChanged();
 }
 
 void DocumentHistory::followIndex() {

@@ -31,10 +31,6 @@ public:
     void push(DocumentCommand* command);
     void undo();
     void redo();
-    // Goes to the state after the first index steps (0: before every step), undoing or redoing
-    // as many steps as lie between, as the history list does when a row is chosen; the views
-    // follow once for the whole way.
-    void setIndex(int index);
     bool canUndo() const { return m_stack.canUndo(); }
     bool canRedo() const { return m_stack.canRedo(); }
     // The names of the steps that undo and redo would take back or do again ("" for none).
@@ -70,7 +66,8 @@ signals:
     void documentChanged();
 
 private:
-    // The stack moved by itself (a view over it set its index): the views follow as for an undo.
+    // The stack moved by itself: a view over it (the history list) went to a row, undoing or
+    // redoing every step between at once. The views follow once for the whole way, as for an undo.
     void followIndex();
 
     QUndoStack m_stack;
