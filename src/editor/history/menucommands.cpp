@@ -54,7 +54,8 @@ AddItemCommand::AddItemCommand(ThwHTML& document, MenuItem& parent, std::string 
 }
 
 QString AddItemCommand::stepName() const {
-    return (m_subMenu ? QStringLiteral("Untermenü %1") : QStringLiteral("Hinzufügen von %1"))
+    return (m_subMenu ? QCoreApplication::translate("DocumentHistory", "Untermenü %1")
+                      : QCoreApplication::translate("DocumentHistory", "Hinzufügen von %1"))
         .arg(quotedCp1252(m_caption));
 }
 
@@ -111,8 +112,8 @@ void RenameItemCommand::undo() {
 }
 
 DeleteItemCommand::DeleteItemCommand(MenuTree& tree, MenuItem& item, bool cut)
-    : DocumentCommand((cut ? QCoreApplication::translate("DeleteItemCommand", "Ausschneiden von %1")
-                           : QStringLiteral("Löschen von %1"))
+    : DocumentCommand((cut ? QCoreApplication::translate("DocumentHistory", "Ausschneiden von %1")
+                           : QCoreApplication::translate("DocumentHistory", "Löschen von %1"))
                           .arg(quotedCaption(item)))
     , m_tree(tree)
     , m_item(item)
@@ -161,10 +162,10 @@ ItemLinkCommand::ItemLinkCommand(MenuItem& item, std::string link, std::string t
     const bool targetChanged = m_target != m_targetBefore;
     // "Ändern" with nothing changed is still a step; it is named as the link's.
     const QString name = targetChanged && linkChanged
-                             ? QCoreApplication::translate("ItemLinkCommand", "Link und Zielfenster von %1")
+                             ? QCoreApplication::translate("DocumentHistory", "Link und Zielfenster von %1")
                          : targetChanged
-                             ? QCoreApplication::translate("ItemLinkCommand", "Zielfenster von %1")
-                             : QStringLiteral("Link von %1");
+                             ? QCoreApplication::translate("DocumentHistory", "Zielfenster von %1")
+                             : QCoreApplication::translate("DocumentHistory", "Link von %1");
     setText(name.arg(quotedCaption(item)));
     setMemoryCost(m_link.size() + m_target.size() + m_linkBefore.size() + m_targetBefore.size());
 }
