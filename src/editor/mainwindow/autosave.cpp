@@ -5,7 +5,6 @@
 #include "hwhtml.h"
 #include "qtpath.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>

@@ -54,15 +54,8 @@ void ProjectFileWatch::watch(const QString& path) {
         m_watcher.removePaths(m_watcher.directories());
     }
     m_path = path;
-    m_pending = false;
     m_settle.stop();
     m_known = path.isEmpty() ? Stamp{} : stampOf(path);
-    rewatch();
-}
-
-void ProjectFileWatch::acceptPresentState() {
-    m_known = stampOf(m_path);
-    m_pending = false;
     rewatch();
 }
 
@@ -84,16 +77,11 @@ void ProjectFileWatch::check() {
         return;
     }
     const Stamp now = stampOf(m_path);
-    if (now == m_known) {
-        m_pending = false;
-        return;
-    }
-    if (!m_window.isActiveWindow()) {
-        m_pending = true;
+    // Inactive: told when the window is next activated.
+    if (now == m_known || !m_window.isActiveWindow()) {
         return;
     }
     m_known = now;
-    m_pending = false;
     {
         // The question is modal: changes while it is open are looked at after it.
         const QScopedValueRollback telling(m_telling, true);
@@ -103,7 +91,9 @@ void ProjectFileWatch::check() {
 }
 
 bool ProjectFileWatch::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_window && event->type() == QEvent::WindowActivate && m_pending) {
+    // Looked at on every activation, not only after a change was seen: a file system may tell no
+    // changes (a network share).
+    if (watched == &m_window && event->type() == QEvent::WindowActivate && !m_path.isEmpty()) {
         // After the activation has been handled, not inside it.
         QTimer::singleShot(0, this, &ProjectFileWatch::check);
     }

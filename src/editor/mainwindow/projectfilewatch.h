@@ -1,5 +1,6 @@
 // Watches the open project's file for changes made outside the editor: a change seen while the
-// window is active is told at once, one seen while it is not when the window is activated.
+// window is active is told at once, one seen while it is not (or one the file system did not
+// report) when the window is activated.
 #pragma once
 
 #include <QFileSystemWatcher>
@@ -8,7 +9,6 @@
 #include <QTimer>
 
 #include <cstdint>
-#include <optional>
 
 class QWidget;
 
@@ -18,10 +18,9 @@ public:
     // window: the window whose activation tells a change seen while it was inactive.
     explicit ProjectFileWatch(QWidget& window, QObject* parent = nullptr);
 
-    // Watches path ("" stops watching); its present state is the known one.
+    // Watches path ("" stops watching); its present state is the known one (after a load or the
+    // editor's own save: no change is told for it).
     void watch(const QString& path);
-    // The file as it is now is the editor's own (after a save): no change is told for it.
-    void acceptPresentState();
     const QString& path() const { return m_path; }
 
 signals:
@@ -48,6 +47,5 @@ private:
     QTimer m_settle;
     QString m_path;
     Stamp m_known;
-    bool m_pending = false;
     bool m_telling = false;
 };
