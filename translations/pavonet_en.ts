@@ -92,6 +92,18 @@ Home page: </translation>
         <source>Verschieben der Variablen %1</source>
         <translation>Move variable %1</translation>
     </message>
+    <message>
+        <source>Ausschneiden von %1</source>
+        <translation>Cut %1</translation>
+    </message>
+    <message>
+        <source>Link und Zielfenster von %1</source>
+        <translation>Link and target frame of %1</translation>
+    </message>
+    <message>
+        <source>Zielfenster von %1</source>
+        <translation>Target frame of %1</translation>
+    </message>
 </context>
 <context>
     <name>GeneralPage</name>
@@ -144,6 +156,17 @@ Without an extension, the extension of the main file is used</translation>
     <message>
         <source>HTML (*.htm, *html)|*.htm; *.html|Alle Dateien (*.*)|*.*</source>
         <translation>HTML (*.htm, *html)|*.htm; *.html|All files (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDock</name>
+    <message>
+        <source>Verlauf</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Ausgangszustand</source>
+        <translation>Initial state</translation>
     </message>
 </context>
 <context>
@@ -666,6 +689,46 @@ Use a different file name.</translation>
     <message>
         <source>Vorschau zeigen oder verbergen (F8)</source>
         <translation>Show or hide the preview (F8)</translation>
+    </message>
+    <message>
+        <source>Verla&amp;uf</source>
+        <translation>&amp;History</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Verlauf zeigen oder verbergen (Strg+H)</source>
+        <translation>Show or hide the history (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist nicht mehr vorhanden. Das Projekt bleibt im Editor; &quot;Speichern&quot; legt die Datei wieder an.</source>
+        <translation>The file &quot;%1&quot; no longer exists. The project stays in the editor; &quot;Save&quot; creates the file again.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde außerhalb des Editors geändert. Möchten Sie sie neu laden? Ihre Änderungen im Editor gehen dabei verloren.</source>
+        <translation>The file &quot;%1&quot; was changed outside the editor. Do you want to reload it? Your changes in the editor will be lost.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde außerhalb des Editors geändert. Möchten Sie sie neu laden?</source>
+        <translation>The file &quot;%1&quot; was changed outside the editor. Do you want to reload it?</translation>
+    </message>
+    <message>
+        <source>Die Fassung im Editor bleibt; &quot;Speichern&quot; überschreibt die geänderte Datei.</source>
+        <translation>The editor&apos;s version stays; &quot;Save&quot; overwrites the changed file.</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Der Editor wurde nicht ordnungsgemäß beendet. Von &quot;%1&quot; gibt es eine automatisch gesicherte Fassung (%2). Möchten Sie sie wiederherstellen? Mit &quot;Nein&quot; wird sie verworfen.</source>
+        <translation>The editor did not close properly. There is an automatically saved version of &quot;%1&quot; (%2). Do you want to restore it? &quot;No&quot; discards it.</translation>
+    </message>
+    <message>
+        <source>%1 (wiederhergestellt)</source>
+        <translation>%1 (recovered)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
-// main() of the GUI tests: a QApplication on the offscreen platform, settings in a temporary folder,
-// and a skipped test reported to CTest as such (skippedtests.h).
+// main() of the GUI tests: a QApplication on the offscreen platform, settings and the user's data
+// folder in a temporary folder, and a skipped test reported to CTest as such (skippedtests.h).
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     // Never the developer's own settings: every QSettings of the test writes below this folder.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+    // Nor the user's own data folder, where the editor keeps its autosaves.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(settingsFolder.filePath(QStringLiteral("data"))));
     // The preview's scheme exists only when registered before the QApplication.
     prepareWebPreview();
     QApplication application(argc, argv);

@@ -26,6 +26,7 @@
 #include <QStringList>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,12 @@ inline void expectTextFits(QWidget* widget) {
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         EXPECT_GE(group->width(), group->fontMetrics().horizontalAdvance(group->title()));
     }
+}
+
+// The title as the window system shows it: the window's "[*]" as "*" while it is modified, else
+// left out.
+inline QString shownTitle(const QWidget& window) {
+    return window.windowHandle() != nullptr ? window.windowHandle()->title() : QString();
 }
 
 // The example project of the sources.

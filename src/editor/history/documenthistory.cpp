@@ -5,11 +5,14 @@
 #include "editorcontext.h"
 #include "hwhtml.h"
 
+#include <QScopedValueRollback>
+
 DocumentHistory::DocumentHistory(QObject* parent)
     : QObject(parent) {
     m_stack.setUndoLimit(kUndoLimit);
     connect(&m_stack, &QUndoStack::cleanChanged, this, &DocumentHistory::cleanChanged);
     connect(&m_stack, &QUndoStack::indexChanged, this, &DocumentHistory::stepsChanged);
+    connect(&m_stack, &QUndoStack::indexChanged, this, &DocumentHistory::followIndex);
     connect(&m_stack, &QUndoStack::undoTextChanged, this, &DocumentHistory::stepsChanged);
     connect(&m_stack, &QUndoStack::redoTextChanged, this, &DocumentHistory::stepsChanged);
 }
@@ -29,6 +32,7 @@ void DocumentHistory::push(DocumentCommand* command) {
     // QUndoStack can only drop its oldest steps through its step limit, so a step that does not
     // fit beside the others makes room by dropping all of them. The document keeps its state; it
     // only can no longer go back past this step.
+    const QScopedValueRollback moving(m_moving, true);
     if (*m_account > kMemoryBound && m_stack.count() > 0) {
         const bool unsaved = !m_stack.isClean();
         m_stack.clear();
@@ -42,7 +46,10 @@ void DocumentHistory::push(DocumentCommand* command) {
 
 void DocumentHistory::undo() {
     if (m_stack.canUndo()) {
-        m_stack.undo();
+        {
+            const QScopedValueRollback moving(m_moving, true);
+            m_stack.undo();
+        }
         emit stepApplied();
         emit documentChanged();
     }
@@ -50,13 +57,25 @@ void DocumentHistory::undo() {
 
 void DocumentHistory::redo() {
     if (m_stack.canRedo()) {
-        m_stack.redo();
+        {
+            const QScopedValueRollback moving(m_moving, true);
+            m_stack.redo();
+        }
         emit stepApplied();
         emit documentChanged();
     }
 }
 
+void DocumentHistory::followIndex() {
+    if (m_moving) {
+        return;
+    }
+    emit stepApplied();
+    emit documentChanged();
+}
+
 void DocumentHistory::restart(bool unsaved) {
+    const QScopedValueRollback moving(m_moving, true);
     m_stack.clear();
     if (unsaved) {
         m_stack.resetClean();
@@ -65,6 +84,12 @@ void DocumentHistory::restart(bool unsaved) {
     emit cleanChanged(m_stack.isClean());
     emit stepsChanged();
     emit documentChanged();
+}
+
+void DocumentHistory::forgetSavedState() {
+    m_stack.resetClean();
+    // resetClean() tells nothing when the history was not clean.
+    emit cleanChanged(m_stack.isClean());
 }
 
 void pushChange(EditorContext& context, DocumentCommand* command) {

@@ -42,6 +42,9 @@ public:
     // from its file (a template set added variables while it was opened), so no state of the new
     // history is the saved one.
     void restart(bool unsaved);
+    // The saved file no longer holds any state of the history (it changed on disk and the user
+    // kept the document): the document is modified until it is saved again.
+    void forgetSavedState();
     // The document was saved: the present state is the saved one.
     void setClean() { m_stack.setClean(); }
     bool isClean() const { return m_stack.isClean(); }
@@ -63,7 +66,13 @@ signals:
     void documentChanged();
 
 private:
+    // The stack moved by itself: a view over it (the history list) went to a row, undoing or
+    // redoing every step between at once. The views follow once for the whole way, as for an undo.
+    void followIndex();
+
     QUndoStack m_stack;
+    // The history itself moves the stack: its own signals tell of it.
+    bool m_moving = false;
     std::shared_ptr<std::size_t> m_account = std::make_shared<std::size_t>(0);
 };
 

@@ -3,6 +3,7 @@
 
 #include "hwhtml.h"
 #include "stepnames.h"
+#include "undomergeids.h"
 
 #include <QCoreApplication>
 
@@ -42,14 +43,38 @@ int movePositionToRestore(const MenuItem& item, const MenuItem& parent, int posi
 }
 
 AddItemCommand::AddItemCommand(ThwHTML& document, MenuItem& parent, std::string caption, bool subMenu)
-    : DocumentCommand((subMenu ? QCoreApplication::translate("DocumentHistory", "Untermenü %1")
-                               : QCoreApplication::translate("DocumentHistory", "Hinzufügen von %1"))
-                          .arg(quotedCp1252(caption)))
+    : DocumentCommand(QString())
     , m_document(document)
     , m_parent(parent)
     , m_caption(std::move(caption))
+    , m_subMenu(subMenu)
     , m_position(parent.ChildCount()) {
+    setText(stepName());
     setMemoryCost(sizeof(MenuItem) + m_caption.size());
+}
+
+QString AddItemCommand::stepName() const {
+    return (m_subMenu ? QCoreApplication::translate("DocumentHistory", "Untermenü %1")
+                      : QCoreApplication::translate("DocumentHistory", "Hinzufügen von %1"))
+        .arg(quotedCp1252(m_caption));
+}
+
+int AddItemCommand::id() const {
+    return static_cast<int>(UndoMergeId::AddedItemCaption);
+}
+
+bool AddItemCommand::mergeWith(const QUndoCommand* other) {
+    const auto* rename = dynamic_cast<const RenameItemCommand*>(other);
+    if (m_captionJoined || rename == nullptr || &rename->renamedItem() != m_item) {
+        return false;
+    }
+    // The rename has been done already: the item holds the caption, and the undo detaches it
+    // with it.
+    m_captionJoined = true;
+    m_caption = rename->caption();
+    setText(stepName());
+    setMemoryCost(sizeof(MenuItem) + m_caption.size());
+    return true;
 }
 
 void AddItemCommand::redo() {
@@ -75,6 +100,10 @@ RenameItemCommand::RenameItemCommand(MenuTree& tree, MenuItem& item, std::string
     setMemoryCost(m_before.size() + m_after.size());
 }
 
+int RenameItemCommand::id() const {
+    return static_cast<int>(UndoMergeId::AddedItemCaption);
+}
+
 void RenameItemCommand::redo() {
     m_tree.SetCaption(m_item, m_after);
 }
@@ -83,9 +112,10 @@ void RenameItemCommand::undo() {
     m_tree.SetCaption(m_item, m_before);
 }
 
-DeleteItemCommand::DeleteItemCommand(MenuTree& tree, MenuItem& item)
-    : DocumentCommand(
-          QCoreApplication::translate("DocumentHistory", "Löschen von %1").arg(quotedCaption(item)))
+DeleteItemCommand::DeleteItemCommand(MenuTree& tree, MenuItem& item, bool cut)
+    : DocumentCommand((cut ? QCoreApplication::translate("DocumentHistory", "Ausschneiden von %1")
+                           : QCoreApplication::translate("DocumentHistory", "Löschen von %1"))
+                          .arg(quotedCaption(item)))
     , m_tree(tree)
     , m_item(item)
     , m_parent(*item.Parent())
@@ -122,7 +152,7 @@ void MoveItemCommand::undo() {
 }
 
 ItemLinkCommand::ItemLinkCommand(MenuItem& item, std::string link, std::string target)
-    : DocumentCommand(QCoreApplication::translate("DocumentHistory", "Link von %1").arg(quotedCaption(item)))
+    : DocumentCommand(QString())
     , m_item(item)
     , m_link(std::move(link))
     , m_target(std::move(target)) {
@@ -130,6 +160,15 @@ ItemLinkCommand::ItemLinkCommand(MenuItem& item, std::string link, std::string t
         m_linkBefore = record->Link.str();
         m_targetBefore = record->Target.str();
     }
+    const bool linkChanged = m_link != m_linkBefore;
+    const bool targetChanged = m_target != m_targetBefore;
+    // "Ändern" with nothing changed is still a step; it is named as the link's.
+    const QString name = targetChanged && linkChanged
+                             ? QCoreApplication::translate("DocumentHistory", "Link und Zielfenster von %1")
+                         : targetChanged
+                             ? QCoreApplication::translate("DocumentHistory", "Zielfenster von %1")
+                             : QCoreApplication::translate("DocumentHistory", "Link von %1");
+    setText(name.arg(quotedCaption(item)));
     setMemoryCost(m_link.size() + m_target.size() + m_linkBefore.size() + m_targetBefore.size());
 }
 

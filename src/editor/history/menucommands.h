@@ -10,19 +10,27 @@
 
 class ThwHTML;
 
-// A new item with its empty record as the last child of parent.
+// A new item with its empty record as the last child of parent. The first caption given to the
+// item while the add is the latest step joins the add, so that adding an item and typing its
+// caption is one step.
 class AddItemCommand : public DocumentCommand {
 public:
     AddItemCommand(ThwHTML& document, MenuItem& parent, std::string caption, bool subMenu);
     void redo() override;
     void undo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
     // The added item; null before the first redo.
     MenuItem* item() const { return m_item; }
 
 private:
+    QString stepName() const;
+
     ThwHTML& m_document;
     MenuItem& m_parent;
     std::string m_caption;
+    bool m_subMenu;
+    bool m_captionJoined = false;
     int m_position = 0;
     MenuItem* m_item = nullptr;
     DetachedSubtree m_undone;
@@ -33,6 +41,10 @@ public:
     RenameItemCommand(MenuTree& tree, MenuItem& item, std::string caption);
     void redo() override;
     void undo() override;
+    // Shared with AddItemCommand, which takes in the caption of the item it added.
+    int id() const override;
+    const MenuItem& renamedItem() const { return m_item; }
+    const std::string& caption() const { return m_after; }
 
 private:
     MenuTree& m_tree;
@@ -42,9 +54,10 @@ private:
 };
 
 // The item with its whole sub-tree, every caption, link, target and link ID kept for the undo.
+// cut: the item went to the clipboard, and the step is named after the cut.
 class DeleteItemCommand : public DocumentCommand {
 public:
-    DeleteItemCommand(MenuTree& tree, MenuItem& item);
+    DeleteItemCommand(MenuTree& tree, MenuItem& item, bool cut = false);
     void redo() override;
     void undo() override;
     // The items below the deleted one.
@@ -75,7 +88,7 @@ private:
     int m_toPosition;
 };
 
-// "URL:" and "Targetframe" stored into an item's record.
+// "URL:" and "Targetframe" stored into an item's record; named after what of the two changed.
 class ItemLinkCommand : public DocumentCommand {
 public:
     ItemLinkCommand(MenuItem& item, std::string link, std::string target);

@@ -11,6 +11,9 @@ enum class UndoMergeId : int {
     TemplateSetting = ThwHTML::kSettingTemplate,
     FilenameSetting = ThwHTML::kSettingFilename,
     FileExtSetting = ThwHTML::kSettingFileExt,
+    // A menu item just added and the caption typed into its editor: adding an item with its
+    // caption is one step.
+    AddedItemCaption = 100,
 };
 
 // The merge id of typing into the document setting index (ThwHTML::kSettingTemplate, ...).

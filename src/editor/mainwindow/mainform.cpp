@@ -2,6 +2,7 @@
 // values kept between runs; the document commands live in mainform_commands.cpp.
 #include "mainform.h"
 
+#include "autosave.h"
 #include "cdialog.h"
 #include "cp1252validator.h"
 #include "csetting.h"
@@ -9,6 +10,7 @@
 #include "editorhost.h"
 #include "elidingstatusbar.h"
 #include "generalpage.h"
+#include "historydock.h"
 #include "hwhtml.h"
 #include "languagemenu.h"
 #include "layoutpage.h"
@@ -19,6 +21,7 @@
 #include "recentfiles.h"
 #include "toolbaricons.h"
 #include "variablespage.h"
+#include "windowcaption.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +31,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -70,7 +74,8 @@ void Tmainform::FormCreate() {
     setContextMenuPolicy(Qt::NoContextMenu);
 
     m_programTitle = QGuiApplication::applicationDisplayName();
-    setWindowTitle(m_programTitle);
+    m_caption = m_programTitle;
+    setWindowTitle(captionWithMark(m_programTitle, m_programTitle));
 
     const QStringList folders = m_options.libraryFolders.value_or(companionLibraryFolders());
     LoadAboutLibrary(folders);
@@ -92,6 +97,8 @@ void Tmainform::FormCreate() {
 
     buildPages();
     buildPreview();
+    buildHistoryDock();
+    buildSafety();
     m_pageControl->setCurrentIndex(0);
     m_generalPage->FillTemplateList();
 
@@ -212,8 +219,10 @@ void Tmainform::buildToolbar() {
     // On the toolbar with mnemonics of their own, like every item there.
     m_undoAction->setIconText(tr("Rüc&kgängig"));
     m_redoAction->setIconText(tr("&Wiederherstellen"));
+    m_historyAction->setIconText(tr("Verla&uf"));
     toolbar->addAction(m_undoAction);
     toolbar->addAction(m_redoAction);
+    toolbar->addAction(m_historyAction);
     toolbar->addSeparator();
     toolbar->addAction(m_generateAction);
     toolbar->addAction(m_menuCheck->action());
@@ -318,6 +327,12 @@ void Tmainform::showEvent(QShowEvent* event) {
         return;
     }
     m_placedWithFrame = true;
+    if (!m_recoveryOffered) {
+        // Once the window can be seen behind the question, and after what the start does next
+        // (a project named on the command line).
+        m_recoveryOffered = true;
+        QTimer::singleShot(0, this, &Tmainform::offerRecovery);
+    }
     // The stored size is that of the frame, which the window system adds only once the window is
     // shown; applied before, every run would open the window larger by the frame.
     ProgramRegistry registry;
@@ -348,6 +363,8 @@ void Tmainform::FormClose() {
     m_closed = true;
     // The steps name items that go now: nothing may take them back afterwards.
     m_history->restart(false);
+    // Closed in order: nothing is left to recover.
+    m_autosave->endSession();
     m_tree->RemoveChildren(m_tree->Root());
 }
 
@@ -360,12 +377,17 @@ void Tmainform::FormDestroy() {
     // the document, and the document before the tree. So does the preview, which generates from it.
     delete m_previewDock;
     m_preview = nullptr;
+    // Its view watches the history's stack.
+    delete m_historyDock;
+    m_historyDock = nullptr;
     delete takeCentralWidget();
     m_menuPage = nullptr;
     m_generalPage = nullptr;
     m_layoutPage = nullptr;
     m_variablesPage = nullptr;
     m_context.reset();
+    // It writes from the document.
+    m_autosave.reset();
     // The steps keep detached items of the tree: they go before it.
     m_history.reset();
     m_document.reset();
@@ -373,6 +395,7 @@ void Tmainform::FormDestroy() {
 }
 
 void Tmainform::DocumentModifiedChanged(bool modified) {
+    showModifiedMark(modified);
     if (m_saveAction != nullptr) {
         // Also while a typed value waits to be stored: "Speichern" stores it first.
         m_saveAction->setEnabled(modified || hasPendingEdits());
@@ -443,8 +466,19 @@ void Tmainform::rebuildRecentMenu() {
 }
 
 void Tmainform::showCaption(const QString& caption) {
-    // The application's title goes first: the window system shows a caption that does not end
-    // with it with the title appended. Message boxes take it as their caption.
-    QGuiApplication::setApplicationDisplayName(caption);
-    setWindowTitle(caption);
+    m_caption = caption;
+    showModifiedMark(m_document != nullptr && m_document->Modified(), true);
+    setWindowTitle(captionWithMark(caption, m_programTitle));
+}
+
+void Tmainform::showModifiedMark(bool modified, bool captionChanged) {
+    // The document tells every change: the titles follow only when the mark or caption changes.
+    if (!captionChanged && isWindowModified() == modified) {
+        return;
+    }
+    // The application's title goes first and holds the mark as the window shows it: the window
+    // system shows a caption that does not end with it with the title appended. Message boxes
+    // take it as their caption.
+    QGuiApplication::setApplicationDisplayName(shownCaption(m_caption, m_programTitle, modified));
+    setWindowModified(modified);
 }

@@ -13,14 +13,18 @@
 #include <memory>
 #include <optional>
 
+class Autosave;
 class DocumentHistory;
 class EditorHost;
 class GeneralPage;
+class HistoryDock;
 class LayoutPage;
 class MenuCheckCommand;
 class MenuStructurePage;
 class MenuTree;
 class PreviewPane;
+class ProjectFileWatch;
+struct AbandonedDocument;
 class ProgramRegistry;
 class QDockWidget;
 class QAction;
@@ -39,6 +43,10 @@ struct MainFormOptions {
     std::filesystem::path templatesFolder;
     // Nothing: the companion libraries' own folders (companionLibraryFolders).
     std::optional<QStringList> libraryFolders;
+    // Empty: the autosave folder below the user's own data folder (Autosave::defaultFolder).
+    QString autosaveFolder;
+    // How often a changed document is autosaved; 0: every few minutes.
+    int autosaveIntervalMs = 0;
 };
 
 class Tmainform : public QMainWindow {
@@ -75,6 +83,15 @@ public:
     bool CheckFormatLevels(QString& name, int& format);
     // Opens a project as "Öffnen" does after its dialog (the program's command line).
     void openProject(const QString& path);
+
+    // --- no work lost (mainform_safety.cpp) ---
+    // Offers each document that an editor which did not close left in the autosave folder (the
+    // newest first): Yes restores it (and stops), No discards it. The window offers them by
+    // itself once it is first shown.
+    void offerRecovery();
+    // Autosaves the document now, as the timer does.
+    bool autosaveNow();
+    Autosave& autosave() { return *m_autosave; }
 
     // --- the undo history (mainform_history.cpp) ---
     // "Rückgängig" and "Wiederherstellen": what was typed and not stored is stored first (as a
@@ -131,6 +148,8 @@ private:
     // The undo history, its two actions and what follows its steps (mainform_history.cpp).
     void buildHistory();
     void buildHistoryActions();
+    // "Verlauf": the list of the steps in a dock, shown with its toolbar button.
+    void buildHistoryDock();
     void updateHistoryActions();
     // The views that show a copy of a document value refill it after an undo or redo.
     void showUndoneStep();
@@ -161,8 +180,20 @@ private:
     // The caption (and application title): the file-name part of CurrentFile, " - ", ProgramTitle.
     void showFileCaption();
     void showCaption(const QString& caption);
+    // The title's modified mark ("*" where the title holds "[*]") and the application's title.
+    void showModifiedMark(bool modified, bool captionChanged = false);
     // Steps 3 to 8 of "Öffnen" for path.
     void openChosenProject(const QString& path, bool rememberFolder);
+    // Loads path into the document, the pages showing it afresh once; true when the load
+    // reported nothing. The variables the document's set declares belong to the loaded state.
+    bool loadDocument(const QString& path, int& format);
+    // The watch over the project file and the autosave follow CurrentFile (mainform_safety.cpp).
+    void buildSafety();
+    void followProjectFile();
+    void watchSavedProject(const QString& path, int format);
+    // The project file changed outside the editor: reload it or keep the document.
+    void askReloadOrKeep(const QString& path, bool exists);
+    void restoreAbandoned(const AbandonedDocument& abandoned);
     bool saveProject(const QString& name, int format);
     // The overwrite question for path; true only for Yes.
     bool confirmOverwrite(const QString& path);
@@ -177,6 +208,8 @@ private:
     std::unique_ptr<DocumentHistory> m_history;
     std::unique_ptr<EditorContext> m_context;
     RecentFiles* m_recentFiles;
+    ProjectFileWatch* m_fileWatch = nullptr;
+    std::unique_ptr<Autosave> m_autosave;
 
     QTabWidget* m_pageControl = nullptr;
     QTabWidget* m_settingsPageControl = nullptr;
@@ -186,6 +219,7 @@ private:
     VariablesPage* m_variablesPage = nullptr;
     QDockWidget* m_previewDock = nullptr;
     PreviewPane* m_preview = nullptr;
+    HistoryDock* m_historyDock = nullptr;
     // The preview pane's width while it is hidden, and at the next start.
     int m_previewWidth = 420;
 
@@ -196,6 +230,7 @@ private:
     QAction* m_saveAsAction = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
+    QAction* m_historyAction = nullptr;
     QAction* m_generateAction = nullptr;
     QAction* m_showMenuAction = nullptr;
     MenuCheckCommand* m_menuCheck = nullptr;
@@ -207,6 +242,10 @@ private:
     QAction* m_emptyRecentAction = nullptr;
 
     QString m_currentFile;
+    // The project file a recovered document came from: "Speichern" proposes it.
+    QString m_recoveredFile;
+    // The caption without the modified mark, as the window shows it while unmodified.
+    QString m_caption;
     int m_currentFormat = 1;
     QString m_programTitle;
     QString m_recentDir;
@@ -214,4 +253,6 @@ private:
     bool m_closed = false;
     // The stored placement has been applied again once the window had its frame.
     bool m_placedWithFrame = false;
+    // Abandoned autosaves are offered once, after the window was first shown.
+    bool m_recoveryOffered = false;
 };

@@ -133,7 +133,8 @@ bool Tmainform::CheckFormatLevels(QString& name, int& format) {
 bool Tmainform::SaveAsDialog() {
     UserDialogs::SaveRequest request;
     request.title = tr("Speichern unter");
-    request.fileName = m_currentFile;
+    // A recovered document proposes the file it came from; replacing it asks as any other.
+    request.fileName = m_currentFile.isEmpty() ? m_recoveredFile : m_currentFile;
     request.folder = m_recentDir;
     request.filter = kSaveFilter;
     request.fileType = m_currentFormat;
@@ -155,6 +156,7 @@ bool Tmainform::SaveAsDialog() {
         return false;
     }
     m_currentFile = name;
+    m_recoveredFile.clear();
     m_recentFiles->add(name);
     m_recentDir = folderOf(name);
     m_currentFormat = format;
@@ -171,6 +173,9 @@ bool Tmainform::saveProject(const QString& name, int format) {
         return false;
     }
     m_history->setClean();
+    // Every caller goes on with name as the current file: the file as just written is the
+    // editor's own, and a later change to it is someone else's.
+    watchSavedProject(name, format);
     return true;
 }
 
@@ -221,25 +226,16 @@ void Tmainform::openProject(const QString& path) {
 void Tmainform::openChosenProject(const QString& path, bool rememberFolder) {
     m_menuPage->clearSelection();
     m_currentFile = path;
+    m_recoveredFile.clear();
     if (rememberFolder) {
         m_recentDir = folderOf(path);
     }
     // LoadProject reports its own failures; the file is named in the caption and the recent
     // files either way.
-    // The pages show the loaded document afresh once instead of following every item it adds.
-    // The steps of the document that goes refer to its items: they go first.
-    m_history->restart(false);
-    m_menuPage->beginWholesaleChange();
-    m_variablesPage->beginWholesaleChange();
-    m_host->beginReport();
-    m_document->LoadProject(pathFromQString(m_currentFile), m_currentFormat);
     // Whatever the load reported (a file that is no project, an unknown version, a project cut
     // short), the document does not take the file's name: a save must ask for one, so that what
     // was read can never replace the file it came from without the user choosing so.
-    const bool loaded = m_host->reportedMessages().isEmpty();
-    m_variablesPage->endWholesaleChange();
-    m_menuPage->endWholesaleChange();
-    m_generalPage->ShowDocumentSettings();
+    const bool loaded = loadDocument(m_currentFile, m_currentFormat);
     m_recentFiles->add(m_currentFile);
     if (loaded) {
         showFileCaption();
@@ -251,6 +247,28 @@ void Tmainform::openChosenProject(const QString& path, bool rememberFolder) {
     m_variablesPage->disableEntryCommands();
     m_menuPage->expandRoot();
     m_layoutPage->Refresh();
+    followProjectFile();
+}
+
+bool Tmainform::loadDocument(const QString& path, int& format) {
+    // The pages show the loaded document afresh once instead of following every item it adds.
+    // The steps of the document that goes refer to its items: they go first.
+    m_history->restart(false);
+    m_menuPage->beginWholesaleChange();
+    m_variablesPage->beginWholesaleChange();
+    m_host->beginReport();
+    m_document->LoadProject(pathFromQString(path), format);
+    const bool loaded = m_host->reportedMessages().isEmpty();
+    m_variablesPage->endWholesaleChange();
+    m_menuPage->endWholesaleChange();
+    const bool modifiedByLoad = m_document->Modified();
+    m_generalPage->ShowDocumentSettings();
+    if (!modifiedByLoad) {
+        // Selecting the document's set applies the variables it declares: that belongs to
+        // opening the project, not to a change of it, and nothing asks to save it.
+        m_document->SetModified(false);
+    }
+    return loaded;
 }
 
 void Tmainform::TBMRUList1Click(const QString& path) {
@@ -287,11 +305,13 @@ void Tmainform::BtnNewClick() {
     m_document->NewDocument();
     m_generalPage->ShowDocumentSettings();
     m_currentFile.clear();
+    m_recoveredFile.clear();
     showCaption(m_programTitle);
     m_currentFormat = FormatBinaryV11;
     m_menuPage->EnableItemFields(false);
     m_layoutPage->Refresh();
     restartHistory();
+    followProjectFile();
 }
 
 void Tmainform::showFileCaption() {

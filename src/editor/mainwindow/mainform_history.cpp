@@ -6,11 +6,13 @@
 #include "documenthistory.h"
 #include "editorhost.h"
 #include "generalpage.h"
+#include "historydock.h"
 #include "hwhtml.h"
 #include "layoutpage.h"
 #include "menustructurepage.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -41,6 +43,25 @@ void Tmainform::buildHistoryActions() {
     m_redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(m_redoAction, &QAction::triggered, this, &Tmainform::redoStep);
+    m_historyAction =
+        new QAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), tr("Verlauf"), this);
+    m_historyAction->setObjectName(QStringLiteral("BtnHistory"));
+    m_historyAction->setToolTip(tr("Verlauf zeigen oder verbergen (Strg+H)"));
+    m_historyAction->setStatusTip(m_historyAction->toolTip());
+    m_historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    m_historyAction->setCheckable(true);
+}
+
+void Tmainform::buildHistoryDock() {
+    m_historyDock = new HistoryDock(
+        *m_history, [this] { return commitPendingEdits(); }, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_historyDock);
+    m_historyDock->hide();
+    connect(m_historyAction, &QAction::toggled, m_historyDock, &QDockWidget::setVisible);
+    connect(m_historyDock, &QDockWidget::visibilityChanged, this, [this](bool) {
+        // Tabbed behind another dock, the list is not visible but still open.
+        m_historyAction->setChecked(!m_historyDock->isHidden());
+    });
 }
 
 void Tmainform::updateHistoryActions() {

@@ -401,6 +401,10 @@ void MenuStructurePage::TiRen() {
 }
 
 void MenuStructurePage::TiDelete() {
+    deleteCommandItem(false);
+}
+
+void MenuStructurePage::deleteCommandItem(bool cut) {
     MenuItem* command = commandItem();
     if (command == nullptr || command->IsRoot()) {
         return;
@@ -410,7 +414,7 @@ void MenuStructurePage::TiDelete() {
     // Detached, not destroyed: the step keeps the sub-tree with every record for its undo, so no
     // question is asked; the status bar says what went.
     const QString caption = quotedCaption(*command);
-    auto* step = new DeleteItemCommand(m_context.document.Tree(), *command);
+    auto* step = new DeleteItemCommand(m_context.document.Tree(), *command, cut);
     const int below = step->descendantCount();
     pushChange(m_context, step);
     if (m_context.statusBar == nullptr) {

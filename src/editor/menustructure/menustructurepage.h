@@ -100,6 +100,8 @@ private:
     void buildItemSide(QWidget* side);
     // Creates a menu item as the last child of parent, then shows, selects and edits it.
     void addItemBelow(MenuItem& parent);
+    // "Löschen" of the command item, or the deleting half of a cut (cut: the step's name says so).
+    void deleteCommandItem(bool cut);
     // The user types into "URL:" or "Targetframe": "Ändern" becomes possible; nothing is stored.
     void menulinkChange();
     void showContextMenu(const QPoint& position);

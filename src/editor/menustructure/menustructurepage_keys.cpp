@@ -175,7 +175,7 @@ void MenuStructurePage::cutItem() {
     }
     copyItem();
     m_commandItem = m_model->indexOf(item);
-    TiDelete();
+    deleteCommandItem(true);
 }
 
 void MenuStructurePage::pasteItems() {

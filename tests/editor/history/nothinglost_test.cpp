@@ -178,38 +178,67 @@ TEST_F(NothingLost, NewAndOpenStartAnEmptyHistory) {
 // The saved state moves with each save: undoing past it marks the document again.
 TEST_F(NothingLost, TheModifiedMarkFollowsTheSavedState) {
     Tmainform& form = openShop();
+    const QString saved = QStringLiteral("laden.pvb - Pavonet");
+    const QString marked = QStringLiteral("laden.pvb* - Pavonet");
+    EXPECT_EQ(shownTitle(form), saved);
     select("Kontakt");
     press("commandBar", "buttonTiDelete");
+    EXPECT_EQ(shownTitle(form), marked);
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(form.Document().Modified());
+    EXPECT_EQ(shownTitle(form), saved);
     const std::string withoutContact = savedBytes();
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(form.Document().Modified());
     EXPECT_TRUE(saveEnabled());
+    EXPECT_EQ(shownTitle(form), marked);
     EXPECT_NE(binarySnapshot(), withoutContact);
     key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_FALSE(form.Document().Modified());
     EXPECT_FALSE(saveEnabled());
+    EXPECT_EQ(shownTitle(form), saved);
     EXPECT_EQ(binarySnapshot(), withoutContact);
 }
 
-// A project whose template set declares variables it lacks is modified when opened; no state of
-// its history is the file, so undoing everything leaves it modified.
-TEST_F(NothingLost, AProjectChangedByItsTemplateWhenOpenedStaysModified) {
+// The mark is Qt's: the title holds the placeholder, and a file name holding one shows it as it is.
+TEST_F(NothingLost, TheModifiedMarkIsTheTitlesPlaceholder) {
+    Tmainform& form = openWindow();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Pavonet[*]"));
+    EXPECT_EQ(shownTitle(form), QStringLiteral("Pavonet"));
+    form.openProject(qtPath(writeProject("a[*]b.pvb")));
+    EXPECT_EQ(shownTitle(form), QStringLiteral("a[*]b.pvb - Pavonet"));
+    addItems(1);
+    EXPECT_EQ(shownTitle(form), QStringLiteral("a[*]b.pvb* - Pavonet"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("a[*]b.pvb* - Pavonet"));
+}
+
+// A project whose template set declares variables it lacks gets them as part of opening it: it
+// opens unmodified with nothing to undo, closes without a question, and undoing a change brings
+// back that loaded state, unmodified again.
+TEST_F(NothingLost, AProjectCompletedByItsTemplateWhenOpenedIsUnmodified) {
     ProjectContent content;
     content.templateName = "Beta";
     const auto path = writeProject("beta.pvb", content);
     Tmainform& form = openWindow();
     form.openProject(qtPath(path));
-    EXPECT_TRUE(form.Document().Modified());
+    EXPECT_EQ(form.Document().Variables().Count(), 2);
+    EXPECT_FALSE(form.Document().Modified());
+    EXPECT_FALSE(form.isWindowModified());
+    EXPECT_FALSE(saveEnabled());
     EXPECT_FALSE(action("BtnUndo")->isEnabled());
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     press("commandBar", "buttonTiadd");
     key(Qt::Key_Escape);
+    EXPECT_TRUE(form.isWindowModified());
     key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(form.Document().Modified());
-    EXPECT_TRUE(saveEnabled());
+    EXPECT_FALSE(form.Document().Modified());
+    EXPECT_FALSE(form.isWindowModified());
+    EXPECT_FALSE(saveEnabled());
+    dialogs.calls.clear();
+    form.close();
+    EXPECT_TRUE(dialogs.calls.empty());
+    window.reset();
 }
 
 // Every caption, link, target and link ID of a deleted sub-tree comes back, in its place.
@@ -306,8 +335,8 @@ TEST_F(NothingLost, CtrlZInAFieldWithTypingUndoesTheTypingFirst) {
     EXPECT_EQ(binarySnapshot(), savedBytes());
 }
 
-// "Rückgängig" while the caption of a just added item is still being edited takes back the add;
-// with a typed caption, it takes back the caption first.
+// "Rückgängig" while the caption of a just added item is still being edited takes back the add,
+// with a typed caption as well.
 TEST_F(NothingLost, UndoWhileTheNewCaptionIsEdited) {
     openShop();
     select("Kontakt");
@@ -321,9 +350,35 @@ TEST_F(NothingLost, UndoWhileTheNewCaptionIsEdited) {
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     editor->setText(QStringLiteral("Impressum"));
+    // The typed caption is stored first, and joins the add: one step takes back both.
     window->undoStep();
-    EXPECT_EQ(window->Document().Tree().Root().ChildCount(), 4);
-    EXPECT_EQ(window->Document().Tree().Root().Child(3)->Caption(), "Men\xFCpunkt");
+    EXPECT_EQ(window->Document().Tree().Root().ChildCount(), 3);
+    EXPECT_EQ(binarySnapshot(), savedBytes());
     window->redoStep();
+    EXPECT_EQ(window->Document().Tree().Root().ChildCount(), 4);
     EXPECT_EQ(window->Document().Tree().Root().Child(3)->Caption(), "Impressum");
+}
+
+// A caption given after the add was saved is a step of its own: the saved state stays one the
+// history can go back to.
+TEST_F(NothingLost, ACaptionGivenAfterTheAddWasSavedIsAStepOfItsOwn) {
+    Tmainform& form = openShop();
+    select("Kontakt");
+    press("commandBar", "buttonTiadd");
+    key(Qt::Key_Escape);
+    key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(form.Document().Modified());
+    const std::string withItem = savedBytes();
+    key(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Impressum"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    TRY_EXPECT_EQ(form.history().count(), 2);
+    EXPECT_TRUE(form.Document().Modified());
+    EXPECT_EQ(form.history().undoText(), QStringLiteral("Umbenennen von „Menüpunkt“"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(form.Document().Modified());
+    EXPECT_EQ(binarySnapshot(), withItem);
 }

@@ -110,6 +110,18 @@ public:
                           list->visualItemRect(found[0]).center());
     }
 
+    // Selects the item, adds one with the command button and types its caption, confirmed with
+    // Return.
+    void addWithCaption(const std::string& selected, const char* button, const QString& caption) {
+        select(selected);
+        press("commandBar", button);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, caption);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
     void typeAtEnd(QLineEdit* field, const QString& text) {
         field->setFocus();
         field->end(false);
@@ -133,6 +145,26 @@ TEST_F(UndoEveryChange, UndoGivesTheSavedDocumentAndRedoTheChangedOne) {
              t.key(Qt::Key_Escape);
          },
          QStringLiteral("Untermenü „Menüpunkt“")},
+        {"add an item with its caption typed",
+         [](UndoEveryChange& t) {
+             t.addWithCaption("Kontakt", "buttonTiadd", QStringLiteral("Impressum"));
+             TRY_EXPECT_EQ(t.window->Document().Tree().Root().Child(3)->Caption(), "Impressum");
+         },
+         QStringLiteral("Hinzufügen von „Impressum“")},
+        {"a sub-menu item with its caption typed",
+         [](UndoEveryChange& t) {
+             t.addWithCaption("Brot", "buttonTiSubMenu", QStringLiteral("Vollkorn"));
+             TRY_EXPECT_EQ(t.item("Brot").ChildCount(), 1);
+             TRY_EXPECT_EQ(t.item("Brot").Child(0)->Caption(), "Vollkorn");
+         },
+         QStringLiteral("Untermenü „Vollkorn“")},
+        {"cut",
+         [](UndoEveryChange& t) {
+             t.select("Sortiment");
+             t.key(Qt::Key_X, Qt::ControlModifier);
+             EXPECT_EQ(t.window->Document().Tree().Count(), 3);
+         },
+         QStringLiteral("Ausschneiden von „Sortiment“")},
         {"rename",
          [](UndoEveryChange& t) {
              t.select("Kontakt");
@@ -178,7 +210,7 @@ TEST_F(UndoEveryChange, UndoGivesTheSavedDocumentAndRedoTheChangedOne) {
              QTest::mouseClick(t.child<QPushButton>("BitBtn1"), Qt::LeftButton);
              EXPECT_EQ(t.item("Startseite").Data()->Target, "rechts");
          },
-         QStringLiteral("Link von „Startseite“")},
+         QStringLiteral("Link und Zielfenster von „Startseite“")},
         {"Enter in \"URL:\"",
          [](UndoEveryChange& t) {
              t.select("Kontakt");
@@ -194,7 +226,7 @@ TEST_F(UndoEveryChange, UndoGivesTheSavedDocumentAndRedoTheChangedOne) {
              QTest::keyClick(t.child<QLineEdit>("linktarget"), Qt::Key_Enter);
              EXPECT_EQ(t.item("Kontakt").Data()->Target, "oben");
          },
-         QStringLiteral("Link von „Kontakt“")},
+         QStringLiteral("Zielfenster von „Kontakt“")},
         {"a layout text",
          [](UndoEveryChange& t) {
              t.showPage(1, 1);

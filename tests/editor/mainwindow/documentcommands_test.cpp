@@ -200,7 +200,7 @@ TEST_F(MainFormTest, SaveOfANeverSavedDocumentRunsSaveAsWithTheFirstType) {
     EXPECT_EQ(form.CurrentFormat(), 1);
     EXPECT_EQ(form.RecentDir(), qtPath(folder.path()) + QLatin1Char('/'));
     EXPECT_EQ(form.recentFileList().entries(), QStringList{qtPath(target)});
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("menu.pvb - Pavonet"));
+    EXPECT_EQ(shownTitle(form), QStringLiteral("menu.pvb - Pavonet"));
     EXPECT_FALSE(form.Document().Modified());
     EXPECT_FALSE(action("BtnSave")->isEnabled());
 }
@@ -216,7 +216,7 @@ TEST_F(MainFormTest, SaveWritesTheCurrentFileWithoutDialogAndLeavesRecentFilesAl
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_FALSE(form.Document().Modified());
     EXPECT_EQ(form.recentFileList().count(), 0);
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("text.pvf - Pavonet"));
+    EXPECT_EQ(shownTitle(form), QStringLiteral("text.pvf - Pavonet"));
 }
 
 TEST_F(MainFormTest, LevelQuestionLoop) {
@@ -255,7 +255,7 @@ TEST_F(MainFormTest, LevelQuestionLoop) {
     EXPECT_FALSE(std::filesystem::exists(text));
     EXPECT_EQ(form.CurrentFile(), qtPath(binary));
     EXPECT_EQ(form.CurrentFormat(), 1);
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("tief.pvb - Pavonet"));
+    EXPECT_EQ(shownTitle(form), QStringLiteral("tief.pvb - Pavonet"));
     EXPECT_TRUE(dialogs.allAnswersUsed());
 }
 
@@ -389,12 +389,12 @@ TEST_F(MainFormTest, OpenUsesItsFilterAndTheRecentFolder) {
                   "Pavonet File (*.pvf)|*.pvf|Alle Dateien (*.*)|*.*"));
     EXPECT_EQ(form.CurrentFile(), qtPath(project));
     EXPECT_EQ(form.CurrentFormat(), 3);
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("offen.pvf - Pavonet"));
+    EXPECT_EQ(shownTitle(form), QStringLiteral("offen.pvf - Pavonet"));
     EXPECT_EQ(form.recentFileList().entries(), QStringList{qtPath(project)});
 
     // "Neu" returns to the program's title and the first format.
     form.BtnNewClick();
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Pavonet"));
+    EXPECT_EQ(shownTitle(form), QStringLiteral("Pavonet"));
     EXPECT_EQ(form.CurrentFormat(), 1);
     EXPECT_TRUE(form.CurrentFile().isEmpty());
 }
@@ -404,15 +404,20 @@ TEST_F(MainFormTest, OpenUsesItsFilterAndTheRecentFolder) {
 TEST_F(MainFormTest, CaptionAndApplicationTitleFollowTheProject) {
     Tmainform& form = openWindow();
     const auto expectTitle = [&](const QString& title) {
-        EXPECT_EQ(form.windowTitle().toStdString(), title.toStdString());
+        EXPECT_EQ(shownTitle(form).toStdString(), title.toStdString());
         EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), title.toStdString());
     };
     expectTitle(QStringLiteral("Pavonet"));
     form.openProject(qtPath(writeProject("menu.pvb")));
     expectTitle(QStringLiteral("menu.pvb - Pavonet"));
     addItems(1);
+    // The modified mark, on the task bar and in message boxes too.
+    expectTitle(QStringLiteral("menu.pvb* - Pavonet"));
     dialogs.saveChoices.push_back(saveAs(folder / "anders.pvf", 3));
     form.BtnSaveAsClick();
+    expectTitle(QStringLiteral("anders.pvf - Pavonet"));
+    addItems(1);
+    form.BtnSaveClick();
     expectTitle(QStringLiteral("anders.pvf - Pavonet"));
     form.BtnNewClick();
     expectTitle(QStringLiteral("Pavonet"));
@@ -433,7 +438,7 @@ TEST_F(MainFormTest, AFailedLoadDoesNotTakeTheFileName) {
     EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Message),
               QStringList{QStringLiteral("kaputt.pvb: Diese Datei ist kein Pavonet-Projekt.")});
     EXPECT_TRUE(form.CurrentFile().isEmpty());
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Unbenannt (kaputt.pvb nicht geladen) - Pavonet"));
+    EXPECT_EQ(shownTitle(form), QStringLiteral("Unbenannt (kaputt.pvb nicht geladen) - Pavonet"));
     EXPECT_EQ(form.recentFileList().entries(), QStringList{qtPath(broken)});
 }
 
@@ -487,7 +492,7 @@ TEST_F(MainFormTest, AMissingRecentFileIsRemovedWithItsMessage) {
     EXPECT_EQ(form.recentFileList().count(), 0);
     EXPECT_EQ(recentMenuTexts(), QStringList{QStringLiteral("(Leer)")});
     EXPECT_TRUE(form.CurrentFile().isEmpty());
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Pavonet"));
+    EXPECT_EQ(shownTitle(form), QStringLiteral("Pavonet"));
 }
 
 TEST(RecentFiles, DuplicatesWithoutRegardToCaseMoveToTheTop) {

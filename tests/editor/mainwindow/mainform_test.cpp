@@ -30,7 +30,7 @@ QString companions(const char* folder) {
 
 TEST_F(MainFormTest, FirstStartWithoutSettings) {
     Tmainform& form = openWindow();
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Pavonet"));
+    EXPECT_EQ(shownTitle(form), QStringLiteral("Pavonet"));
     EXPECT_EQ(form.ProgramTitle(), QStringLiteral("Pavonet"));
     EXPECT_EQ(form.CurrentFormat(), 1);
     EXPECT_TRUE(form.CurrentFile().isEmpty());
@@ -80,6 +80,7 @@ TEST_F(MainFormTest, ToolbarItemsInOrderWithCaptionsAndHints) {
         {"", {}, {}},
         {"BtnUndo", QStringLiteral("Rückgängig"), QStringLiteral("Rückgängig")},
         {"BtnRedo", QStringLiteral("Wiederherstellen"), QStringLiteral("Wiederherstellen")},
+        {"BtnHistory", QStringLiteral("Verlauf"), QStringLiteral("Verlauf zeigen oder verbergen (Strg+H)")},
         {"", {}, {}},
         {"TBItem5", QStringLiteral("Quellcode erstellen"), QStringLiteral("Menü erstellen")},
         {"TBMenuCheck", QStringLiteral("Menü prüfen"), QStringLiteral("Menü vor dem Veröffentlichen prüfen")},
@@ -236,7 +237,7 @@ TEST_F(MainFormTest, NewAndLoadingRefillTheFieldsWithoutMarking) {
     EXPECT_EQ(templateList()->selectedItems().front()->text(), QStringLiteral("Alpha"));
     EXPECT_FALSE(form.Document().Modified());
     EXPECT_FALSE(action("BtnSave")->isEnabled());
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("geladen.pvb - Pavonet"));
+    EXPECT_EQ(shownTitle(form), QStringLiteral("geladen.pvb - Pavonet"));
     EXPECT_TRUE(dialogs.allAnswersUsed());
 }
 
@@ -250,17 +251,19 @@ TEST_F(MainFormTest, ProjectNamingATemplateSetNotInTheList) {
     EXPECT_FALSE(form.Document().Modified());
 }
 
-TEST_F(MainFormTest, TemplateMatchedWithoutRegardToCaseAndItsDeclarationsMarkTheProject) {
+TEST_F(MainFormTest, TemplateMatchedWithoutRegardToCaseAndItsDeclarationsBelongToTheLoad) {
     Tmainform& form = openWindow();
     ProjectContent content;
     content.templateName = "BETA";
     form.openProject(qtPath(writeProject("beta.pvb", content)));
     ASSERT_EQ(templateList()->selectedItems().size(), 1);
     EXPECT_EQ(templateList()->selectedItems().front()->text(), QStringLiteral("Beta"));
-    // Adding the variables that the set declares is a change of the project.
+    // The variables that the set declares are added as part of opening the project, not as a
+    // change of it.
     EXPECT_EQ(form.Document().Variables().Count(), 2);
-    EXPECT_TRUE(form.Document().Modified());
-    EXPECT_TRUE(action("BtnSave")->isEnabled());
+    EXPECT_FALSE(form.Document().Modified());
+    EXPECT_FALSE(action("BtnSave")->isEnabled());
+    EXPECT_EQ(shownTitle(form), QStringLiteral("beta.pvb - Pavonet"));
     // The refill stored nothing: the document keeps the name as the project spells it.
     EXPECT_EQ(form.Document().GetSetting(ThwHTML::kSettingTemplate), "BETA");
 }
@@ -445,7 +448,7 @@ TEST_F(MainFormTest, CommandLineProjectOpensAsOpenWould) {
     QDir::setCurrent(before);
     EXPECT_EQ(form.CurrentFile(), qtPath(project));
     EXPECT_EQ(form.RecentDir(), qtPath(folder.path()) + QLatin1Char('/'));
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("kommandozeile.pvb - Pavonet"));
+    EXPECT_EQ(shownTitle(form), QStringLiteral("kommandozeile.pvb - Pavonet"));
     EXPECT_EQ(form.Document().Tree().Count(), 2);
 }
 
@@ -500,7 +503,7 @@ TEST_F(MainFormTest, OpensTheExampleWithTheShippedPartsOfTheBuild) {
     form.openProject(qtPath(example));
     EXPECT_TRUE(dialogs.calls.empty())
         << dialogs.texts(ScriptedDialogs::Kind::Message).join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("site.pvb - Pavonet"));
+    EXPECT_EQ(shownTitle(form), QStringLiteral("site.pvb - Pavonet"));
     EXPECT_GT(form.Document().Tree().Count(), 1);
     ASSERT_EQ(templateList()->selectedItems().size(), 1);
     EXPECT_EQ(templateList()->selectedItems().front()->text().toStdString(),

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoView>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -154,6 +155,21 @@ protected:
         options.libraryFolders = QStringList();
         window = std::make_unique<Tmainform>(std::move(options));
         window->show();
+    }
+
+    // Shows "Verlauf" and clicks a row of its list.
+    void clickHistoryRow(int row) {
+        QAction* show = window->findChild<QAction*>(QStringLiteral("BtnHistory"));
+        if (!show->isChecked()) {
+            show->trigger();
+        }
+        auto* list = window->findChild<QUndoView*>(QStringLiteral("HistoryView"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+        const QModelIndex index = list->model()->index(row, 0);
+        ASSERT_TRUE(index.isValid());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
+        EXPECT_EQ(window->history().stack().index(), row);
     }
 
     // What script gives in the page shown now.
@@ -306,6 +322,9 @@ TEST_F(PreviewTest, EachChangeOfTheDocumentGeneratesOnceAndTypingNothing) {
         {"storing both with Return", [&] { QTest::keyClick(target, Qt::Key_Return); }, 1},
         {"undo", [&] { undo->trigger(); }, 1},
         {"redo", [&] { redo->trigger(); }, 1},
+        // The history list goes several steps at once: followed once.
+        {"back three steps in \"Verlauf\"", [&] { clickHistoryRow(0); }, 1},
+        {"forward three steps in \"Verlauf\"", [&] { clickHistoryRow(3); }, 1},
         // Steps in a row are followed once the document rests.
         {"three undos in a row, back to the opened file",
          [&] {
@@ -315,12 +334,8 @@ TEST_F(PreviewTest, EachChangeOfTheDocumentGeneratesOnceAndTypingNothing) {
          },
          1},
         // A new document and a loaded one start a history of their own, without a step.
-        {"\"Neu\", the changes dropped",
-         [&] {
-             dialogs.answers.push_back(UserDialogs::Answer::No);
-             window->BtnNewClick();
-         },
-         1},
+        // Back at the opened file (the variables its set declares belong to it): nothing to ask.
+        {"\"Neu\"", [&] { window->BtnNewClick(); }, 1},
         {"\"Öffnen\"",
          [&] { window->openProject(qtPath(fs::path(PAVONET_SOURCE_DIR) / "examples" / "site.pvb")); }, 1},
     };
@@ -332,7 +347,7 @@ TEST_F(PreviewTest, EachChangeOfTheDocumentGeneratesOnceAndTypingNothing) {
         EXPECT_EQ(pane->generations() - before, row.generations);
     }
     EXPECT_TRUE(waitForText(QStringLiteral("Kein Dateiname zum Speichern angegeben")));
-    EXPECT_EQ(dialogs.calls.size(), 1U); // whether to save the changes before "Neu"
+    EXPECT_EQ(dialogs.calls.size(), 0U);
 }
 
 TEST_F(PreviewTest, TheMenusLinksWorkInsideThePreview) {
