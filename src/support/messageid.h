@@ -45,6 +45,27 @@ enum class MessageId : int {
     JsonMenuTooDeep,
     JsonItemsExpected,
 
+    // Menus taken from other sites' files and given back to them (src/engine/exchange).
+    ImportFileTooLarge,
+    ImportUnknownKind,
+    ImportNoMenu,
+    ImportPageEndsInMenu,
+    ImportTooDeep,
+    ImportNotXml,
+    ImportNotSitemap,
+    ImportTooManyUrls,
+    ImportSitemapNested,
+    ImportSitemapMissing,
+    ImportNotOpml,
+    ImportHugoSyntax,
+    ImportHugoNoMenu,
+    ImportHugoBadEntry,
+    ImportHugoParentCycle,
+    ImportHugoUnknownParent,
+    ImportHugoDuplicateIdentifier,
+    ImportCharacterNotInCp1252,
+    ImportFolderTooManyPages,
+
     // pavonet-cli: its help.
     CliDescription,
     CliExamples,
@@ -104,6 +125,27 @@ enum class MessageId : int {
     CliJsonPosition,
     CliTooManyLevels,
     CliOpensNoDocuments,
+
+    // pavonet-cli: import and export.
+    CliImportCommand,
+    CliExportCommand,
+    CliArgumentSource,
+    CliArgumentSourceHelp,
+    CliImportOutputHelp,
+    CliFromOptionHelp,
+    CliSiteOptionHelp,
+    CliForceOptionHelp,
+    CliMenuOptionHelp,
+    CliToOptionHelp,
+    CliExportOutputHelp,
+    CliTypeKind,
+    CliTypeName,
+    CliMissingOption,
+    CliUnknownSourceKind,
+    CliUnknownExportTarget,
+    CliProjectFromExtension,
+    CliHugoFormatFromExtension,
+    CliOutputExists,
 
     // Not a message: the number of ids.
     Count
