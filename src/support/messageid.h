@@ -146,6 +146,7 @@ enum class MessageId : int {
     CliProjectFromExtension,
     CliHugoFormatFromExtension,
     CliOutputExists,
+    CliImportTooManyLevels,
 
     // Not a message: the number of ids.
     Count

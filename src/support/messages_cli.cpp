@@ -171,6 +171,11 @@ constexpr MessageRow kRows[] = {
      "The format of the menu entries follows from the extension (.toml, .yaml, .yml or .json): %1"},
     {MessageId::CliOutputExists, "%1 gibt es schon; mit --force wird die Datei ersetzt.",
      "%1 exists already; with --force the file is replaced."},
+    {MessageId::CliImportTooManyLevels,
+     "Das Menü hat mehr als zwei Ebenen; ein Textprojekt (.pvf) hält nur zwei. Schreiben Sie es als .pvb "
+     "oder "
+     ".json.",
+     "The menu has more than two levels; a text project (.pvf) holds only two. Write it as .pvb or .json."},
 };
 
 } // namespace
