@@ -90,6 +90,15 @@ toml::table parseToml(std::string_view bytes, const std::string& sourceName) {
 
 // ---- YAML and JSON ----
 
+// A missing key gives a node that throws when asked its type: ask whether it exists first.
+bool isMap(const YAML::Node& node) {
+    return node.IsDefined() && node.IsMap();
+}
+
+bool isScalar(const YAML::Node& node) {
+    return node.IsDefined() && node.IsScalar();
+}
+
 YAML::Node parseYaml(std::string_view bytes, const std::string& sourceName) {
     try {
         return YAML::Load(std::string(bytes));
@@ -99,17 +108,17 @@ YAML::Node parseYaml(std::string_view bytes, const std::string& sourceName) {
     }
 }
 
-YAML::Node yamlMenu(const YAML::Node& config, const std::string& menuName) {
-    if (!config.IsMap()) {
-        return {};
+std::optional<YAML::Node> yamlMenu(const YAML::Node& config, const std::string& menuName) {
+    if (!isMap(config)) {
+        return std::nullopt;
     }
     for (const char* key : {"menus", "menu"}) {
         const YAML::Node menus = config[key];
-        if (menus.IsMap() && menus[menuName].IsSequence()) {
+        if (isMap(menus) && menus[menuName].IsDefined() && menus[menuName].IsSequence()) {
             return menus[menuName];
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 std::vector<HugoMenuEntry> yamlEntries(const YAML::Node& menu, const std::string& menuName,
@@ -117,7 +126,7 @@ std::vector<HugoMenuEntry> yamlEntries(const YAML::Node& menu, const std::string
     std::vector<HugoMenuEntry> entries;
     for (std::size_t index = 0; index < menu.size(); ++index) {
         const YAML::Node node = menu[index];
-        if (!node.IsMap()) {
+        if (!isMap(node)) {
             refuseEntry(index, menuName, sourceName);
         }
         HugoMenuEntry entry;
@@ -128,7 +137,7 @@ std::vector<HugoMenuEntry> yamlEntries(const YAML::Node& menu, const std::string
                                                               {"parent", &entry.parent}};
         for (const auto& [key, field] : texts) {
             const YAML::Node value = node[key];
-            if (!value) {
+            if (!value.IsDefined()) {
                 continue;
             }
             if (!value.IsScalar()) {
@@ -136,7 +145,7 @@ std::vector<HugoMenuEntry> yamlEntries(const YAML::Node& menu, const std::string
             }
             *field = value.Scalar();
         }
-        if (const YAML::Node weight = node["weight"]) {
+        if (const YAML::Node weight = node["weight"]; weight.IsDefined()) {
             if (!weight.IsScalar()) {
                 refuseEntry(index, menuName, sourceName);
             }
@@ -147,7 +156,7 @@ std::vector<HugoMenuEntry> yamlEntries(const YAML::Node& menu, const std::string
             }
         }
         const YAML::Node params = node["params"];
-        if (params.IsMap() && params["target"].IsScalar()) {
+        if (isMap(params) && isScalar(params["target"])) {
             entry.target = params["target"].Scalar();
         }
         entries.push_back(std::move(entry));
@@ -197,7 +206,7 @@ bool IsHugoConfig(std::string_view bytes, HugoConfigFormat format) {
             return config["menus"].is_table() || config["menu"].is_table();
         }
         const YAML::Node config = YAML::Load(std::string(bytes));
-        return config.IsMap() && (config["menus"].IsMap() || config["menu"].IsMap());
+        return isMap(config) && (isMap(config["menus"]) || isMap(config["menu"]));
     } catch (const std::exception&) {
         return false;
     }
@@ -215,12 +224,12 @@ ImportedMenu ReadHugoConfig(std::string_view bytes, HugoConfigFormat format, con
         entries = tomlEntries(*menu, menuName, sourceName);
     } else {
         const YAML::Node config = parseYaml(bytes, sourceName);
-        const YAML::Node menu = yamlMenu(config, menuName);
+        const std::optional<YAML::Node> menu = yamlMenu(config, menuName);
         if (!menu) {
             throw ImportError(Message(MessageId::ImportHugoNoMenu, {sourceName, menuName}));
         }
         try {
-            entries = yamlEntries(menu, menuName, sourceName);
+            entries = yamlEntries(*menu, menuName, sourceName);
         } catch (const YAML::Exception& failure) {
             throw ImportError(
                 Message(MessageId::ImportHugoSyntax, {sourceName, std::to_string(failure.mark.line + 1)}));
