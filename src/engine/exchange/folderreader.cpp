@@ -117,7 +117,7 @@ private:
     }
 
     static std::string captionOf(const fs::path& file, std::string fallback) {
-        std::string title = PageTitle(HtmlPage(ReadSourceFile(file, kMaxPageBytes)));
+        std::string title = PageTitle(HtmlPage(ReadSourceFile(file, kMaxPageBytes), DisplayPath(file)));
         return title.empty() ? fallback : title;
     }
 

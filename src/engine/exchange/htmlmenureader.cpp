@@ -224,15 +224,16 @@ std::size_t countLinks(const GumboNode* node) {
     return links;
 }
 
-// A list or <nav> that the end of the page closed: the page was cut off inside its menu.
-void refuseCutOff(const HtmlPage& page, const GumboNode* element, const std::string& sourceName) {
+// A list or <nav> without its end tag, which both need: the page was cut off inside its menu (or
+// its menu is broken), and what the parser made of the rest would be a menu cut short.
+void refuseCutOff(const GumboNode* element, const std::string& sourceName) {
     std::vector<const GumboNode*> pending{element};
     while (!pending.empty()) {
         const GumboNode* current = pending.back();
         pending.pop_back();
         if (IsList(current) || IsElement(current, GUMBO_TAG_NAV)) {
             const GumboElement& data = current->v.element;
-            if (data.original_end_tag.length == 0 && data.end_pos.offset >= page.TextSize()) {
+            if (data.original_end_tag.length == 0) {
                 throw ImportError(Message(MessageId::ImportPageEndsInMenu,
                                           {sourceName, gumbo_normalized_tagname(data.tag)}));
             }
@@ -246,12 +247,12 @@ void refuseCutOff(const HtmlPage& page, const GumboNode* element, const std::str
 
 ImportedMenu ReadHtmlMenu(std::string_view bytes, const std::string& sourceName,
                           const std::string& pageInSite) {
-    const HtmlPage page(bytes);
+    const HtmlPage page(bytes, sourceName);
     MenuReader reader(sourceName, pageInSite);
     std::vector<int> place;
     ImportedMenu menu;
     if (const GumboNode* nav = FirstElement(page.Document(), GUMBO_TAG_NAV)) {
-        refuseCutOff(page, nav, sourceName);
+        refuseCutOff(nav, sourceName);
         const std::vector<const GumboNode*> lists = outermostLists(nav);
         if (lists.empty()) {
             menu.items = reader.itemsOf(nav, place, 0);
@@ -271,7 +272,7 @@ ImportedMenu ReadHtmlMenu(std::string_view bytes, const std::string& sourceName,
             }
         }
         if (largest != nullptr) {
-            refuseCutOff(page, largest, sourceName);
+            refuseCutOff(largest, sourceName);
             menu.items = reader.itemsOf(largest, place, 0);
         }
     }

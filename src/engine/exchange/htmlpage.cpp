@@ -3,6 +3,8 @@
 
 #include "cp1252.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -103,8 +105,60 @@ bool isSkippedElement(const GumboNode* node) {
 
 } // namespace
 
-HtmlPage::HtmlPage(std::string_view bytes)
-    : m_text(isValidUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes)) {
+std::size_t EstimatedNesting(std::string_view bytes) {
+    static const std::string_view uncounted[] = {
+        "area",   "base",  "br",    "col",   "embed",    "hr",   "img",  "input",  "link", "meta",
+        "source", "track", "wbr",   "li",    "p",        "dt",   "dd",   "option", "tr",   "td",
+        "th",     "tbody", "thead", "tfoot", "colgroup", "html", "head", "body"};
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    std::size_t at = 0;
+    while ((at = bytes.find('<', at)) != std::string_view::npos) {
+        if (bytes.substr(at, 4) == "<!--") {
+            const std::size_t end = bytes.find("-->", at + 4);
+            at = end == std::string_view::npos ? bytes.size() : end + 3;
+            continue;
+        }
+        const bool closing = at + 1 < bytes.size() && bytes[at + 1] == '/';
+        std::size_t nameStart = at + (closing ? 2 : 1);
+        std::size_t nameEnd = nameStart;
+        while (nameEnd < bytes.size() && std::isalnum(static_cast<unsigned char>(bytes[nameEnd]))) {
+            ++nameEnd;
+        }
+        at = nameEnd;
+        if (nameEnd == nameStart || !std::isalpha(static_cast<unsigned char>(bytes[nameStart]))) {
+            continue;
+        }
+        std::string name(bytes.substr(nameStart, nameEnd - nameStart));
+        std::transform(name.begin(), name.end(), name.begin(), lower);
+        if (std::find(std::begin(uncounted), std::end(uncounted), name) != std::end(uncounted)) {
+            continue;
+        }
+        if (closing) {
+            depth -= depth > 0 ? 1 : 0;
+            continue;
+        }
+        const std::size_t tagEnd = bytes.find('>', at);
+        if (tagEnd != std::string_view::npos && tagEnd > 0 && bytes[tagEnd - 1] == '/') {
+            continue; // <x/>: nothing stays open
+        }
+        deepest = std::max(deepest, ++depth);
+        if (name == "script" || name == "style" || name == "textarea" || name == "title") {
+            const std::size_t end = bytes.find("</", at);
+            at = end == std::string_view::npos ? bytes.size() : end;
+        }
+    }
+    return deepest;
+}
+
+HtmlPage::HtmlPage(std::string_view bytes, const std::string& sourceName)
+    : m_text(isValidUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes))
+    , m_output(nullptr) {
+    if (EstimatedNesting(m_text) > kMaxPageNesting) {
+        throw ImportError(
+            Message(MessageId::ImportTooDeep, {sourceName, std::to_string(kMaxImportDepth), "1"}));
+    }
     GumboOptions options = kGumboDefaultOptions;
     options.allocator = allocate;
     options.deallocator = deallocate;

@@ -2,6 +2,8 @@
 // elements: tag, attribute, class, the text a reader sees.
 #pragma once
 
+#include "importedmenu.h"
+
 #include <gumbo.h>
 
 #include <string>
@@ -11,11 +13,21 @@
 // The largest page the import parses; a menu page is a few hundred kilobytes at most.
 inline constexpr std::uintmax_t kMaxPageBytes = 32u * 1024 * 1024;
 
+// Elements open at once in any real page number a few dozen; far more is an attack on the parser.
+inline constexpr std::size_t kMaxPageNesting = 4096;
+
+// The most elements the markup keeps open at once, counted from its tags alone (void elements and
+// those whose end tag may be left out, li or p, not counted; comments, scripts and styles skipped):
+// an upper bound of the parser's depth, found in one pass.
+std::size_t EstimatedNesting(std::string_view bytes);
+
 class HtmlPage {
 public:
     // Parses bytes as UTF-8, or as Windows-1252 when they are not valid UTF-8 (what the menus of
     // older template sets are).
-    explicit HtmlPage(std::string_view bytes);
+    // Throws ImportError (ImportTooDeep, naming sourceName) for markup nested deeper than
+    // kMaxPageNesting, which the parser would take time quadratic in the depth to build.
+    HtmlPage(std::string_view bytes, const std::string& sourceName);
     ~HtmlPage();
     HtmlPage(const HtmlPage&) = delete;
     HtmlPage& operator=(const HtmlPage&) = delete;

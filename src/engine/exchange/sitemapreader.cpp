@@ -242,7 +242,8 @@ private:
         if (!m_siteRoot.empty()) {
             const fs::path file = pageFile(m_siteRoot, path);
             if (!file.empty()) {
-                const std::string title = PageTitle(HtmlPage(ReadSourceFile(file, kMaxPageBytes)));
+                const std::string title =
+                    PageTitle(HtmlPage(ReadSourceFile(file, kMaxPageBytes), DisplayPath(file)));
                 if (!title.empty()) {
                     return title;
                 }
