@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The first of the shipped sets: nested lists in <nav>, which reads back as it was imported.
+constexpr const char* kDefaultTemplateSet = "Navigation";
+
 bool fileExists(const fs::path& path) {
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error));
@@ -76,6 +79,8 @@ int runImport(const fs::path& source, const fs::path& output, OutputFormat forma
         if (format == OutputFormat::Text && workspace.document.HasItemsBelowLevel2()) {
             throw WorkFailure(cliText(MessageId::CliImportTooManyLevels));
         }
+        // A new project gets the set a new menu starts with, so that "generate" makes its menu.
+        workspace.document.SetSetting(ThwHTML::kSettingTemplate, kDefaultTemplateSet);
         writeProjectFile(workspace, output, format, FormatBinaryV11, false);
         // What the import changed or could not place is told beside the project; it is no failure.
         for (const ImportFinding& finding : findings) {
