@@ -150,6 +150,21 @@ void requirePositional(const CLI::App& command, const std::string& name) {
     }
 }
 
+// The project format an output's extension names: .pvb V1.1, .pvf text project, .json.
+std::optional<OutputFormat> formatOfExtension(const std::string& output) {
+    const std::string extension = lowerCaseExtension(output);
+    if (extension == ".pvb") {
+        return OutputFormat::BinaryV11;
+    }
+    if (extension == ".pvf") {
+        return OutputFormat::Text;
+    }
+    if (extension == ".json") {
+        return OutputFormat::Json;
+    }
+    return std::nullopt;
+}
+
 OutputFormat outputFormat(const Arguments& arguments, const ArgumentNames& names, const CLI::App& command) {
     const std::string& chosen = arguments.format;
     if (!chosen.empty() || command.get_option("--format")->count() > 0) {
@@ -167,15 +182,8 @@ OutputFormat outputFormat(const Arguments& arguments, const ArgumentNames& names
         }
         throw UsageError(cliText(MessageId::CliUnknownFormat, {chosen}), &command);
     }
-    const std::string extension = lowerCaseExtension(arguments.output);
-    if (extension == ".pvb") {
-        return OutputFormat::BinaryV11;
-    }
-    if (extension == ".pvf") {
-        return OutputFormat::Text;
-    }
-    if (extension == ".json") {
-        return OutputFormat::Json;
+    if (const std::optional<OutputFormat> format = formatOfExtension(arguments.output)) {
+        return *format;
     }
     throw UsageError(cliText(MessageId::CliFormatFromExtension, {names.output, arguments.output}), &command);
 }
@@ -195,15 +203,8 @@ void requireOption(const CLI::App& command, const char* name) {
 
 // The project an import writes, by its extension.
 OutputFormat importedProjectFormat(const std::string& output, const CLI::App& command) {
-    const std::string extension = lowerCaseExtension(output);
-    if (extension == ".pvb") {
-        return OutputFormat::BinaryV11;
-    }
-    if (extension == ".pvf") {
-        return OutputFormat::Text;
-    }
-    if (extension == ".json") {
-        return OutputFormat::Json;
+    if (const std::optional<OutputFormat> format = formatOfExtension(output)) {
+        return *format;
     }
     throw UsageError(cliText(MessageId::CliProjectFromExtension, {output}), &command);
 }

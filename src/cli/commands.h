@@ -7,7 +7,12 @@
 #include "projectfiles.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+
+// Runs work and returns 0, or 1 when it throws WorkFailure, whose text (if any) it prints on
+// standard error; standard output is finished either way.
+int runReportingFailures(const std::function<void()>& work);
 
 int runShow(const std::filesystem::path& project);
 

@@ -48,21 +48,15 @@ void refuseExisting(const std::vector<fs::path>& files, bool force) {
     }
 }
 
+// The work, with the import's refusal told as every other failure of the work.
 int reportFailures(const std::function<void()>& work) {
-    try {
-        work();
-        return finishOutput();
-    } catch (const WorkFailure& failure) {
-        std::cout.flush();
-        if (*failure.what() != '\0') {
-            std::cerr << failure.what() << '\n' << std::flush;
+    return runReportingFailures([&] {
+        try {
+            work();
+        } catch (const ImportError& failure) {
+            throw WorkFailure(cliText(failure.CarriedMessage()));
         }
-        return 1;
-    } catch (const ImportError& failure) {
-        std::cout.flush();
-        std::cerr << cliText(failure.CarriedMessage()) << '\n' << std::flush;
-        return 1;
-    }
+    });
 }
 
 } // namespace

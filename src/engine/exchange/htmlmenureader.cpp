@@ -97,43 +97,49 @@ private:
         return RelativeLink(m_pageInSite, href.substr(1), PathStyle::Posix);
     }
 
-    // The first element of the item's own content (outside its sub-menus) that holds its caption.
-    static const GumboNode* captionElement(const GumboNode* item) {
-        std::vector<const GumboNode*> pending;
+    // Visits the elements of the item's own content in document order; visit says whether to
+    // look inside the element it is given (false: its content is not the item's own).
+    template <typename Visit>
+    static void walkContent(const GumboNode* item, Visit visit) {
         const std::vector<const GumboNode*> top = ChildElements(item);
-        pending.assign(top.rbegin(), top.rend());
+        std::vector<const GumboNode*> pending(top.rbegin(), top.rend());
         while (!pending.empty()) {
             const GumboNode* node = pending.back();
             pending.pop_back();
-            if (IsList(node) || IsScreenReaderOnly(node)) {
-                continue;
+            if (visit(node)) {
+                const std::vector<const GumboNode*> children = ChildElements(node);
+                pending.insert(pending.end(), children.rbegin(), children.rend());
+            }
+        }
+    }
+
+    // The first element of the item's own content (outside its sub-menus) that holds its caption.
+    static const GumboNode* captionElement(const GumboNode* item) {
+        const GumboNode* found = nullptr;
+        walkContent(item, [&](const GumboNode* node) {
+            if (found != nullptr || IsList(node) || IsScreenReaderOnly(node)) {
+                return false;
             }
             const GumboTag tag = node->v.element.tag;
             if (tag == GUMBO_TAG_A || tag == GUMBO_TAG_SUMMARY || tag == GUMBO_TAG_BUTTON) {
-                return node;
+                found = node;
+                return false;
             }
-            const std::vector<const GumboNode*> children = ChildElements(node);
-            pending.insert(pending.end(), children.rbegin(), children.rend());
-        }
-        return nullptr;
+            return true;
+        });
+        return found;
     }
 
     // The lists of the item's sub-menu: those inside it that lie in no other list inside it.
     static std::vector<const GumboNode*> subMenuLists(const GumboNode* item) {
         std::vector<const GumboNode*> lists;
-        std::vector<const GumboNode*> pending;
-        const std::vector<const GumboNode*> top = ChildElements(item);
-        pending.assign(top.rbegin(), top.rend());
-        while (!pending.empty()) {
-            const GumboNode* node = pending.back();
-            pending.pop_back();
+        walkContent(item, [&](const GumboNode* node) {
             if (IsList(node)) {
                 lists.push_back(node);
-                continue;
+                return false;
             }
-            const std::vector<const GumboNode*> children = ChildElements(node);
-            pending.insert(pending.end(), children.rbegin(), children.rend());
-        }
+            return true;
+        });
         return lists;
     }
 

@@ -8,11 +8,21 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The entry's texts by the keys Hugo gives them.
+std::array<std::pair<const char*, std::string*>, 5> textFieldsOf(HugoMenuEntry& entry) {
+    return {{{"name", &entry.name},
+             {"url", &entry.url},
+             {"pageRef", &entry.pageRef},
+             {"identifier", &entry.identifier},
+             {"parent", &entry.parent}}};
+}
 
 [[noreturn]] void refuseEntry(std::size_t index, const std::string& menuName, const std::string& sourceName) {
     throw ImportError(
@@ -52,12 +62,7 @@ std::vector<HugoMenuEntry> tomlEntries(const toml::array& menu, const std::strin
             refuseEntry(index, menuName, sourceName);
         }
         HugoMenuEntry entry;
-        const std::pair<const char*, std::string*> texts[] = {{"name", &entry.name},
-                                                              {"url", &entry.url},
-                                                              {"pageRef", &entry.pageRef},
-                                                              {"identifier", &entry.identifier},
-                                                              {"parent", &entry.parent}};
-        for (const auto& [key, field] : texts) {
+        for (const auto& [key, field] : textFieldsOf(entry)) {
             const std::optional<std::string> value = tomlText(*table, key);
             if (!value) {
                 refuseEntry(index, menuName, sourceName);
@@ -130,12 +135,7 @@ std::vector<HugoMenuEntry> yamlEntries(const YAML::Node& menu, const std::string
             refuseEntry(index, menuName, sourceName);
         }
         HugoMenuEntry entry;
-        const std::pair<const char*, std::string*> texts[] = {{"name", &entry.name},
-                                                              {"url", &entry.url},
-                                                              {"pageRef", &entry.pageRef},
-                                                              {"identifier", &entry.identifier},
-                                                              {"parent", &entry.parent}};
-        for (const auto& [key, field] : texts) {
+        for (const auto& [key, field] : textFieldsOf(entry)) {
             const YAML::Node value = node[key];
             if (!value.IsDefined()) {
                 continue;

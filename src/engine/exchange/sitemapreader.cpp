@@ -1,6 +1,7 @@
 // Reading sitemaps with a real XML parser, and building the tree of their URL paths.
 #include "sitemapreader.h"
 
+#include "cstring.h"
 #include "htmlpage.h"
 
 #include <pugixml.hpp>
@@ -87,25 +88,12 @@ std::string hostOf(std::string_view url) {
     return std::string(rest.substr(0, rest.find_first_of("/?#")));
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 std::string percentDecoded(std::string_view text) {
     std::string decoded;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '%' && at + 2 < text.size() && hexValue(text[at + 1]) >= 0 &&
-            hexValue(text[at + 2]) >= 0) {
-            decoded += static_cast<char>(hexValue(text[at + 1]) * 16 + hexValue(text[at + 2]));
+        if (text[at] == '%' && at + 2 < text.size() && HexDigitValue(text[at + 1]) >= 0 &&
+            HexDigitValue(text[at + 2]) >= 0) {
+            decoded += static_cast<char>(HexDigitValue(text[at + 1]) * 16 + HexDigitValue(text[at + 2]));
             at += 2;
         } else {
             decoded += text[at];
