@@ -51,6 +51,7 @@ enum class MessageId : int {
     ImportNoMenu,
     ImportPageEndsInMenu,
     ImportTooDeep,
+    ImportMarkupTooDeep,
     ImportNotXml,
     ImportNotSitemap,
     ImportTooManyUrls,

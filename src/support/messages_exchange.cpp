@@ -24,6 +24,10 @@ constexpr MessageRow kRows[] = {
     {MessageId::ImportTooDeep,
      "Das Menü in %1 hat mehr als %2 Ebenen; so tiefe Menüs kann kein Projekt halten (Punkt %3).",
      "The menu in %1 has more than %2 levels; no project can hold a menu that deep (item %3)."},
+    // %2: the most elements open at once.
+    {MessageId::ImportMarkupTooDeep,
+     "In %1 stehen mehr als %2 Elemente ineinander; so tief verschachtelt ist keine Seite mit einem Menü.",
+     "%1 nests more than %2 elements in each other; no page with a menu is nested that deep."},
     // %2: the byte, counted from 1, at which the XML stops being well-formed.
     {MessageId::ImportNotXml, "%1 ist kein wohlgeformtes XML (Byte %2).",
      "%1 is not well-formed XML (byte %2)."},

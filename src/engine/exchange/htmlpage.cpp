@@ -157,7 +157,7 @@ HtmlPage::HtmlPage(std::string_view bytes, const std::string& sourceName)
     , m_output(nullptr) {
     if (EstimatedNesting(m_text) > kMaxPageNesting) {
         throw ImportError(
-            Message(MessageId::ImportTooDeep, {sourceName, std::to_string(kMaxImportDepth), "1"}));
+            Message(MessageId::ImportMarkupTooDeep, {sourceName, std::to_string(kMaxPageNesting)}));
     }
     GumboOptions options = kGumboDefaultOptions;
     options.allocator = allocate;

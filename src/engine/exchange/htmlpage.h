@@ -25,7 +25,7 @@ class HtmlPage {
 public:
     // Parses bytes as UTF-8, or as Windows-1252 when they are not valid UTF-8 (what the menus of
     // older template sets are).
-    // Throws ImportError (ImportTooDeep, naming sourceName) for markup nested deeper than
+    // Throws ImportError (ImportMarkupTooDeep, naming sourceName) for markup nested deeper than
     // kMaxPageNesting, which the parser would take time quadratic in the depth to build.
     HtmlPage(std::string_view bytes, const std::string& sourceName);
     ~HtmlPage();

@@ -115,9 +115,18 @@ std::string segmentCaption(std::string_view segment) {
     return caption;
 }
 
+// The URL path as a path below the site's folder; "" for one that would lead out of it ("..").
+fs::path pathInSite(const std::string& path) {
+    const fs::path relative = fs::path(percentDecoded(path)).relative_path().lexically_normal();
+    return !relative.empty() && *relative.begin() == ".." ? fs::path() : relative;
+}
+
 // The page's file below the site's folder for a URL path, or "" when there is none.
 fs::path pageFile(const fs::path& siteRoot, const std::string& path) {
-    const fs::path relative = fs::path(percentDecoded(path)).relative_path();
+    const fs::path relative = pathInSite(path);
+    if (relative.empty() && path.size() > 1) {
+        return {};
+    }
     const fs::path file = siteRoot / relative;
     std::error_code error;
     if (fs::is_regular_file(file, error)) {
@@ -250,8 +259,8 @@ fs::path childSitemap(const std::string& url, const fs::path& index, const fs::p
     const std::string path = urlPath(url);
     std::error_code error;
     if (!siteRoot.empty()) {
-        const fs::path inSite = siteRoot / fs::path(percentDecoded(path)).relative_path();
-        if (fs::is_regular_file(inSite, error)) {
+        const fs::path inSite = siteRoot / pathInSite(path);
+        if (!pathInSite(path).empty() && fs::is_regular_file(inSite, error)) {
             return inSite;
         }
     }

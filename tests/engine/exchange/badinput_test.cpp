@@ -52,13 +52,17 @@ TEST(ImportBadInput, PagesWithoutAMenuAndMarkupNestedAMillionDeep) {
     EXPECT_EQ(refusal([] { ReadHtmlMenu("<p>nur Text</p>", "s.html", ""); }), MessageId::ImportNoMenu);
     const std::string deepDivs =
         "<nav><ul><li><a href=\"a\">A</a></li></ul>" + repeated("<div>", 1000000) + "</nav>";
-    EXPECT_EQ(refusal([&] { ReadHtmlMenu(deepDivs, "s.html", ""); }), MessageId::ImportTooDeep);
+    EXPECT_EQ(refusal([&] { ReadHtmlMenu(deepDivs, "s.html", ""); }), MessageId::ImportMarkupTooDeep);
     const std::string unclosedItems =
         "<nav><ul>" + repeated("<li><a href=\"a\">A</a>", 20000) + "</ul></nav>";
     EXPECT_LT(EstimatedNesting(unclosedItems), 5u);
     EXPECT_EQ(ReadHtmlMenu(unclosedItems, "s.html", "").items.size(), 20000u);
     const std::string deepLists = "<nav>" + repeated("<ul><li><a href=\"a\">A</a>", 100000) + "</nav>";
-    EXPECT_EQ(refusal([&] { ReadHtmlMenu(deepLists, "s.html", ""); }), MessageId::ImportTooDeep);
+    EXPECT_EQ(refusal([&] { ReadHtmlMenu(deepLists, "s.html", ""); }), MessageId::ImportMarkupTooDeep);
+    // A menu deeper than a project can hold, in markup the parser takes.
+    const std::string deepMenu =
+        "<nav>" + repeated("<ul><li><a href=\"a\">A</a>", 300) + repeated("</li></ul>", 300) + "</nav>";
+    EXPECT_EQ(refusal([&] { ReadHtmlMenu(deepMenu, "s.html", ""); }), MessageId::ImportTooDeep);
 }
 
 TEST(ImportBadInput, ASitemapOfTwoGigabytesIsRefusedUnread) {
@@ -91,6 +95,17 @@ TEST(ImportBadInput, SitemapsBeyondTheirLimitsOrOfTheWrongShape) {
     EXPECT_EQ(refusal([&] { ReadSitemapFile(index, {}); }), MessageId::ImportSitemapMissing);
     folder.write("fehlt.xml", "<sitemapindex/>");
     EXPECT_EQ(refusal([&] { ReadSitemapFile(index, {}); }), MessageId::ImportSitemapNested);
+}
+
+TEST(ImportBadInput, ASitemapReadsNoTitleOutsideTheSiteFolder) {
+    const TempDir folder;
+    fs::create_directories(folder / "site");
+    folder.write("geheim.html", "<title>Geheim</title>");
+    const fs::path sitemap = folder.write(
+        "site/sitemap.xml", "<urlset><url><loc>https://example.org/../geheim.html</loc></url></urlset>");
+    const ImportedMenu menu = ReadSitemapFile(sitemap, folder / "site");
+    ASSERT_FALSE(menu.items.empty());
+    EXPECT_NE(menu.items.back().caption, "Geheim");
 }
 
 TEST(ImportBadInput, HugoConfigsWithCyclesChainsAndWrongEntries) {
