@@ -9,6 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 packages="build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
 qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev qt6-webengine-dev
 libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
+libgumbo-dev libpugixml-dev libtomlplusplus-dev libyaml-cpp-dev hugo
 tidy python3 nodejs chromium fonts-dejavu-core default-jre-headless
 librsvg2-bin desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl groff-base dpkg-dev file
 locales libc-l10n"

@@ -42,6 +42,13 @@ struct Arguments {
     bool allowLoss = false;
     std::string templates;
     std::string generateOutput;
+    std::string source;
+    std::string exchangeOutput;
+    std::string from;
+    std::string site;
+    std::string menu = "main";
+    std::string to;
+    bool force = false;
 };
 
 // The names of the arguments, which the help and the messages show in the user's language.
@@ -49,6 +56,7 @@ struct ArgumentNames {
     std::string project = cliText(MessageId::CliArgumentProject);
     std::string input = cliText(MessageId::CliArgumentInput);
     std::string output = cliText(MessageId::CliArgumentOutput);
+    std::string source = cliText(MessageId::CliArgumentSource);
 };
 
 // CLI11's help with the labels of the user's language. Arguments are checked by the commands
@@ -142,6 +150,21 @@ void requirePositional(const CLI::App& command, const std::string& name) {
     }
 }
 
+// The project format an output's extension names: .pvb V1.1, .pvf text project, .json.
+std::optional<OutputFormat> formatOfExtension(const std::string& output) {
+    const std::string extension = lowerCaseExtension(output);
+    if (extension == ".pvb") {
+        return OutputFormat::BinaryV11;
+    }
+    if (extension == ".pvf") {
+        return OutputFormat::Text;
+    }
+    if (extension == ".json") {
+        return OutputFormat::Json;
+    }
+    return std::nullopt;
+}
+
 OutputFormat outputFormat(const Arguments& arguments, const ArgumentNames& names, const CLI::App& command) {
     const std::string& chosen = arguments.format;
     if (!chosen.empty() || command.get_option("--format")->count() > 0) {
@@ -159,15 +182,8 @@ OutputFormat outputFormat(const Arguments& arguments, const ArgumentNames& names
         }
         throw UsageError(cliText(MessageId::CliUnknownFormat, {chosen}), &command);
     }
-    const std::string extension = lowerCaseExtension(arguments.output);
-    if (extension == ".pvb") {
-        return OutputFormat::BinaryV11;
-    }
-    if (extension == ".pvf") {
-        return OutputFormat::Text;
-    }
-    if (extension == ".json") {
-        return OutputFormat::Json;
+    if (const std::optional<OutputFormat> format = formatOfExtension(arguments.output)) {
+        return *format;
     }
     throw UsageError(cliText(MessageId::CliFormatFromExtension, {names.output, arguments.output}), &command);
 }
@@ -177,6 +193,49 @@ std::optional<fs::path> optionalPath(const CLI::App& command, const char* name, 
         return std::nullopt;
     }
     return fs::path(value);
+}
+
+void requireOption(const CLI::App& command, const char* name) {
+    if (command.get_option(name)->count() == 0) {
+        throw UsageError(cliText(MessageId::CliMissingOption, {name}), &command);
+    }
+}
+
+// The project an import writes, by its extension.
+OutputFormat importedProjectFormat(const std::string& output, const CLI::App& command) {
+    if (const std::optional<OutputFormat> format = formatOfExtension(output)) {
+        return *format;
+    }
+    throw UsageError(cliText(MessageId::CliProjectFromExtension, {output}), &command);
+}
+
+ImportOptions importOptions(const Arguments& arguments, const CLI::App& command) {
+    ImportOptions options;
+    if (command.get_option("--from")->count() > 0) {
+        options.kind = SourceKindNamed(arguments.from);
+        if (!options.kind) {
+            throw UsageError(cliText(MessageId::CliUnknownSourceKind, {arguments.from}), &command);
+        }
+    }
+    if (command.get_option("--site")->count() > 0) {
+        options.siteRoot = arguments.site;
+    }
+    options.menuName = arguments.menu;
+    return options;
+}
+
+HugoConfigFormat exportFormat(const Arguments& arguments, const CLI::App& command) {
+    requireOption(command, "--to");
+    if (arguments.to != "hugo") {
+        throw UsageError(cliText(MessageId::CliUnknownExportTarget, {arguments.to}), &command);
+    }
+    requireOption(command, "--output");
+    const std::optional<HugoConfigFormat> format = HugoConfigFormatOf(arguments.exchangeOutput);
+    if (!format) {
+        throw UsageError(cliText(MessageId::CliHugoFormatFromExtension, {arguments.exchangeOutput}),
+                         &command);
+    }
+    return *format;
 }
 
 // The text for a parse error of CLI11 in the user's language; CLI11's own texts are English.
@@ -257,8 +316,26 @@ int runCommandLine(int argc, char** argv) {
     addPath(*templates, "--templates", arguments.templates, MessageId::CliTemplatesOptionHelp,
             MessageId::CliTypeFolder);
 
+    CLI::App* import = app.add_subcommand("import", cliText(MessageId::CliImportCommand));
+    addPositional(*import, names.source, arguments.source, MessageId::CliArgumentSourceHelp);
+    addPath(*import, "--output", arguments.exchangeOutput, MessageId::CliImportOutputHelp,
+            MessageId::CliTypeFile);
+    addPath(*import, "--from", arguments.from, MessageId::CliFromOptionHelp, MessageId::CliTypeKind);
+    addPath(*import, "--site", arguments.site, MessageId::CliSiteOptionHelp, MessageId::CliTypeFolder);
+    addPath(*import, "--menu", arguments.menu, MessageId::CliMenuOptionHelp, MessageId::CliTypeName);
+    import->add_flag("--force", arguments.force, cliText(MessageId::CliForceOptionHelp))
+        ->group(cliText(MessageId::CliGroupOptions));
+
+    CLI::App* exportCommand = app.add_subcommand("export", cliText(MessageId::CliExportCommand));
+    addPositional(*exportCommand, names.project, arguments.project, MessageId::CliArgumentProjectHelp);
+    addPath(*exportCommand, "--to", arguments.to, MessageId::CliToOptionHelp, MessageId::CliTypeName);
+    addPath(*exportCommand, "--output", arguments.exchangeOutput, MessageId::CliExportOutputHelp,
+            MessageId::CliTypeFile);
+    exportCommand->add_flag("--force", arguments.force, cliText(MessageId::CliForceOptionHelp))
+        ->group(cliText(MessageId::CliGroupOptions));
+
     const std::string exitCodes = cliText(MessageId::CliExitCodes);
-    for (CLI::App* command : {show, convert, generate, check, templates}) {
+    for (CLI::App* command : {show, convert, generate, check, templates, import, exportCommand}) {
         command->footer(exitCodes);
         localizedHelpFlag(*command);
         command->group(cliText(MessageId::CliGroupCommands));
@@ -273,7 +350,10 @@ int runCommandLine(int argc, char** argv) {
                            "  pavonet-cli convert menu.pvb menu.pvf --allow-loss\n"
                            "  pavonet-cli generate menu.pvb --output site/menu.htm\n"
                            "  pavonet-cli check menu.pvb\n"
-                           "  pavonet-cli templates\n\n") +
+                           "  pavonet-cli templates\n"
+                           "  pavonet-cli import site/index.html --output menu.pvb\n"
+                           "  pavonet-cli import sitemap.xml --site site --output menu.json\n"
+                           "  pavonet-cli export menu.pvb --to hugo --output menus.toml\n\n") +
                exitCodes);
 
     const std::vector<std::string> call(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -308,6 +388,18 @@ int runCommandLine(int argc, char** argv) {
         if (command == check) {
             requirePositional(*check, names.project);
             return runCheck(arguments.project, optionalPath(*check, "--templates", arguments.templates));
+        }
+        if (command == import) {
+            requirePositional(*import, names.source);
+            requireOption(*import, "--output");
+            const OutputFormat format = importedProjectFormat(arguments.exchangeOutput, *import);
+            return runImport(arguments.source, arguments.exchangeOutput, format,
+                             importOptions(arguments, *import), arguments.force);
+        }
+        if (command == exportCommand) {
+            requirePositional(*exportCommand, names.project);
+            const HugoConfigFormat format = exportFormat(arguments, *exportCommand);
+            return runExport(arguments.project, arguments.exchangeOutput, format, arguments.force);
         }
         return runTemplates(optionalPath(*templates, "--templates", arguments.templates));
     } catch (const CLI::CallForHelp&) {

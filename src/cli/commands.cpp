@@ -10,6 +10,7 @@
 #include "programpaths.h"
 #include "workfailure.h"
 
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -58,6 +59,10 @@ int runReporting(Work work) {
 }
 
 } // namespace
+
+int runReportingFailures(const std::function<void()>& work) {
+    return runReporting(work);
+}
 
 int runShow(const fs::path& project) {
     return runReporting([&] {

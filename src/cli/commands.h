@@ -2,10 +2,17 @@
 // (0 success, 1 the work failed, with its message on standard error).
 #pragma once
 
+#include "hugoconfigreader.h"
+#include "menuimport.h"
 #include "projectfiles.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+
+// Runs work and returns 0, or 1 when it throws WorkFailure, whose text (if any) it prints on
+// standard error; standard output is finished either way.
+int runReportingFailures(const std::function<void()>& work);
 
 int runShow(const std::filesystem::path& project);
 
@@ -19,6 +26,16 @@ int runGenerate(const std::filesystem::path& project, const std::optional<std::f
 // Prints the menu check's findings on standard output, one a line: 0 when there are none, 1 when
 // there are some or the project or its template set cannot be read.
 int runCheck(const std::filesystem::path& project, const std::optional<std::filesystem::path>& templates);
+
+// Writes the menu of source as a new project at output (refused when output, or a text project's
+// companion, exists and force is not given); the import's findings go to standard error.
+int runImport(const std::filesystem::path& source, const std::filesystem::path& output, OutputFormat format,
+              const ImportOptions& options, bool force);
+
+// Writes the project's menu as Hugo menu entries in format at output (refused when it exists and
+// force is not given).
+int runExport(const std::filesystem::path& project, const std::filesystem::path& output,
+              HugoConfigFormat format, bool force);
 
 int runTemplates(const std::optional<std::filesystem::path>& templates);
 

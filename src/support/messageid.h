@@ -53,6 +53,28 @@ enum class MessageId : int {
     JsonMenuTooDeep,
     JsonItemsExpected,
 
+    // Menus taken from other sites' files and given back to them (src/engine/exchange).
+    ImportFileTooLarge,
+    ImportUnknownKind,
+    ImportNoMenu,
+    ImportPageEndsInMenu,
+    ImportTooDeep,
+    ImportMarkupTooDeep,
+    ImportNotXml,
+    ImportNotSitemap,
+    ImportTooManyUrls,
+    ImportSitemapNested,
+    ImportSitemapMissing,
+    ImportNotOpml,
+    ImportHugoSyntax,
+    ImportHugoNoMenu,
+    ImportHugoBadEntry,
+    ImportHugoParentCycle,
+    ImportHugoUnknownParent,
+    ImportHugoDuplicateIdentifier,
+    ImportCharacterNotInCp1252,
+    ImportFolderTooManyPages,
+
     // pavonet-cli: its help.
     CliDescription,
     CliExamples,
@@ -112,6 +134,28 @@ enum class MessageId : int {
     CliJsonPosition,
     CliTooManyLevels,
     CliOpensNoDocuments,
+
+    // pavonet-cli: import and export.
+    CliImportCommand,
+    CliExportCommand,
+    CliArgumentSource,
+    CliArgumentSourceHelp,
+    CliImportOutputHelp,
+    CliFromOptionHelp,
+    CliSiteOptionHelp,
+    CliForceOptionHelp,
+    CliMenuOptionHelp,
+    CliToOptionHelp,
+    CliExportOutputHelp,
+    CliTypeKind,
+    CliTypeName,
+    CliMissingOption,
+    CliUnknownSourceKind,
+    CliUnknownExportTarget,
+    CliProjectFromExtension,
+    CliHugoFormatFromExtension,
+    CliOutputExists,
+    CliImportTooManyLevels,
 
     // Not a message: the number of ids.
     Count

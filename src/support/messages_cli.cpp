@@ -126,6 +126,56 @@ constexpr MessageRow kRows[] = {
     // %1: the document's path.
     {MessageId::CliOpensNoDocuments, "Dokumente öffnet pavonet-cli nicht: %1",
      "pavonet-cli does not open documents: %1"},
+
+    {MessageId::CliImportCommand,
+     "Das Menü einer Seite, Sitemap, eines Ordners, einer Hugo-Konfiguration oder OPML-Datei als neues "
+     "Projekt schreiben",
+     "Write the menu of a page, sitemap, folder, Hugo configuration or OPML file as a new project"},
+    {MessageId::CliExportCommand,
+     "Das Menü von PROJEKT als Hugo-Menüeinträge schreiben (toml, yaml oder json)",
+     "Write the menu of PROJECT as Hugo menu entries (toml, yaml or json)"},
+    {MessageId::CliArgumentSource, "QUELLE", "SOURCE"},
+    {MessageId::CliArgumentSourceHelp, "Die gelesene Datei oder der gelesene Ordner",
+     "The file or folder to read"},
+    {MessageId::CliImportOutputHelp, "Das neue Projekt: .pvb, .pvf oder .json",
+     "The new project: .pvb, .pvf or .json"},
+    {MessageId::CliFromOptionHelp,
+     "html, sitemap, folder, hugo oder opml; ohne die Option folgt es aus dem Inhalt von QUELLE",
+     "html, sitemap, folder, hugo or opml; without the option it follows from the content of SOURCE"},
+    {MessageId::CliSiteOptionHelp,
+     "Der Ordner der Website: Verweise einer Sitemap und eines Ordners gelten ihm gegenüber, die Titel "
+     "der Seiten einer Sitemap stehen dort",
+     "The site's folder: links of a sitemap and a folder are relative to it, the titles of a sitemap's "
+     "pages are read there"},
+    {MessageId::CliForceOptionHelp, "Eine vorhandene Datei ersetzen", "Replace an existing file"},
+    {MessageId::CliMenuOptionHelp, "Das Hugo-Menü, das gelesen wird (sonst main)",
+     "The Hugo menu to read (otherwise main)"},
+    {MessageId::CliToOptionHelp, "Wohin: hugo", "What to write: hugo"},
+    {MessageId::CliExportOutputHelp, "Die Datei der Menüeinträge: .toml, .yaml, .yml oder .json",
+     "The file of the menu entries: .toml, .yaml, .yml or .json"},
+    {MessageId::CliTypeKind, "ART", "KIND"},
+    {MessageId::CliTypeName, "NAME", "NAME"},
+    // %1: the option's name.
+    {MessageId::CliMissingOption, "Es fehlt die Option %1.", "The option %1 is missing."},
+    {MessageId::CliUnknownSourceKind,
+     "Unbekannte Quelle \"%1\": möglich sind html, sitemap, folder, hugo und opml.",
+     "Unknown source \"%1\": the choices are html, sitemap, folder, hugo and opml."},
+    {MessageId::CliUnknownExportTarget, "Unbekanntes Ziel \"%1\": möglich ist hugo.",
+     "Unknown target \"%1\": the choice is hugo."},
+    // %1: the file named.
+    {MessageId::CliProjectFromExtension,
+     "Das Format des Projekts folgt aus der Endung (.pvb, .pvf oder .json): %1",
+     "The project's format follows from its extension (.pvb, .pvf or .json): %1"},
+    {MessageId::CliHugoFormatFromExtension,
+     "Das Format der Menüeinträge folgt aus der Endung (.toml, .yaml, .yml oder .json): %1",
+     "The format of the menu entries follows from the extension (.toml, .yaml, .yml or .json): %1"},
+    {MessageId::CliOutputExists, "%1 gibt es schon; mit --force wird die Datei ersetzt.",
+     "%1 exists already; with --force the file is replaced."},
+    {MessageId::CliImportTooManyLevels,
+     "Das Menü hat mehr als zwei Ebenen; ein Textprojekt (.pvf) hält nur zwei. Schreiben Sie es als .pvb "
+     "oder "
+     ".json.",
+     "The menu has more than two levels; a text project (.pvf) holds only two. Write it as .pvb or .json."},
 };
 
 } // namespace

@@ -19,6 +19,7 @@ inline constexpr std::size_t kMessageCount = static_cast<std::size_t>(MessageId:
 std::span<const MessageRow> SharedMessages();
 std::span<const MessageRow> ProjectFormatMessages();
 std::span<const MessageRow> JsonDocumentMessages();
+std::span<const MessageRow> ExchangeMessages();
 std::span<const MessageRow> CliMessages();
 
 // Every section, in the order of the ids.

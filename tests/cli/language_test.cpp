@@ -89,7 +89,8 @@ TEST(CliLanguage, HelpOfTheProgramAndOfEveryCommand) {
     for (const Locale& locale : kLocales) {
         SCOPED_TRACE(locale.name);
         REQUIRE_LOCALE(locale);
-        for (const char* command : {"", "show", "convert", "generate", "check", "templates"}) {
+        for (const char* command :
+             {"", "show", "convert", "generate", "check", "templates", "import", "export"}) {
             SCOPED_TRACE(command);
             std::vector<std::string> arguments;
             if (*command != '\0') {

@@ -25,8 +25,10 @@ ENGINE = [
     "engine/formats/common",
     "engine/formats/binary",
     "engine/formats/text",
+    "engine/exchange",
     "support",
 ]
+ENGINE_FORMATS = ["engine/formats", "engine/formats/common", "engine/formats/binary", "engine/formats/text"]
 EDITOR_PAGES = [
     "editor/general",
     "editor/layout",
@@ -50,6 +52,8 @@ ALLOWED = {
     "engine/formats/text": ["engine/formats/common"] + ENGINE_BELOW_FORMATS,
     "engine/formats": ["engine/formats/common", "engine/formats/binary", "engine/formats/text"]
     + ENGINE_BELOW_FORMATS,
+    # menus taken from other sites' files (pages, sitemaps, Hugo, OPML) and given back to Hugo
+    "engine/exchange": ENGINE_FORMATS + ENGINE_BELOW_FORMATS,
     # small Qt widgets that the editor and the version-check plug-in share
     "widgets": [],
     "editor/controls": ENGINE,
