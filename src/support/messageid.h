@@ -112,6 +112,13 @@ enum class MessageId : int {
     CliTooManyLevels,
     CliOpensNoDocuments,
 
+    // Writing files: what the writer refuses, and the generation's lock on its output folder.
+    FileIsSymbolicLink,
+    FileWriteProtected,
+    GenerationReplacedBeforeFailure,
+    OutputFolderBusy,
+    OutputFolderBusyUnknownRun,
+
     // Not a message: the number of ids.
     Count
 };
