@@ -45,8 +45,10 @@ TEST(AtomicFileRefusals, AWriteProtectedFileIsLeftAsItIsByEveryWriter) {
             EXPECT_EQ(error.CarriedMessage().Text(Language::English),
                       "The file " + target.string() + " is write-protected and stays as it is.");
         }
-        AtomicFileSet set(Durability::Flush, folder / ".project.journal");
-        EXPECT_THROW(set.Stage(target, "new"), FileWriteProtectedError);
+        {
+            AtomicFileSet set(Durability::Flush, folder / ".project.journal");
+            EXPECT_THROW(set.Stage(target, "new"), FileWriteProtectedError);
+        }
         EXPECT_EQ(ReadFileBytes(target), "old");
         EXPECT_EQ(fs::status(target).permissions(), fs::perms(mode));
         EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"project.pvb"}) << std::oct << mode;
