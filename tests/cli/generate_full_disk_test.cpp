@@ -4,6 +4,7 @@
 #include "childprocess.h"
 #include "clirunner.h"
 #include "tempdir.h"
+#include "titledproject.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path TestTemplates = fs::path(PAVONET_TEST_DATA_DIR) / "templates";
-
-std::string ProjectTitled(const std::string& title, int topCount) {
-    std::string items;
-    for (int i = 1; i <= topCount; ++i) {
-        items += std::string(i == 1 ? "" : ",") + R"({"caption": "T)" + std::to_string(i) +
-                 R"(", "children": [{"caption": "S"}]})";
-    }
-    return R"({"settings": {"Title": ")" + title + R"(", "Template": "worked"}, "items": [)" + items + "]}";
-}
 
 // Mounts a tmpfs of $6 on $3, generates the old menu ($4) into it, then the new one ($5), which
 // does not fit beside it; then lists what the folder holds and which files are not the old menu's.

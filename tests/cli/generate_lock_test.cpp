@@ -4,6 +4,7 @@
 #include "clirunner.h"
 #include "tempdir.h"
 #include "textfile.h"
+#include "titledproject.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path TestTemplates = fs::path(PAVONET_TEST_DATA_DIR) / "templates";
-
-// The worked set over topCount items with one child each: the main file and topCount sub-menu
-// files, each showing the project's title.
-std::string ProjectTitled(const std::string& title, int topCount) {
-    std::string items;
-    for (int i = 1; i <= topCount; ++i) {
-        items += std::string(i == 1 ? "" : ",") + R"({"caption": "T)" + std::to_string(i) +
-                 R"(", "children": [{"caption": "S"}]})";
-    }
-    return R"({"settings": {"Title": ")" + title + R"(", "Template": "worked"}, "items": [)" + items + "]}";
-}
 
 // A child process that holds the lock file of folder (its pid written in it, as a generation
 // writes it) until it is killed. Returns its pid once the lock is held.
