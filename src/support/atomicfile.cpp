@@ -4,12 +4,14 @@
 #include "atomicfilejournal.h"
 
 #include "errors.h"
+#include "nativepath.h"
 #include "textfile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +26,11 @@ std::function<bool(const fs::path&)>& writeFault() {
 }
 
 std::function<bool(const fs::path&)>& backupLinkFault() {
+    static std::function<bool(const fs::path&)> fault;
+    return fault;
+}
+
+std::function<bool(const fs::path&)>& putInPlaceFault() {
     static std::function<bool(const fs::path&)> fault;
     return fault;
 }
@@ -54,15 +61,37 @@ struct Destination {
     mode_t mode = 0;
 };
 
-// A file is replaced where it really lies, so a symbolic link to it stays a link. One lstat tells
-// both whether target is a link and, when it is none, the mode to keep.
-Destination locate(const fs::path& target) {
+// How a message names a file: its path as the caller gave it, in the engine's text.
+std::string shownName(const fs::path& file) {
+    const std::optional<std::string> name = Cp1252FromNativePath(file);
+    return name ? *name : Cp1252FileName(file);
+}
+
+// Whether the existing file with status may not be written: no write bit at all (the superuser
+// too leaves such a file alone), or none that grants this process writing.
+bool writeProtected(const fs::path& file, const struct stat& status) {
+    if ((status.st_mode & 0222) == 0) {
+        return true;
+    }
+    return ::geteuid() != 0 && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+// A file is replaced where it really lies, so a symbolic link to it stays a link (unless links
+// refuses links). One lstat tells both whether target is a link and, when it is none, the mode to
+// keep. A write-protected file is refused here, before anything is written.
+Destination locate(const fs::path& target, Links links = Links::Follow) {
     struct stat status {};
     if (::lstat(target.c_str(), &status) != 0) {
         return {target}; // a new file; a folder that cannot be reached fails when the file is created
     }
     if (!S_ISLNK(status.st_mode)) {
+        if (S_ISREG(status.st_mode) && writeProtected(target, status)) {
+            throw FileWriteProtectedError(target);
+        }
         return {target, S_ISREG(status.st_mode), S_ISDIR(status.st_mode), status.st_mode & 07777};
+    }
+    if (links == Links::Refuse) {
+        throw FileIsSymbolicLinkError(target);
     }
     std::error_code error;
     const fs::path resolved = fs::canonical(target, error);
@@ -71,6 +100,9 @@ Destination locate(const fs::path& target) {
     }
     if (::stat(resolved.c_str(), &status) != 0) {
         return {resolved};
+    }
+    if (S_ISREG(status.st_mode) && writeProtected(resolved, status)) {
+        throw FileWriteProtectedError(target);
     }
     return {resolved, S_ISREG(status.st_mode), S_ISDIR(status.st_mode), status.st_mode & 07777};
 }
@@ -123,7 +155,8 @@ int createExclusively(const fs::path& target, const char* kind, mode_t mode, con
     if (announce) {
         created = unusedSiblingName(target, kind);
         announce(created);
-        const int descriptor = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int descriptor =
+            ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (descriptor < 0) {
             throwSystemError(errno);
         }
@@ -131,7 +164,8 @@ int createExclusively(const fs::path& target, const char* kind, mode_t mode, con
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         created = siblingName(target, kind);
-        const int descriptor = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int descriptor =
+            ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (descriptor >= 0) {
             return descriptor;
         }
@@ -151,8 +185,9 @@ fs::path writeAside(const Destination& destination, const std::function<void(Sta
     const mode_t createMode = destination.replacesRegularFile ? (destination.mode & 0777) : 0666;
     fs::path temporary = exactName;
     const int descriptor =
-        exactName.empty() ? createExclusively(destination.file, ".tmp", createMode, announce, temporary)
-                          : ::open(exactName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+        exactName.empty()
+            ? createExclusively(destination.file, ".tmp", createMode, announce, temporary)
+            : ::open(exactName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, createMode);
     if (descriptor < 0) {
         throwSystemError(errno);
     }
@@ -224,6 +259,12 @@ fs::path backUp(const fs::path& target, Durability durability, const Announce& a
 
 } // namespace
 
+FileIsSymbolicLinkError::FileIsSymbolicLinkError(const fs::path& file)
+    : LocalizedError<FileError>(Message(MessageId::FileIsSymbolicLink, {shownName(file)})) {}
+
+FileWriteProtectedError::FileWriteProtectedError(const fs::path& file)
+    : LocalizedError<FileError>(Message(MessageId::FileWriteProtected, {shownName(file)})) {}
+
 void SyncFolder(const fs::path& file) {
     const auto folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -250,6 +291,10 @@ void SetAtomicWriteFaultForTesting(std::function<bool(const fs::path& target)> f
     writeFault() = std::move(fault);
 }
 
+void SetPutInPlaceFaultForTesting(std::function<bool(const fs::path& target)> fault) {
+    putInPlaceFault() = std::move(fault);
+}
+
 void SetBackupLinkFaultForTesting(std::function<bool(const fs::path& target)> fault) {
     backupLinkFault() = std::move(fault);
 }
@@ -258,18 +303,19 @@ void SetFileSetStepFaultForTesting(std::function<bool(std::string_view step)> fa
     stepFault() = std::move(fault);
 }
 
-StagedFile::StagedFile(const fs::path& target, std::string_view bytes, Durability durability)
+StagedFile::StagedFile(const fs::path& target, std::string_view bytes, Durability durability, Links links)
     : StagedFile(
-          target, [bytes](StagedFileWriter& file) { file.Append(bytes); }, durability) {}
+          target, [bytes](StagedFileWriter& file) { file.Append(bytes); }, durability, links) {}
 
 StagedFile::StagedFile(const fs::path& target, const std::function<void(StagedFileWriter&)>& write,
-                       Durability durability)
-    : StagedFile(target, write, durability, {}) {}
+                       Durability durability, Links links)
+    : StagedFile(target, write, durability, {}, links) {}
 
 StagedFile::StagedFile(const fs::path& target, const std::function<void(StagedFileWriter&)>& write,
-                       Durability durability, const std::function<void(const fs::path&)>& announce)
+                       Durability durability, const std::function<void(const fs::path&)>& announce,
+                       Links links)
     : m_durability(durability) {
-    const Destination destination = locate(target);
+    const Destination destination = locate(target, links);
     if (destination.isFolder) {
         // The rename would fail; failing here, before anything is written, lets a caller that
         // stages several files know that this one cannot go in place while nothing has changed.
@@ -309,8 +355,9 @@ void StagedFile::discard() noexcept {
 }
 
 void StagedFile::PutInPlace() {
-    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-        const int error = errno;
+    const bool injected = putInPlaceFault() && putInPlaceFault()(m_target);
+    if (injected || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        const int error = injected ? EIO : errno;
         discard();
         throwSystemError(error);
     }

@@ -1,6 +1,9 @@
 // Whole-file writing that never leaves a half-written file in place of a good one.
 #pragma once
 
+#include "errors.h"
+#include "message.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,6 +20,31 @@ enum class Durability {
     // The system writes the bytes back when it sees fit: for files made from others, which can be
     // made again, where a flush per file would cost more than making them.
     NoFlush,
+};
+
+// Whether a staged file may replace its target through a symbolic link standing there.
+enum class Links {
+    // The file the user named: replaced where its link leads, so the link stays a link, as
+    // editors do.
+    Follow,
+    // A file whose name the program made itself (a sub-menu file, a companion file): a link
+    // there could lead anywhere the user may write, so it is refused (FileIsSymbolicLinkError).
+    Refuse,
+};
+
+// A target that is a symbolic link where Links::Refuse was asked for. Nothing was written.
+class FileIsSymbolicLinkError : public LocalizedError<FileError> {
+public:
+    explicit FileIsSymbolicLinkError(const std::filesystem::path& file);
+};
+
+// An existing target whose mode grants no write permission (or that this process may not write).
+// The rename of a staged file would go around that protection, so it is refused and the file
+// stays as it is. Judged by the file's write bits, not only by access(): a process with the rights
+// of the superuser may write any file, and must still leave a protected one alone.
+class FileWriteProtectedError : public LocalizedError<FileError> {
+public:
+    explicit FileWriteProtectedError(const std::filesystem::path& file);
 };
 
 // Appends to a file being staged.
@@ -36,14 +64,18 @@ private:
 // renames it over the target; a file not put in place is removed when this is destroyed. A target
 // that is a symbolic link is replaced where it really lies, so the link stays a link. Failures
 // throw FileError with the system's message (or what write throws) and leave nothing behind.
-// Files may be staged on several threads at once.
+// An existing target that is write-protected is refused (FileWriteProtectedError), and with
+// Links::Refuse so is a link (FileIsSymbolicLinkError), before anything is written. The
+// temporary file is always a new file (never opened through a link). Files may be staged on
+// several threads at once.
 class StagedFile {
 public:
     StagedFile() = default; // holds nothing
-    StagedFile(const std::filesystem::path& target, std::string_view bytes, Durability durability);
+    StagedFile(const std::filesystem::path& target, std::string_view bytes, Durability durability,
+               Links links = Links::Follow);
     // Stages what write appends, as it is made: a large file need not be held whole first.
     StagedFile(const std::filesystem::path& target, const std::function<void(StagedFileWriter&)>& write,
-               Durability durability);
+               Durability durability, Links links = Links::Follow);
     StagedFile(StagedFile&& other) noexcept;
     StagedFile& operator=(StagedFile&& other) noexcept;
     ~StagedFile();
@@ -60,7 +92,8 @@ private:
     friend class AtomicFileSet;
     // announce is told the temporary file's name before the file is made.
     StagedFile(const std::filesystem::path& target, const std::function<void(StagedFileWriter&)>& write,
-               Durability durability, const std::function<void(const std::filesystem::path&)>& announce);
+               Durability durability, const std::function<void(const std::filesystem::path&)>& announce,
+               Links links = Links::Follow);
     void discard() noexcept;
 
     std::filesystem::path m_target;
@@ -133,6 +166,10 @@ void RecoverAtomicFileSet(const std::filesystem::path& journal);
 // whole files honours it (project saves and generated menus alike). Pass an empty function to
 // stop. It may be called on several threads at once.
 void SetAtomicWriteFaultForTesting(std::function<bool(const std::filesystem::path& target)> fault);
+// For tests only: called with each staged file's target (where it is put) before its rename into
+// place; returning true makes that rename fail as an input/output error would (EIO). Pass an
+// empty function to stop.
+void SetPutInPlaceFaultForTesting(std::function<bool(const std::filesystem::path& target)> fault);
 // For tests only: called with each target whose present content a set's Commit keeps aside
 // before it renames; returning true makes the hard link of that backup fail as on a file system
 // without hard links (EPERM), so that the backup is a copy. Pass an empty function to stop.

@@ -156,6 +156,12 @@ enum class MessageId : int {
     CliHugoFormatFromExtension,
     CliOutputExists,
     CliImportTooManyLevels,
+    // Writing files: what the writer refuses, and the generation's lock on its output folder.
+    FileIsSymbolicLink,
+    FileWriteProtected,
+    GenerationReplacedBeforeFailure,
+    OutputFolderBusy,
+    OutputFolderBusyUnknownRun,
 
     // Not a message: the number of ids.
     Count

@@ -16,5 +16,5 @@ std::span<const MessageRow> SharedMessages() {
 
 std::vector<std::span<const MessageRow>> MessageTableSections() {
     return {SharedMessages(), ProjectFormatMessages(), JsonDocumentMessages(), ExchangeMessages(),
-            CliMessages()};
+            CliMessages(), WritingMessages()};
 }

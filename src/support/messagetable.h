@@ -21,6 +21,7 @@ std::span<const MessageRow> ProjectFormatMessages();
 std::span<const MessageRow> JsonDocumentMessages();
 std::span<const MessageRow> ExchangeMessages();
 std::span<const MessageRow> CliMessages();
+std::span<const MessageRow> WritingMessages();
 
 // Every section, in the order of the ids.
 std::vector<std::span<const MessageRow>> MessageTableSections();

@@ -294,7 +294,7 @@ TEST(CliFailures, EveryFailureOfTheWorkExitsWith1AndSaysWhy) {
     }
 }
 
-TEST(CliFailures, AGenerationThatStopsHalfwayListsTheFilesItWrote) {
+TEST(CliFailures, AGenerationThatStopsHalfwayListsNoFileAndSaysWhatTheEngineSays) {
     TempDir folder;
     const fs::path project = folder.write("p.json", R"({"settings": {"Template": "worked"},
         "items": [{"caption": "A", "children": [{"caption": "A1"}]}]})");
@@ -304,7 +304,9 @@ TEST(CliFailures, AGenerationThatStopsHalfwayListsTheFilesItWrote) {
     const CliResult result = RunCli(
         {"generate", project.string(), "--templates", TestTemplates.string(), "--output", main.string()});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(PrintedLines(result.out), std::vector<std::string>{main.string()});
+    // Nothing is put in place while a file fails, so the main file is neither written nor listed.
+    EXPECT_EQ(PrintedLines(result.out), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(main));
 
     EngineDocument engine(TestTemplates);
     int format = 0;

@@ -167,8 +167,9 @@ TEST(CliGenerate, WritesTheExampleSite) {
     }
 }
 
-// A generation that stops fails with exit code 1 and its reason on stderr; the files written
-// before it stopped are in place and listed, the findings of the menu check are not printed.
+// A generation that stops fails with exit code 1 and its reason on stderr; it changes no file and
+// lists none (every file is written aside before any is put in place), the findings of the menu
+// check are not printed.
 struct GenerateFailure {
     const char* name;
     std::string from; // replaced in the worked project by to
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "\"fileext\": \"../x\", \"Template\"", false,
                                     "Die Einstellung \"fileext\" (\"../x\") darf weder", false},
                     GenerateFailure{"sub-menu file that cannot be written", "", "", true,
-                                    "menu_child2.htm konnte nicht geschrieben werden", true}));
+                                    "menu_child2.htm konnte nicht geschrieben werden", false}));
 
 TEST(CliTemplates, ListsTheSetsInTheOrderTheEditorOffersThem) {
     struct Case {

@@ -53,7 +53,7 @@ TEST_F(AtomicFileTest, CreatesAndReplacesFiles) {
 TEST_F(AtomicFileTest, KeepsTheReplacedFilesPermissions) {
     const UmaskScope mask(022);
     for (const Durability durability : kDurabilities) {
-        for (const mode_t mode : std::initializer_list<mode_t>{0640, 0600, 0444, 0666, 0777, 04755}) {
+        for (const mode_t mode : std::initializer_list<mode_t>{0640, 0600, 0644, 0666, 0777, 04755}) {
             const TempDir folder;
             const auto target = folder.write("project.pvb", "old");
             std::filesystem::permissions(target, std::filesystem::perms(mode));

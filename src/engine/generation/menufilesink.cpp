@@ -3,17 +3,25 @@
 #include "menufilesink.h"
 
 #include "host.h"
+#include "outputfolderlock.h"
 #include "parallelphases.h"
 
 #include <exception>
 #include <span>
 #include <utility>
 
+// Each way of putting files takes the output folder's lock for as long as it builds and writes, so
+// that two runs into one folder never mix their files: the second waits, or stops with a message.
 void FileSystemMenuSink::Put(const std::vector<MenuFileJob>& jobs) {
+    if (jobs.empty()) {
+        return;
+    }
+    const OutputFolderLock lock(jobs.front().Target);
     WriteMenuFiles(jobs, 0, [this](const std::filesystem::path& file) { m_host.FileWritten(file); });
 }
 
 void FileSystemMenuSink::PutInParts(const MenuFileInParts& file) {
+    const OutputFolderLock lock(file.file.Target);
     WriteMenuFileInPieces(file.file.Target, file.Count, file.Threads, file.BuildPart);
     m_host.FileWritten(file.file.Target);
 }

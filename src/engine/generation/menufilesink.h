@@ -40,7 +40,8 @@ public:
 };
 
 // Writes every file into the file system (WriteMenuFiles; a file of parts with
-// WriteMenuFileInPieces, the parts written as they are done) and tells the host of each one.
+// WriteMenuFileInPieces, the parts written as they are done) and tells the host of each one. It
+// holds the output folder's lock (OutputFolderLock) while it builds and writes.
 class FileSystemMenuSink final : public MenuFileSink {
 public:
     explicit FileSystemMenuSink(Host& host)

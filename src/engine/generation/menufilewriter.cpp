@@ -5,13 +5,12 @@
 #include "atomicfile.h"
 #include "errors.h"
 #include "generationerror.h"
+#include "message.h"
+#include "nativepath.h"
 #include "workpool.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstdint>
 #include <exception>
-#include <limits>
 #include <memory>
 #include <optional>
 
@@ -19,10 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Files a thread may have written aside ahead of the one being heard of, and pieces of a large
-// file it may hold ahead of the one being written: enough that a thread slowed by the machine's
-// other work does not hold up the others, few enough that few temporary files and little memory
-// (a piece is one top item's part of the file) are held at any time.
+// Files a thread may have built ahead of the one being heard of, and pieces of a large file it may
+// hold ahead of the one being written: enough that a thread slowed by the machine's other work
+// does not hold up the others, few enough that little memory (a piece is one top item's part of
+// the file) is held at any time.
 constexpr std::size_t kFilesPerThread = 4;
 constexpr std::size_t kPiecesPerThread = 16;
 
@@ -30,10 +29,19 @@ constexpr std::size_t kPiecesPerThread = 16;
     throw GenerationError(FileFailureMessage(target, true, reason));
 }
 
+// The message for a file that cannot be written aside: the writer's own refusal (a link, a
+// write-protected file) as it stands, any other failure with the file named.
+Message stagingFailure(const fs::path& target, const FileError& failure) {
+    if (const auto* carrier = dynamic_cast<const MessageCarrier*>(&failure)) {
+        return carrier->CarriedMessage();
+    }
+    return Message(MessageId::Verbatim, {FileFailureMessage(target, true, failure.what())});
+}
+
 // Menu files are made from the project and can be made again, and a flush per file would cost
 // far more than the generation itself: they are left to the system's write-back.
-StagedFile stageMenuFile(const fs::path& target, std::string_view bytes) {
-    return StagedFile(target, bytes, Durability::NoFlush);
+StagedFile stageMenuFile(const fs::path& target, std::string_view bytes, Links links = Links::Follow) {
+    return StagedFile(target, bytes, Durability::NoFlush, links);
 }
 
 void putInPlace(StagedFile& file, const fs::path& target) {
@@ -45,23 +53,51 @@ void putInPlace(StagedFile& file, const fs::path& target) {
 }
 
 struct JobResult {
-    StagedFile file; // holds nothing when failed, not yet written or already in place
-    std::optional<std::string> failure;
+    StagedFile file; // holds nothing when failed or already in place
+    std::optional<Message> failure;
     std::exception_ptr unexpected;
 };
 
 // Builds and stages one file. The engine's own failures (a snippet missing, a file that cannot be
 // written) become the message of the job; anything else is a fault and is carried to the caller as
-// it was thrown.
+// it was thrown. Only the main file, the one the user named, may be written through a link; the
+// sub-menu files' names are the program's own.
 void runJob(const MenuFileJob& job, JobResult& result) {
     try {
-        result.file = stageMenuFile(job.Target, job.Build());
+        result.file =
+            stageMenuFile(job.Target, job.Build(), job.Open == nullptr ? Links::Follow : Links::Refuse);
     } catch (const GenerationError& failure) {
-        result.failure = failure.what();
+        result.failure = FailureMessage(failure);
     } catch (const FileError& failure) {
-        result.failure = FileFailureMessage(job.Target, true, failure.what());
+        result.failure = stagingFailure(job.Target, failure);
     } catch (...) {
         result.unexpected = std::current_exception();
+    }
+}
+
+// Renames every staged file into place in order, telling onPlaced of each. A rename that fails
+// (rare: the files were written aside in the same folders) stops there, and its message names the
+// files already replaced, since the menu on the disk is now partly new.
+void putAllInPlace(const std::vector<MenuFileJob>& jobs, JobResult* results,
+                   const std::function<void(const fs::path&)>& onPlaced) {
+    for (std::size_t index = 0; index < jobs.size(); ++index) {
+        try {
+            results[index].file.PutInPlace();
+        } catch (const FileError& error) {
+            const std::string failure = FileFailureMessage(jobs[index].Target, true, error.what());
+            if (index == 0) {
+                throw GenerationError(failure);
+            }
+            std::string replaced;
+            for (std::size_t done = 0; done < index; ++done) {
+                replaced += (done == 0 ? "" : ", ") + Cp1252FileName(jobs[done].Target);
+            }
+            throw LocalizedError<GenerationError>(
+                Message(MessageId::GenerationReplacedBeforeFailure, {failure, replaced}));
+        }
+        if (onPlaced) {
+            onPlaced(jobs[index].Target);
+        }
     }
 }
 
@@ -147,53 +183,24 @@ void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads,
     threads =
         static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(jobs.size(), 1)));
 
-    // Each thread builds a file, writes it aside and renames it into place itself, so that the
-    // renames, which cost the file system more than the writes, run side by side as the writes
-    // do. A file is renamed only once every file before it has been written aside: a file that
-    // cannot be built or written stops the generation with every file before it in place and
-    // nothing of a later one. This thread hears of the files in order, and the threads stay within
-    // a window ahead of it, so that few temporary files and little memory are held at any time.
+    // Each thread builds a file and writes it aside; this thread hears of the files in order and
+    // stops at the first that cannot be built or written, and the threads stay within a window
+    // ahead of it. Only once every file is written aside are they renamed into place: a
+    // generation that fails before changes no file at all, instead of leaving a menu whose files
+    // contradict each other. The files written aside wait on the disk, not in memory.
     const std::size_t window = kFilesPerThread * static_cast<std::size_t>(threads);
+    // Destroyed on failure, which removes every file written aside.
     const auto results = std::make_unique<JobResult[]>(jobs.size());
-    // How many files from the first on are written aside; kStopped once one could not be.
-    constexpr std::uint32_t kStopped = std::numeric_limits<std::uint32_t>::max();
-    std::atomic<std::uint32_t> staged{0};
-
-    const auto build = [&](std::size_t index) {
-        JobResult& result = results[index];
-        runJob(jobs[index], result);
-        // Wait for the files before this one to be written aside, then let the next one go. Files
-        // are taken in order, so the one waited for is being built by a thread of this run.
-        for (std::uint32_t before = staged.load(std::memory_order_acquire); before != index;
-             before = staged.load(std::memory_order_acquire)) {
-            if (before == kStopped) {
-                result.file = StagedFile(); // a later file after a failure: removed
-                return;
-            }
-            staged.wait(before, std::memory_order_acquire);
-        }
-        const bool failed = result.failure || result.unexpected;
-        staged.store(failed ? kStopped : static_cast<std::uint32_t>(index + 1), std::memory_order_release);
-        staged.notify_all();
-        if (!failed) {
-            try {
-                putInPlace(result.file, jobs[index].Target);
-            } catch (const GenerationError& error) {
-                result.failure = error.what();
-            }
-        }
-    };
+    const auto build = [&](std::size_t index) { runJob(jobs[index], results[index]); };
     const auto hearOf = [&](std::size_t index) {
         JobResult& result = results[index];
         if (result.unexpected) {
             std::rethrow_exception(result.unexpected);
         }
         if (result.failure) {
-            throw GenerationError(*result.failure);
-        }
-        if (onPlaced) {
-            onPlaced(jobs[index].Target);
+            throw LocalizedError<GenerationError>(*result.failure);
         }
     };
     RunInOrderOnPool(jobs.size(), threads, window, build, hearOf);
+    putAllInPlace(jobs, results.get(), onPlaced);
 }

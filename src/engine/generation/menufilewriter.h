@@ -36,12 +36,15 @@ void WriteMenuFileInPieces(const std::filesystem::path& target, std::size_t coun
                            const std::function<std::string(std::size_t index)>& build);
 
 // Builds the jobs' bytes on up to threads threads of the process's pool at once (0: as many as this process
-// may run on; never more), and puts the files in place in the order of jobs: a file is renamed into place
-// only once every file before it is written aside. When a job fails (its bytes cannot be built or its file
-// cannot be written), every job before it is in place, nothing of a later one is left behind, and the failure
-// is thrown as GenerationError. Only the engine's own failures (GenerationError, FileError) become that
-// message; any other exception from a build function is a fault and is rethrown as it was, with the same
-// files in place. Build functions run concurrently and must only read shared state. onPlaced, when given, is
-// called on the calling thread with each target in order, after that file is in place.
+// may run on; never more) and writes each file aside; only when every file is written aside are they renamed
+// into place, in the order of jobs. When a job fails (its bytes cannot be built or its file cannot be
+// written aside), no file is changed, nothing of any job is left behind, and the first failure in order is
+// thrown as GenerationError. A rename that fails (rare) is thrown as GenerationError naming the files
+// already replaced. The main file (Open null), the one the user named, may be a symbolic link and is written
+// where it leads; a link standing where a sub-menu file goes is refused. A write-protected file is refused.
+// Only the engine's own failures (GenerationError, FileError) become that message; any other exception from a
+// build function is a fault and is rethrown as it was, with no file changed. Build functions run concurrently
+// and must only read shared state. onPlaced, when given, is called on the calling thread with each target in
+// order, after that file is in place.
 void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads = 0,
                     const std::function<void(const std::filesystem::path& target)>& onPlaced = {});

@@ -90,7 +90,7 @@ bool MenuGeneration::Run(MenuFileSink& sink) {
     try {
         putFiles(sink);
     } catch (const GenerationError& failure) {
-        m_host.ShowMessage(failure.what());
+        m_host.Show(FailureMessage(failure));
         return false;
     }
     return true;

@@ -429,12 +429,13 @@ TEST_F(FailingGeneration, AFolderWhereAFileMustGoStopsTheGeneration) {
         "Die Datei " + output("menu_child2.htm").string() + " konnte nicht geschrieben werden: ";
     EXPECT_EQ(host.messages[0].substr(0, expectedStart.size()), expectedStart) << host.messages[0];
     EXPECT_GT(host.messages[0].size(), expectedStart.size()); // the system's reason follows
-    EXPECT_NE(readOutput("menu.htm"), "old main");            // written before the failure
+    EXPECT_EQ(readOutput("menu.htm"), "old main");            // nothing is put in place
     EXPECT_TRUE(fs::is_directory(output("menu_child2.htm")));
     EXPECT_EQ(outputFiles(), (std::vector<std::string>{"menu.htm", "menu_child2.htm"})); // no later file
 }
 
-TEST_F(FailingGeneration, AFailedWriteLeavesThePreviousFileAsItWas) {
+TEST_F(FailingGeneration, AFailedWriteLeavesEveryPreviousFileAsItWas) {
+    temp.write("out/menu.htm", "previous main");
     temp.write("out/menu_child2.htm", "previous sub-menu");
     temp.write("out/menu_child3.htm", "previous third");
     SetAtomicWriteFaultForTesting(
@@ -443,9 +444,8 @@ TEST_F(FailingGeneration, AFailedWriteLeavesThePreviousFileAsItWas) {
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.messages[0].find("menu_child2.htm konnte nicht geschrieben werden: "), std::string::npos);
     EXPECT_EQ(readOutput("menu_child2.htm"), "previous sub-menu");
-    EXPECT_EQ(readOutput("menu_child3.htm"), "previous third"); // later files are not written
-    const std::string mainHeader = "<H menu.htm menu.htm [$Fehlt$] {$Logo$}  $unbekannt$>\r\n";
-    EXPECT_EQ(readOutput("menu.htm").substr(0, mainHeader.size()), mainHeader);
+    EXPECT_EQ(readOutput("menu_child3.htm"), "previous third");
+    EXPECT_EQ(readOutput("menu.htm"), "previous main"); // written aside before, never put in place
     EXPECT_EQ(outputFiles(), (std::vector<std::string>{"menu.htm", "menu_child2.htm", "menu_child3.htm"}));
 }
 
@@ -466,11 +466,11 @@ TEST_F(FailingGeneration, ASnippetThatExistsButCannotBeReadStopsTheGeneration) {
                                       (temp / "templates" / "worked" / "sub_MenuPoint.txt").string() +
                                       " konnte nicht gelesen werden: ";
     EXPECT_EQ(host.messages[0].substr(0, expectedStart.size()), expectedStart) << host.messages[0];
-    // The main file needs no sub-menu snippet and is written; the first sub-menu file is not.
-    EXPECT_EQ(outputFiles(), std::vector<std::string>{"menu.htm"});
+    // The main file needs no sub-menu snippet, but nothing goes in place while a file fails.
+    EXPECT_EQ(outputFiles(), std::vector<std::string>{});
 }
 
-TEST_F(GenerationFixture, AFailureAmongManyFilesLeavesExactlyTheFilesBeforeIt) {
+TEST_F(GenerationFixture, AFailureAmongManyFilesChangesNoFile) {
     writeSet("set", markerSet("[Level]\nLevel0=t\n"));
     for (int i = 1; i <= 40; ++i) {
         addItem(addItem(tree.Root(), "T" + std::to_string(i)), "S" + std::to_string(i));
@@ -489,14 +489,9 @@ TEST_F(GenerationFixture, AFailureAmongManyFilesLeavesExactlyTheFilesBeforeIt) {
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_NE(host.messages[0].find("menu_child20.htm konnte nicht geschrieben werden"),
                   std::string::npos);
-        std::vector<std::string> expected{"menu.htm"};
-        for (int i = 1; i <= 20; ++i) {
-            expected.push_back("menu_child" + std::to_string(i) + ".htm");
-        }
-        expected.push_back("menu_child30.htm");
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(outputFiles(), expected) << "round " << round; // no later file, no temporary file
-        EXPECT_EQ(readOutput("menu_child19.htm").substr(0, 18), "<menu_child19.htm>");
+        // Only the old files, no temporary file.
+        EXPECT_EQ(outputFiles(), (std::vector<std::string>{"menu_child20.htm", "menu_child30.htm"}))
+            << "round " << round;
         EXPECT_EQ(readOutput("menu_child20.htm"), "old 20");
         EXPECT_EQ(readOutput("menu_child30.htm"), "old 30");
     }

@@ -33,7 +33,7 @@ TEST_F(MenuFilePermissions, AGenerationKeepsTheModesOfTheFilesItReplaces) {
         mode_t umask;
         mode_t mainMode;
         mode_t subMenuMode;
-    } rows[] = {{022, 0640, 0664}, {027, 0600, 0644}, {077, 0604, 0755}, {0, 0444, 0660}};
+    } rows[] = {{022, 0640, 0664}, {027, 0600, 0644}, {077, 0604, 0755}, {0, 0644, 0660}};
     for (const auto& row : rows) {
         fs::remove_all(temp / "out");
         fs::create_directories(temp / "out");

@@ -1,5 +1,5 @@
-// The menu file writer on one thread and on several: the files in order with exactly those before
-// a failure in place, only the engine's own failures turned into a message (any other exception
+// The menu file writer on one thread and on several: every file in place in order, or after a
+// failure none changed, only the engine's own failures turned into a message (any other exception
 // reaches the caller as it was thrown), and a file in pieces written in order on one thread too.
 #include "generationerror.h"
 #include "menufilewriter.h"
@@ -62,7 +62,7 @@ std::string writeFiles(const TempDir& folder, unsigned threads, int failing, Fai
 
 } // namespace
 
-TEST(MenuFileWriter, AFailureLeavesExactlyTheEarlierFilesAndOnlyEngineFailuresBecomeMessages) {
+TEST(MenuFileWriter, AFailureChangesNoFileAndOnlyEngineFailuresBecomeMessages) {
     for (const unsigned threads : {1u, 4u, 0u}) {
         for (const int failing : {0, 7, 59}) {
             for (const Failure failure : {Failure::Engine, Failure::Stray}) {
@@ -75,12 +75,9 @@ TEST(MenuFileWriter, AFailureLeavesExactlyTheEarlierFilesAndOnlyEngineFailuresBe
                                        ? "message: snippet missing in " + std::to_string(failing)
                                        : "fault: fault in " + std::to_string(failing))
                     << what;
-                std::vector<std::string> earlier;
-                for (int index = 0; index < failing; ++index) {
-                    earlier.push_back(nameOf(index));
-                }
-                EXPECT_EQ(filesIn(folder.path()), earlier) << what; // nothing later, no temporary file
-                EXPECT_EQ(heardOf, earlier) << what;
+                // Not even the files before the failing one, and no temporary file.
+                EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{}) << what;
+                EXPECT_EQ(heardOf, std::vector<std::string>{}) << what;
             }
         }
     }
