@@ -394,17 +394,19 @@ void AtomicFileSet::removeBackups() noexcept {
     }
 }
 
-void AtomicFileSet::Stage(const fs::path& target, std::string_view bytes) {
-    stage(target, [bytes](StagedFileWriter& file) { file.Append(bytes); });
+void AtomicFileSet::Stage(const fs::path& target, std::string_view bytes, Links links) {
+    stage(
+        target, [bytes](StagedFileWriter& file) { file.Append(bytes); }, links);
 }
 
 void AtomicFileSet::Stage(const fs::path& target, const std::function<void(StagedFileWriter&)>& write) {
-    stage(target, write);
+    stage(target, write, Links::Follow);
 }
 
-void AtomicFileSet::stage(const fs::path& target, const std::function<void(StagedFileWriter&)>& write) {
+void AtomicFileSet::stage(const fs::path& target, const std::function<void(StagedFileWriter&)>& write,
+                          Links links) {
     if (m_journal.empty()) {
-        m_entries.push_back({StagedFile(target, write, m_durability), {}});
+        m_entries.push_back({StagedFile(target, write, m_durability, links), {}});
         return;
     }
     if (m_journalDescriptor < 0) {
@@ -414,7 +416,7 @@ void AtomicFileSet::stage(const fs::path& target, const std::function<void(Stage
         appendToJournal(JournalRecord('T', temporary, locate(target).file, m_journal));
     };
     failStepForTesting("stage");
-    m_entries.push_back({StagedFile(target, write, m_durability, announce), {}});
+    m_entries.push_back({StagedFile(target, write, m_durability, announce, links), {}});
 }
 
 void AtomicFileSet::Commit() {

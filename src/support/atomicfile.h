@@ -124,7 +124,9 @@ public:
     AtomicFileSet& operator=(const AtomicFileSet&) = delete;
     ~AtomicFileSet();
 
-    void Stage(const std::filesystem::path& target, std::string_view bytes);
+    // links: Links::Refuse for a file whose name the program derives (a text project's
+    // companions), which is never written through a symbolic link.
+    void Stage(const std::filesystem::path& target, std::string_view bytes, Links links = Links::Follow);
     // Stages what write appends, as it is made: a large file need not be held whole first.
     void Stage(const std::filesystem::path& target, const std::function<void(StagedFileWriter&)>& write);
     void Commit();
@@ -135,7 +137,8 @@ private:
         std::filesystem::path backup; // the old target's content during Commit, "" when none
     };
     void removeBackups() noexcept;
-    void stage(const std::filesystem::path& target, const std::function<void(StagedFileWriter&)>& write);
+    void stage(const std::filesystem::path& target, const std::function<void(StagedFileWriter&)>& write,
+               Links links);
     void commitInProcess();
     void commitJournaled();
     void openJournal();

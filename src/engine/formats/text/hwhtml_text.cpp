@@ -132,8 +132,9 @@ void ThwHTML::WriteTextProject(const std::filesystem::path& path, AtomicFileSet&
                 Message(MessageId::FileAndReason, {Cp1252FileName(settingsPath), FailureMessage(failure)}));
         }
     }
-    files.Stage(settingsPath, WriteTextSettings(previousSettings));
-    files.Stage(CompanionPath(path, ".pvv"), m_variables.SaveText());
+    // The companions' names are derived from the project's: never written through a link.
+    files.Stage(settingsPath, WriteTextSettings(previousSettings), Links::Refuse);
+    files.Stage(CompanionPath(path, ".pvv"), m_variables.SaveText(), Links::Refuse);
 }
 
 int ThwHTML::DetectTextVersion(const std::vector<std::string>& lines) {

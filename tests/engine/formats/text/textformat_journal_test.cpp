@@ -164,3 +164,30 @@ TEST_F(TextProjectJournal, AProjectNamedLikeItsJournalIsNotSaved) {
 }
 
 } // namespace
+
+namespace {
+
+// The companions' names are made by the program from the project's: a link planted at one of
+// them would have the save write wherever it leads.
+TEST_F(TextProjectJournal, ACompanionThatIsALinkIsRefusedAndWhereItLeadsStaysAsItWas) {
+    for (const char* companion : {"menu.pvs", "menu.pvv"}) {
+        SCOPED_TRACE(companion);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder / "outside");
+        saveOld();
+        const auto outside = folder / "outside" / "fremd.txt";
+        folder.write("outside/fremd.txt", "fremd");
+        std::filesystem::remove(folder / companion);
+        std::filesystem::create_symlink(outside, folder / companion);
+        ProjectDocument changed;
+        fillNew(changed);
+        EXPECT_FALSE(changed.document.SaveProject(path, FormatText));
+        ASSERT_EQ(changed.host.messages.size(), 1u);
+        EXPECT_NE(changed.host.messages[0].find("symbolische Verkn\xFCpfung"), std::string::npos)
+            << changed.host.messages[0];
+        EXPECT_EQ(ReadFileBytes(outside), "fremd");
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / companion));
+    }
+}
+
+} // namespace
