@@ -15,5 +15,6 @@ std::span<const MessageRow> SharedMessages() {
 }
 
 std::vector<std::span<const MessageRow>> MessageTableSections() {
-    return {SharedMessages(), ProjectFormatMessages(), JsonDocumentMessages(), CliMessages()};
+    return {SharedMessages(),     ProjectFormatMessages(), JsonDocumentMessages(), CliMessages(),
+            GenerationMessages(), TemplateSetMessages(),   MenuCheckMessages(),    DocumentMessages()};
 }

@@ -20,6 +20,10 @@ std::span<const MessageRow> SharedMessages();
 std::span<const MessageRow> ProjectFormatMessages();
 std::span<const MessageRow> JsonDocumentMessages();
 std::span<const MessageRow> CliMessages();
+std::span<const MessageRow> GenerationMessages();
+std::span<const MessageRow> TemplateSetMessages();
+std::span<const MessageRow> MenuCheckMessages();
+std::span<const MessageRow> DocumentMessages();
 
 // Every section, in the order of the ids.
 std::vector<std::span<const MessageRow>> MessageTableSections();

@@ -27,7 +27,7 @@ constexpr std::size_t kFilesPerThread = 4;
 constexpr std::size_t kPiecesPerThread = 16;
 
 [[noreturn]] void fail(const fs::path& target, const std::string& reason) {
-    throw GenerationError(FileFailureMessage(target, true, reason));
+    throw LocalizedError<GenerationError>(FileFailureMessage(target, true, reason));
 }
 
 // Menu files are made from the project and can be made again, and a flush per file would cost
@@ -46,7 +46,7 @@ void putInPlace(StagedFile& file, const fs::path& target) {
 
 struct JobResult {
     StagedFile file; // holds nothing when failed, not yet written or already in place
-    std::optional<std::string> failure;
+    std::optional<Message> failure;
     std::exception_ptr unexpected;
 };
 
@@ -57,7 +57,7 @@ void runJob(const MenuFileJob& job, JobResult& result) {
     try {
         result.file = stageMenuFile(job.Target, job.Build());
     } catch (const GenerationError& failure) {
-        result.failure = failure.what();
+        result.failure = FailureMessage(failure);
     } catch (const FileError& failure) {
         result.failure = FileFailureMessage(job.Target, true, failure.what());
     } catch (...) {
@@ -81,7 +81,7 @@ void WriteMenuFileInPieces(const fs::path& target, std::size_t count, unsigned t
                            const std::function<std::string(std::size_t)>& build) {
     struct Piece {
         std::string bytes;
-        std::optional<std::string> failure;
+        std::optional<Message> failure;
         std::exception_ptr unexpected;
     };
     threads = std::max(threads, 1U);
@@ -89,7 +89,7 @@ void WriteMenuFileInPieces(const fs::path& target, std::size_t count, unsigned t
     // only once the one a window before it is written.
     const std::size_t window = kPiecesPerThread * threads;
     std::vector<Piece> ring(std::min(window, std::max<std::size_t>(count, 1)));
-    std::optional<std::string> failure;
+    std::optional<Message> failure;
     std::exception_ptr unexpected;
     StagedFile file;
     try {
@@ -105,7 +105,7 @@ void WriteMenuFileInPieces(const fs::path& target, std::size_t count, unsigned t
                             try {
                                 piece.bytes = build(index);
                             } catch (const GenerationError& error) {
-                                piece.failure = error.what();
+                                piece.failure = FailureMessage(error);
                             } catch (...) {
                                 piece.unexpected = std::current_exception();
                             }
@@ -133,7 +133,7 @@ void WriteMenuFileInPieces(const fs::path& target, std::size_t count, unsigned t
         std::rethrow_exception(unexpected);
     }
     if (failure) {
-        throw GenerationError(*failure);
+        throw LocalizedError<GenerationError>(*failure);
     }
     putInPlace(file, target);
 }
@@ -179,7 +179,7 @@ void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads,
             try {
                 putInPlace(result.file, jobs[index].Target);
             } catch (const GenerationError& error) {
-                result.failure = error.what();
+                result.failure = FailureMessage(error);
             }
         }
     };
@@ -189,7 +189,7 @@ void WriteMenuFiles(const std::vector<MenuFileJob>& jobs, unsigned threads,
             std::rethrow_exception(result.unexpected);
         }
         if (result.failure) {
-            throw GenerationError(*result.failure);
+            throw LocalizedError<GenerationError>(*result.failure);
         }
         if (onPlaced) {
             onPlaced(jobs[index].Target);
