@@ -5,7 +5,8 @@
 namespace {
 
 constexpr MessageRow kRows[] = {
-    {MessageId::GenerationNoFileName, "Kein Dateiname zum Speichern angegeben", "No file name to save to was given"},
+    {MessageId::GenerationNoFileName, "Kein Dateiname zum Speichern angegeben",
+     "No file name to save to was given"},
     {MessageId::GenerationNoMenu, "Es wurde noch kein Menü erstellt!", "No menu has been created yet!"},
     {MessageId::GenerationUnplainFileExtension,
      "Die Einstellung \"fileext\" (\"%1\") darf weder \"/\" noch \"\\\" noch \"..\" enthalten, sonst lägen "

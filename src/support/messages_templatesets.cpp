@@ -6,8 +6,10 @@ namespace {
 constexpr MessageRow kRows[] = {
     {MessageId::TemplateSetNoneChosen, "Sie haben keine Menütemplate ausgewählt.",
      "You have not chosen a menu template."},
-    {MessageId::TemplateSetMissing, "Die Menüvorlage ist nicht vorhanden.", "The menu template does not exist."},
-    {MessageId::TemplateSetNoLevels, "Es wurden keine Levelvorlagen angegeben", "No level templates were given"},
+    {MessageId::TemplateSetMissing, "Die Menüvorlage ist nicht vorhanden.",
+     "The menu template does not exist."},
+    {MessageId::TemplateSetNoLevels, "Es wurden keine Levelvorlagen angegeben",
+     "No level templates were given"},
 };
 
 } // namespace
