@@ -17,7 +17,7 @@ using K = MenuFindingKind;
 std::vector<std::string> messagesOf(const std::vector<MenuFinding>& findings) {
     std::vector<std::string> messages;
     for (const MenuFinding& finding : findings) {
-        messages.push_back(finding.Message);
+        messages.push_back(finding.Message.Text(Language::German));
     }
     return messages;
 }
@@ -260,9 +260,11 @@ TEST(CheckMenu, CountsTheItemsOfAVeryDeepMenu) {
     }
     const std::vector<MenuFinding> findings = CheckMenu(project.document, CheckedSet{255});
     ASSERT_EQ(kindsOf(findings), Kinds{K::LeftOutByMaxLevel});
-    EXPECT_NE(findings.front().Message.find(std::to_string(kDepth - 256) + " tiefere Eintr\xE4ge"),
+    EXPECT_NE(findings.front()
+                  .Message.Text(Language::German)
+                  .find(std::to_string(kDepth - 256) + " tiefere Eintr\xE4ge"),
               std::string::npos)
-        << findings.front().Message;
+        << findings.front().Message.Text(Language::German);
 }
 
 class CheckMenuWithChosenSetTest : public GenerationFixture {};
