@@ -42,6 +42,8 @@ enum class MessageId : int {
     GenerationTargetNulCharacter,
     ProjectOutOfMemory,
     ProjectInvalidInteger,
+    ProjectNamedLikeJournal,
+    ProjectInterruptedSave,
 
     // The JSON form of projects and menu items (src/jsondocument).
     JsonUnknownField,
