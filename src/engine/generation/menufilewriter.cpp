@@ -26,8 +26,8 @@ namespace {
 constexpr std::size_t kFilesPerThread = 4;
 constexpr std::size_t kPiecesPerThread = 16;
 
-[[noreturn]] void fail(const fs::path& target, const std::string& reason) {
-    throw LocalizedError<GenerationError>(FileFailureMessage(target, true, reason));
+[[noreturn]] void fail(const fs::path& target, const FileError& reason) {
+    throw LocalizedError<GenerationError>(FileFailureMessage(target, true, FailureMessage(reason)));
 }
 
 // Menu files are made from the project and can be made again, and a flush per file would cost
@@ -40,7 +40,7 @@ void putInPlace(StagedFile& file, const fs::path& target) {
     try {
         file.PutInPlace();
     } catch (const FileError& error) {
-        fail(target, error.what());
+        fail(target, error);
     }
 }
 
@@ -59,7 +59,7 @@ void runJob(const MenuFileJob& job, JobResult& result) {
     } catch (const GenerationError& failure) {
         result.failure = FailureMessage(failure);
     } catch (const FileError& failure) {
-        result.failure = FileFailureMessage(job.Target, true, failure.what());
+        result.failure = FileFailureMessage(job.Target, true, FailureMessage(failure));
     } catch (...) {
         result.unexpected = std::current_exception();
     }
@@ -72,7 +72,7 @@ void WriteMenuFileAtomically(const fs::path& target, std::string_view bytes) {
     try {
         file = stageMenuFile(target, bytes);
     } catch (const FileError& error) {
-        fail(target, error.what());
+        fail(target, error);
     }
     putInPlace(file, target);
 }
@@ -127,7 +127,7 @@ void WriteMenuFileInPieces(const fs::path& target, std::size_t count, unsigned t
             },
             Durability::NoFlush);
     } catch (const FileError& error) {
-        fail(target, error.what());
+        fail(target, error);
     }
     if (unexpected) {
         std::rethrow_exception(unexpected);

@@ -3,8 +3,10 @@
 
 #include "nativepath.h"
 
-Message FileFailureMessage(const std::filesystem::path& file, bool writing, const std::string& reason) {
+#include <utility>
+
+Message FileFailureMessage(const std::filesystem::path& file, bool writing, Message reason) {
     const std::optional<std::string> name = Cp1252FromNativePath(file);
     return Message(writing ? MessageId::GenerationFileNotWritten : MessageId::GenerationFileNotRead,
-                   {name ? *name : Cp1252FileName(file), reason});
+                   {name ? *name : Cp1252FileName(file), std::move(reason)});
 }

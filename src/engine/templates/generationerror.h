@@ -15,5 +15,6 @@ public:
 };
 
 // "Die Datei <file> konnte nicht gelesen werden: <reason>" (or "geschrieben" when writing).
-// reason is the system's message as the support layer reports it (Windows-1252), taken as it is.
-Message FileFailureMessage(const std::filesystem::path& file, bool writing, const std::string& reason);
+// reason is the failure's message (FailureMessage): the system's as the support layer reports it,
+// or one of the table, formed in the same language.
+Message FileFailureMessage(const std::filesystem::path& file, bool writing, Message reason);

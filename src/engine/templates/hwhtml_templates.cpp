@@ -53,7 +53,7 @@ bool ThwHTML::LoadTemplateSet() {
     try {
         ini = loadTemplateIni(m_templateDir);
     } catch (const FileError& failure) {
-        m_host.Show(FileFailureMessage(m_templateDir / "template.ini", false, failure.what()));
+        m_host.Show(FileFailureMessage(m_templateDir / "template.ini", false, FailureMessage(failure)));
         return false;
     }
     m_allInOne = ini.ReadBool("Main", "all_in_one", false);

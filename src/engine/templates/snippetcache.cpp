@@ -50,7 +50,7 @@ SnippetCache::Snippet SnippetCache::load(const std::string& name) const {
     try {
         snippet.lines = SplitLines(ReadFileBytes(file));
     } catch (const FileError& failure) {
-        snippet.failure = FileFailureMessage(file, false, failure.what());
+        snippet.failure = FileFailureMessage(file, false, FailureMessage(failure));
     }
     return snippet;
 }
