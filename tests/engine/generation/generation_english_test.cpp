@@ -1,6 +1,7 @@
 // Generation and template sets under a host that reads English: every message comes out in
 // English, also a failure that travels from a worker thread to the one that shows it.
 #include "atomicfile.h"
+#include "generationerror.h"
 #include "generationfixture.h"
 
 #include <unistd.h>
@@ -66,6 +67,16 @@ TEST_F(EnglishGeneration, AFileThatCannotBeWrittenOnAWorkerThread) {
     const std::string start = "The file " + output("menu_child2.htm").string() + " could not be written: ";
     EXPECT_EQ(message.substr(0, start.size()), start) << message;
     EXPECT_GT(message.size(), start.size()); // the system's reason follows
+}
+
+// A reason that is a message of the table itself is formed in the language of the whole.
+TEST(FileFailureMessage, AReasonOfTheTableFollowsTheLanguage) {
+    const Message failure =
+        FileFailureMessage(fs::path("out") / "m.htm", false, Message(MessageId::ProjectUnknownFormat, {"7"}));
+    EXPECT_EQ(failure.Text(Language::German), "Die Datei out/m.htm konnte nicht gelesen werden: Unbekanntes "
+                                              "Projektformat 7.");
+    EXPECT_EQ(failure.Text(Language::English),
+              "The file out/m.htm could not be read: Unknown project format 7.");
 }
 
 } // namespace
