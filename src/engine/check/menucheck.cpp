@@ -86,7 +86,7 @@ Message itemName(const MenuItem& item, bool within = false) {
                    {quotedText(item.Caption()), positionOf(item)});
 }
 
-MessageId linkFaultText(LinkFault fault) {
+MessageId linkFaultMessage(LinkFault fault) {
     switch (fault) {
     case LinkFault::Quote:
         return MessageId::MenuCheckLinkQuote;
@@ -205,7 +205,7 @@ void checkItem(const MenuItem& item, PublishedEncoding encoding, std::vector<Men
     } else if (const LinkSpelling spelling = ExamineLink(record.Link, encoding); !spelling.faults.empty()) {
         std::vector<Message> faults;
         for (const LinkFault fault : spelling.faults) {
-            faults.emplace_back(linkFaultText(fault));
+            faults.emplace_back(linkFaultMessage(fault));
         }
         findings.push_back(
             {MenuFindingKind::LinkCharacters, &item,
