@@ -30,10 +30,10 @@ fs::path fullPath(const fs::path& path) {
     return (error ? path : absolute).lexically_normal();
 }
 
-// Each finding on a line of its own, in UTF-8.
+// Each finding on a line of its own, in the user's language, in UTF-8.
 void printFindings(std::ostream& out, const std::vector<MenuFinding>& findings) {
     for (const MenuFinding& finding : findings) {
-        out << Cp1252ToUtf8(finding.Message) << '\n';
+        out << Cp1252ToUtf8(finding.Message.Text(cliLanguage())) << '\n';
     }
     out.flush();
 }

@@ -3,6 +3,7 @@
 
 #include "cstring.h"
 #include "errors.h"
+#include "message.h"
 
 #include <cstdint>
 
@@ -20,7 +21,8 @@ TColor HtmlToColor(std::string_view text) {
     for (const char digit : reordered) {
         const int digitValue = HexDigitValue(digit);
         if (digitValue < 0) {
-            throw ConversionError("'$00" + reordered + "' is not a valid integer value");
+            throw LocalizedError<ConversionError>(
+                Message(MessageId::ProjectInvalidInteger, {"$00" + reordered}));
         }
         value = value * 16U + static_cast<std::uint32_t>(digitValue);
     }

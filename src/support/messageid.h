@@ -42,6 +42,8 @@ enum class MessageId : int {
     GenerationTargetNulCharacter,
     ProjectOutOfMemory,
     ProjectInvalidInteger,
+    ProjectNamedLikeJournal,
+    ProjectInterruptedSave,
 
     // The JSON form of projects and menu items (src/jsondocument).
     JsonUnknownField,
@@ -162,6 +164,60 @@ enum class MessageId : int {
     GenerationReplacedBeforeFailure,
     OutputFolderBusy,
     OutputFolderBusyUnknownRun,
+
+    // Menu generation (src/engine/generation) and the files it reads and writes.
+    GenerationNoFileName,
+    GenerationNoMenu,
+    GenerationUnplainFileExtension,
+    GenerationFileNotWritten,
+    GenerationFileNotRead,
+
+    // Template sets (src/engine/templates).
+    TemplateSetNoneChosen,
+    TemplateSetMissing,
+    TemplateSetNoLevels,
+
+    // The menu check's findings (src/engine/check).
+    MenuCheckItemNamed,
+    MenuCheckItemUncaptioned,
+    MenuCheckItemNamedWithin,
+    MenuCheckItemUncaptionedWithin,
+    MenuCheckAbout,
+    MenuCheckSetting,
+    MenuCheckVariable,
+    MenuCheckEmptyCaption,
+    MenuCheckEmptyLink,
+    MenuCheckLinkCharacters,
+    MenuCheckLinkQuote,
+    MenuCheckLinkAngleBracket,
+    MenuCheckLinkBlank,
+    MenuCheckLinkControlCharacter,
+    MenuCheckLinkLonePercent,
+    MenuCheckLinkNonAsciiInQuery,
+    MenuCheckLinkBackslash,
+    MenuCheckLinkOtherCharacter,
+    MenuCheckListPair,
+    MenuCheckListSeries,
+    MenuCheckCaptionSubject,
+    MenuCheckLinkSubject,
+    MenuCheckTargetSubject,
+    MenuCheckValueSubject,
+    MenuCheckCaptionObject,
+    MenuCheckLinkObject,
+    MenuCheckTargetObject,
+    MenuCheckNulOne,
+    MenuCheckNulMany,
+    MenuCheckUnpublishableOneByte,
+    MenuCheckUnpublishableBytes,
+    MenuCheckUnpublishableManyOneByte,
+    MenuCheckUnpublishableManyBytes,
+    MenuCheckOneLevel,
+    MenuCheckLevels,
+    MenuCheckOneLeftOut,
+    MenuCheckManyLeftOut,
+
+    // The document (src/engine/document).
+    DocumentTextTooLong,
 
     // Not a message: the number of ids.
     Count

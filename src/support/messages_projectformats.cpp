@@ -110,6 +110,18 @@ constexpr MessageRow kRows[] = {
     // %1: the colour text as it stands. The program's own text is English in both languages.
     {MessageId::ProjectInvalidInteger, "'%1' is not a valid integer value",
      "'%1' is not a valid integer value"},
+    {MessageId::ProjectNamedLikeJournal,
+     "Die Projektdatei trägt den Namen des Journals, unter dem sie gespeichert wird (.pvj). Das Projekt "
+     "wurde "
+     "nicht gespeichert.",
+     "The project file has the name of the journal under which it is saved (.pvj). The project was not "
+     "saved."},
+    // %1: the journal's file name, %2: why the save cannot be finished or undone.
+    {MessageId::ProjectInterruptedSave,
+     "Das letzte Speichern des Projekts wurde unterbrochen und kann nicht abgeschlossen werden (%1: %2). Das "
+     "Projekt wurde nicht geladen.",
+     "The last save of the project was interrupted and cannot be completed (%1: %2). The project was not "
+     "loaded."},
 };
 
 } // namespace

@@ -15,6 +15,7 @@ std::span<const MessageRow> SharedMessages() {
 }
 
 std::vector<std::span<const MessageRow>> MessageTableSections() {
-    return {SharedMessages(), ProjectFormatMessages(), JsonDocumentMessages(), ExchangeMessages(),
-            CliMessages(), WritingMessages()};
+    return {SharedMessages(),     ProjectFormatMessages(), JsonDocumentMessages(), ExchangeMessages(),
+            CliMessages(),        WritingMessages(),       GenerationMessages(),   TemplateSetMessages(),
+            MenuCheckMessages(),  DocumentMessages()};
 }

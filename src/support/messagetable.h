@@ -22,6 +22,10 @@ std::span<const MessageRow> JsonDocumentMessages();
 std::span<const MessageRow> ExchangeMessages();
 std::span<const MessageRow> CliMessages();
 std::span<const MessageRow> WritingMessages();
+std::span<const MessageRow> GenerationMessages();
+std::span<const MessageRow> TemplateSetMessages();
+std::span<const MessageRow> MenuCheckMessages();
+std::span<const MessageRow> DocumentMessages();
 
 // Every section, in the order of the ids.
 std::vector<std::span<const MessageRow>> MessageTableSections();

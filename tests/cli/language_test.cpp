@@ -217,10 +217,47 @@ TEST(CliLanguage, GenerationFailures) {
         const bool germanReason = locale.lang != nullptr && std::string(locale.lang) == "de_DE.UTF-8";
         const std::string reason = germanReason ? ": Ist kein Verzeichnis\n" : ": Not a directory\n";
         EXPECT_TRUE(unwritten.err.ends_with(reason)) << unwritten.err;
-        if (std::string(locale.expected) == "de") {
-            EXPECT_EQ(unwritten.err, "Die Datei " + (folder / "plain" / "m.htm").string() +
-                                         " konnte nicht geschrieben werden" + reason);
-        }
+        EXPECT_EQ(unwritten.err, inLanguage(locale,
+                                            "Die Datei " + (folder / "plain" / "m.htm").string() +
+                                                " konnte nicht geschrieben werden" + reason,
+                                            "The file " + (folder / "plain" / "m.htm").string() +
+                                                " could not be written" + reason));
+
+        // A template set that is not there: the engine's message.
+        folder.write("absent.json", R"({"settings": {"Template": "fehlt"}, "items": [{"caption": "A"}]})");
+        const CliResult noSet = runIn(
+            locale, {"generate", "absent.json", "--templates", TestTemplates.string(), "--output", "m.htm"},
+            folder.path());
+        EXPECT_EQ(noSet.exitCode, 1);
+        EXPECT_EQ(noSet.err, inLanguage(locale, "Die Menüvorlage ist nicht vorhanden.\n",
+                                        "The menu template does not exist.\n"));
+    }
+}
+
+// The menu check's findings: printed by check on standard output, by generate on standard error.
+TEST(CliLanguage, MenuCheckFindings) {
+    for (const Locale& locale : kLocales) {
+        SCOPED_TRACE(locale.name);
+        REQUIRE_LOCALE(locale);
+        TempDir folder;
+        folder.write(
+            "menu.json",
+            R"({"settings": {"Template": "worked"}, "items": [{"caption": "Über", "link": "a b.htm"}]})");
+        const std::string finding = inLanguage(
+            locale,
+            "Eintrag \"Über\" (Position 1): Der Link \"a b.htm\" enthält Leerzeichen, die kodiert "
+            "werden müssen; richtig wäre \"a%20b.htm\".\n",
+            "Item \"Über\" (position 1): The link \"a b.htm\" contains spaces that must be encoded; "
+            "the correct form is \"a%20b.htm\".\n");
+        const CliResult checked =
+            runIn(locale, {"check", "menu.json", "--templates", TestTemplates.string()}, folder.path());
+        EXPECT_EQ(checked.exitCode, 1);
+        EXPECT_EQ(checked.out, finding);
+        const CliResult generated = runIn(
+            locale, {"generate", "menu.json", "--templates", TestTemplates.string(), "--output", "m.htm"},
+            folder.path());
+        EXPECT_EQ(generated.exitCode, 0);
+        EXPECT_EQ(generated.err, finding);
     }
 }
 

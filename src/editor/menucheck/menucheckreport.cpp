@@ -2,6 +2,7 @@
 #include "menucheckreport.h"
 
 #include "cp1252validator.h"
+#include "programlanguage.h"
 
 #include <QCoreApplication>
 
@@ -17,8 +18,10 @@ QString menuCheckReport(const std::vector<MenuFinding>& findings) {
             ? QCoreApplication::translate("MenuCheckReport", "Die Menüprüfung hat einen Befund:\n")
             : QCoreApplication::translate("MenuCheckReport", "Die Menüprüfung hat %1 Befunde:\n").arg(count);
     const int listed = std::min(count, kListedFindings);
+    // The findings in the language the editor shows, as its own texts are.
     for (int index = 0; index < listed; ++index) {
-        text += QStringLiteral("\n• ") + qStringFromCp1252(findings[static_cast<std::size_t>(index)].Message);
+        text += QStringLiteral("\n• ") +
+                qStringFromCp1252(findings[static_cast<std::size_t>(index)].Message.Text(programLanguage()));
     }
     if (const int rest = count - listed; rest > 0) {
         text +=

@@ -1,4 +1,4 @@
-// The menu check: the findings about items, settings and variables, in German.
+// The menu check: the findings about items, settings and variables, as messages of the table.
 #include "menucheck.h"
 
 #include "htmlattribute.h"
@@ -11,16 +11,23 @@
 
 namespace {
 
-// "A", "A und B", "A, B und C".
-std::string joinGerman(const std::vector<std::string>& parts) {
-    std::string text;
-    for (std::size_t index = 0; index < parts.size(); ++index) {
-        if (index > 0) {
-            text += index + 1 == parts.size() ? " und " : ", ";
-        }
-        text += parts[index];
+// "A", "A und B", "A, B und C" in the language the list is formed in.
+Message joined(const std::vector<Message>& parts) {
+    Message list = parts.front();
+    for (std::size_t index = 1; index < parts.size(); ++index) {
+        list =
+            Message(index + 1 == parts.size() ? MessageId::MenuCheckListPair : MessageId::MenuCheckListSeries,
+                    {std::move(list), parts[index]});
     }
-    return text;
+    return list;
+}
+
+Message joined(const std::vector<std::string>& texts) {
+    std::vector<Message> parts;
+    for (const std::string& text : texts) {
+        parts.emplace_back(MessageId::Verbatim, std::vector<MessagePart>{text});
+    }
+    return joined(parts);
 }
 
 // The 1-based positions from the top menu down to the item, joined by ".".
@@ -67,57 +74,79 @@ std::string quotedText(std::string_view text) {
     return result + "\"";
 }
 
-// How a message names an item: Eintrag "Tische" (Position 2.1).
-std::string itemName(const MenuItem& item) {
-    const std::string position = " (Position " + positionOf(item) + ")";
+// How a message names an item: Eintrag "Tische" (Position 2.1). within: inside a sentence rather
+// than at its start.
+Message itemName(const MenuItem& item, bool within = false) {
     if (item.Caption().empty()) {
-        return "Eintrag ohne Beschriftung" + position;
+        return Message(within ? MessageId::MenuCheckItemUncaptionedWithin
+                              : MessageId::MenuCheckItemUncaptioned,
+                       {positionOf(item)});
     }
-    return "Eintrag " + quotedText(item.Caption()) + position;
+    return Message(within ? MessageId::MenuCheckItemNamedWithin : MessageId::MenuCheckItemNamed,
+                   {quotedText(item.Caption()), positionOf(item)});
 }
 
-const char* linkFaultText(LinkFault fault) {
+MessageId linkFaultMessage(LinkFault fault) {
     switch (fault) {
     case LinkFault::Quote:
-        return "ein Anf\xFChrungszeichen (\"), das das Attribut vorzeitig beendet";
+        return MessageId::MenuCheckLinkQuote;
     case LinkFault::AngleBracket:
-        return "ein \"<\" oder \">\", das kodiert werden muss";
+        return MessageId::MenuCheckLinkAngleBracket;
     case LinkFault::Blank:
-        return "Leerzeichen, die kodiert werden m\xFCssen";
+        return MessageId::MenuCheckLinkBlank;
     case LinkFault::ControlCharacter:
-        return "Steuerzeichen, die nicht in einen Link geh\xF6ren";
+        return MessageId::MenuCheckLinkControlCharacter;
     case LinkFault::LonePercent:
-        return "ein \"%\" ohne zwei Hexadezimalziffern danach";
+        return MessageId::MenuCheckLinkLonePercent;
     case LinkFault::NonAsciiInQuery:
-        return "in der Abfrage (nach \"?\") Zeichen au\xDF"
-               "erhalb von ASCII, die ein Browser aus einer Seite in Windows-1252 in Windows-1252 "
-               "statt in UTF-8 sendet";
+        return MessageId::MenuCheckLinkNonAsciiInQuery;
     case LinkFault::Backslash:
-        return "ein \"\\\", das ein Browser als \"/\" liest";
+        return MessageId::MenuCheckLinkBackslash;
     case LinkFault::OtherCharacter:
-        return "Zeichen, die in einem Link nicht stehen d\xFCrfen und kodiert werden m\xFCssen";
+        return MessageId::MenuCheckLinkOtherCharacter;
     }
-    return "";
+    return MessageId::MenuCheckLinkOtherCharacter;
 }
 
-// One text that the finding about unpublishable bytes looks at, with the name the message gives it.
+// One text that the finding about unpublishable bytes looks at, with the names the message gives
+// it: at the start of the sentence (subject) and after another name (object).
 struct NamedText {
-    std::string name;
+    MessageId subject;
+    MessageId object;
     std::string_view text;
 };
 
+const NamedText kCaption{MessageId::MenuCheckCaptionSubject, MessageId::MenuCheckCaptionObject, {}};
+const NamedText kLink{MessageId::MenuCheckLinkSubject, MessageId::MenuCheckLinkObject, {}};
+const NamedText kTarget{MessageId::MenuCheckTargetSubject, MessageId::MenuCheckTargetObject, {}};
+const NamedText kValue{MessageId::MenuCheckValueSubject, MessageId::MenuCheckValueSubject, {}};
+
+NamedText named(NamedText name, std::string_view text) {
+    name.text = text;
+    return name;
+}
+
+// The holders joined, the first of them as the sentence's subject.
+Message holderList(const std::vector<const NamedText*>& holders) {
+    std::vector<Message> names;
+    for (const NamedText* holder : holders) {
+        names.emplace_back(names.empty() ? holder->subject : holder->object);
+    }
+    return joined(names);
+}
+
 // The finding for the texts of one holder (an item, a setting, a variable), if any of them holds
 // bytes the encoding cannot carry: the sentence that follows the holder's name and a colon.
-std::optional<std::string> unpublishableSentence(const std::vector<NamedText>& texts,
-                                                 PublishedEncoding encoding) {
-    std::vector<std::string> holders;
+std::optional<Message> unpublishableSentence(const std::vector<NamedText>& texts,
+                                             PublishedEncoding encoding) {
+    std::vector<const NamedText*> holders;
     std::vector<unsigned char> bytes;
     for (const NamedText& named : texts) {
         const std::vector<unsigned char> found = UnpublishableBytes(named.text, encoding);
         if (found.empty()) {
             continue;
         }
-        holders.push_back(named.name);
+        holders.push_back(&named);
         for (const unsigned char byte : found) {
             if (std::find(bytes.begin(), bytes.end(), byte) == bytes.end()) {
                 bytes.push_back(byte);
@@ -132,34 +161,29 @@ std::optional<std::string> unpublishableSentence(const std::vector<NamedText>& t
         byteNames.push_back(hexByte(byte));
     }
     const bool oneByte = bytes.size() == 1;
-    std::string subject = joinGerman(holders);
-    // The sentence after the colon begins with a capital; the names all begin with a-z.
-    subject.front() = static_cast<char>(subject.front() - 'a' + 'A');
-    return subject + (holders.size() == 1 ? " enth\xE4lt " : " enthalten ") +
-           (oneByte ? "das Byte " : "die Bytes ") + joinGerman(byteNames) +
-           (oneByte ? ", das in Windows-1252 kein Zeichen ist; ein Men\xFC in "
-                    : ", die in Windows-1252 keine Zeichen sind; ein Men\xFC in ") +
-           PublishedEncodingName(encoding) + (oneByte ? " kann es" : " kann sie") +
-           " nicht richtig wiedergeben.";
+    const MessageId sentence = holders.size() == 1 ? (oneByte ? MessageId::MenuCheckUnpublishableOneByte
+                                                              : MessageId::MenuCheckUnpublishableBytes)
+                                                   : (oneByte ? MessageId::MenuCheckUnpublishableManyOneByte
+                                                              : MessageId::MenuCheckUnpublishableManyBytes);
+    return Message(sentence, {holderList(holders), joined(byteNames), PublishedEncodingName(encoding)});
 }
 
 // The finding for an item whose texts hold a NUL byte, which ends a text for browsers and for
 // the text project alike: generation refuses the menu and every format the save.
-std::optional<std::string> nulSentence(std::string_view caption, const TMTItem& record) {
-    std::vector<std::string> holders;
-    for (const NamedText& named : {NamedText{"die Beschriftung", caption}, NamedText{"der Link", record.Link},
-                                   NamedText{"das Ziel", record.Target}}) {
-        if (named.text.find('\0') != std::string_view::npos) {
-            holders.push_back(named.name);
+std::optional<Message> nulSentence(std::string_view caption, const TMTItem& record) {
+    const NamedText texts[] = {named(kCaption, caption), named(kLink, record.Link),
+                               named(kTarget, record.Target)};
+    std::vector<const NamedText*> holders;
+    for (const NamedText& text : texts) {
+        if (text.text.find('\0') != std::string_view::npos) {
+            holders.push_back(&text);
         }
     }
     if (holders.empty()) {
         return std::nullopt;
     }
-    std::string subject = joinGerman(holders);
-    subject.front() = static_cast<char>(subject.front() - 'a' + 'A');
-    return subject + (holders.size() == 1 ? " enth\xE4lt ein Nullzeichen" : " enthalten Nullzeichen") +
-           "; so wird kein Men\xFC erstellt und das Projekt nicht gespeichert.";
+    return Message(holders.size() == 1 ? MessageId::MenuCheckNulOne : MessageId::MenuCheckNulMany,
+                   {holderList(holders)});
 }
 
 const TMTItem& recordOf(const MenuItem& item) {
@@ -172,52 +196,52 @@ void checkItem(const MenuItem& item, PublishedEncoding encoding, std::vector<Men
     // Named only when there is a finding: most items have none.
     const auto name = [&item] { return itemName(item); };
     if (item.Caption().empty()) {
-        findings.push_back({MenuFindingKind::EmptyCaption, &item,
-                            name() + ": Die Beschriftung ist leer; der Men\xFC"
-                                     "punkt erscheint ohne Text, und sein Link hat keinen Namen."});
+        findings.push_back(
+            {MenuFindingKind::EmptyCaption, &item, Message(MessageId::MenuCheckEmptyCaption, {name()})});
     }
     if (TrimLinkBlanks(record.Link).empty()) {
-        findings.push_back({MenuFindingKind::EmptyLink, &item,
-                            name() + ": Der Link ist leer; ein leerer Link f\xFChrt auf die Seite zur\xFC"
-                                     "ck, in der das Men\xFC steht."});
+        findings.push_back(
+            {MenuFindingKind::EmptyLink, &item, Message(MessageId::MenuCheckEmptyLink, {name()})});
     } else if (const LinkSpelling spelling = ExamineLink(record.Link, encoding); !spelling.faults.empty()) {
-        std::vector<std::string> faults;
+        std::vector<Message> faults;
         for (const LinkFault fault : spelling.faults) {
-            faults.emplace_back(linkFaultText(fault));
+            faults.emplace_back(linkFaultMessage(fault));
         }
-        findings.push_back({MenuFindingKind::LinkCharacters, &item,
-                            name() + ": Der Link " + quotedText(record.Link) + " enth\xE4lt " +
-                                joinGerman(faults) + "; richtig w\xE4re " + quotedText(spelling.corrected) +
-                                "."});
+        findings.push_back(
+            {MenuFindingKind::LinkCharacters, &item,
+             Message(MessageId::MenuCheckLinkCharacters,
+                     {name(), quotedText(record.Link), joined(faults), quotedText(spelling.corrected)})});
     }
-    if (const auto sentence = nulSentence(item.Caption(), record)) {
-        findings.push_back({MenuFindingKind::NulCharacter, &item, name() + ": " + *sentence});
+    if (auto sentence = nulSentence(item.Caption(), record)) {
+        findings.push_back({MenuFindingKind::NulCharacter, &item,
+                            Message(MessageId::MenuCheckAbout, {name(), std::move(*sentence)})});
     }
-    if (const auto sentence = unpublishableSentence(
-            {{"die Beschriftung", item.Caption()}, {"der Link", record.Link}, {"das Ziel", record.Target}},
+    if (auto sentence = unpublishableSentence(
+            {named(kCaption, item.Caption()), named(kLink, record.Link), named(kTarget, record.Target)},
             encoding)) {
-        findings.push_back({MenuFindingKind::UnpublishableText, &item, name() + ": " + *sentence});
+        findings.push_back({MenuFindingKind::UnpublishableText, &item,
+                            Message(MessageId::MenuCheckAbout, {name(), std::move(*sentence)})});
     }
 }
 
-std::string leftOutMessage(const ThwHTML& document, const CheckedSet& set, int count, const MenuItem& first) {
+Message leftOutMessage(const ThwHTML& document, const CheckedSet& set, int count, const MenuItem& first) {
     const std::int32_t levels = set.MaxLevel + 1;
-    const std::string shown = std::to_string(levels) + (levels == 1 ? " Ebene" : " Ebenen");
-    const std::string intro = "Die Men\xFCvorlage " +
-                              quotedText(document.GetSetting(ThwHTML::kSettingTemplate)) + " zeigt nur " +
-                              shown + " (MaxLevel " + std::to_string(set.MaxLevel) + "): ";
+    const Message shown = levels == 1 ? Message(MessageId::MenuCheckOneLevel)
+                                      : Message(MessageId::MenuCheckLevels, {std::to_string(levels)});
+    const std::string chosenSet = quotedText(document.GetSetting(ThwHTML::kSettingTemplate));
     if (count == 1) {
-        return intro + "1 tieferer Eintrag fehlt im Men\xFC, " + itemName(first) + ".";
+        return Message(MessageId::MenuCheckOneLeftOut,
+                       {chosenSet, shown, std::to_string(set.MaxLevel), itemName(first, true)});
     }
-    return intro + std::to_string(count) + " tiefere Eintr\xE4ge fehlen im Men\xFC; der erste ist " +
-           itemName(first) + ".";
+    return Message(MessageId::MenuCheckManyLeftOut, {chosenSet, shown, std::to_string(set.MaxLevel),
+                                                     std::to_string(count), itemName(first, true)});
 }
 
 void checkSettings(const ThwHTML& document, PublishedEncoding encoding, std::vector<MenuFinding>& findings) {
     const auto add = [&](const char* key, const std::string& text) {
-        if (const auto sentence = unpublishableSentence({{"ihr Wert", text}}, encoding)) {
+        if (auto sentence = unpublishableSentence({named(kValue, text)}, encoding)) {
             findings.push_back({MenuFindingKind::UnpublishableText, nullptr,
-                                std::string("Die Einstellung \"") + key + "\": " + *sentence});
+                                Message(MessageId::MenuCheckSetting, {key, std::move(*sentence)})});
         }
     };
     for (const SettingKey& setting : kSettingsTable) {
@@ -237,9 +261,10 @@ void checkVariables(const ThwHTML& document, PublishedEncoding encoding, std::ve
     const TParseList& variables = document.Variables();
     for (int index = 0; index < variables.Count(); ++index) {
         const VarEntry& variable = variables.Entry(index);
-        if (const auto sentence = unpublishableSentence({{"ihr Wert", variable.Data.Value}}, encoding)) {
-            findings.push_back({MenuFindingKind::UnpublishableText, nullptr,
-                                "Die Variable " + quotedText(variable.Name) + ": " + *sentence});
+        if (auto sentence = unpublishableSentence({named(kValue, variable.Data.Value)}, encoding)) {
+            findings.push_back(
+                {MenuFindingKind::UnpublishableText, nullptr,
+                 Message(MessageId::MenuCheckVariable, {quotedText(variable.Name), std::move(*sentence)})});
         }
     }
 }

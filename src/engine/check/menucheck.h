@@ -3,6 +3,7 @@
 // always writes.
 #pragma once
 
+#include "message.h"
 #include "publishedencoding.h"
 
 #include <cstdint>
@@ -30,9 +31,9 @@ struct MenuFinding {
     // The item concerned, for LeftOutByMaxLevel the first item left out; null for a setting or
     // a variable.
     const MenuItem* Item = nullptr;
-    // A German sentence that names the item by caption and position ("Position 2.1": the second
-    // top-menu item's first child). Windows-1252.
-    std::string Message;
+    // A sentence that names the item by caption and position ("Position 2.1": the second
+    // top-menu item's first child), formed in Windows-1252 in the language of whoever shows it.
+    ::Message Message;
 };
 
 // What the check needs to know of the template set.

@@ -2,6 +2,8 @@
 // storage.
 #include "itemtext.h"
 
+#include "message.h"
+
 #include <limits>
 #include <ostream>
 #include <stdexcept>
@@ -27,8 +29,7 @@ ItemText& ItemText::operator=(ItemText&& other) {
 
 void ItemText::assign(std::string_view text) {
     if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
-        throw std::length_error("Ein Text eines Men\xFC"
-                                "punkts ist l\xE4nger als 4 GB.");
+        throw LocalizedError<std::length_error>(Message(MessageId::DocumentTextTooLong));
     }
     // Copied before the old text goes: text may be a part of it.
     if (text.size() <= kInlineCapacity) {

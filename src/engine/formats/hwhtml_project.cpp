@@ -65,7 +65,7 @@ void ThwHTML::LoadProject(const std::filesystem::path& path, int& format) {
         try {
             RecoverAtomicFileSet(TextProjectJournal(path));
         } catch (const FileError& failure) {
-            throw FileError(InterruptedSaveMessage(path, failure.what()));
+            throw LocalizedError<FileError>(InterruptedSaveMessage(path, FailureMessage(failure)));
         }
         if (!ReadProjectFile(ReadFileBlock(path), format, companionsBeside(path))) {
             // Loaded as far as it goes; said at once, so that nobody saves the damaged menu over a

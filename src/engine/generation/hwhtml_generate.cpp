@@ -39,7 +39,7 @@ std::string ThwHTML::SubMenuExt() const {
 void ThwHTML::ShowMenu() {
     const std::string filename = GetSetting(kSettingFilename);
     if (filename.empty()) {
-        m_host.ShowMessage("Kein Dateiname zum Speichern angegeben");
+        m_host.Show(Message(MessageId::GenerationNoFileName));
         return;
     }
     const fs::path mainPath = NativePathFromCp1252(filename);
@@ -47,8 +47,7 @@ void ThwHTML::ShowMenu() {
     if (fs::is_regular_file(mainPath, error)) {
         m_host.OpenDocument(mainPath);
     } else {
-        m_host.ShowMessage("Es wurde noch kein Men\xFC"
-                           " erstellt!");
+        m_host.Show(Message(MessageId::GenerationNoMenu));
     }
 }
 

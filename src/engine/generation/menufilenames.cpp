@@ -42,13 +42,10 @@ std::string SubMenuExtension(const std::string& cp1252MainFile, const std::strin
     return MenuFileNames::For(cp1252MainFile, fileExt).subMenuExt;
 }
 
-std::optional<std::string> UnplainFileExtensionMessage(std::string_view fileExt) {
+std::optional<Message> UnplainFileExtensionMessage(std::string_view fileExt) {
     if (fileExt.find_first_of("/\\") == std::string_view::npos &&
         fileExt.find("..") == std::string_view::npos) {
         return std::nullopt;
     }
-    return "Die Einstellung \"fileext\" (\"" + std::string(fileExt) +
-           "\") darf weder \"/\" noch \"\\\" noch \"..\" enthalten, sonst l\xE4gen Untermen\xFC"
-           "dateien au\xDF"
-           "erhalb des Ausgabeordners. Es wurde nichts erstellt.";
+    return Message(MessageId::GenerationUnplainFileExtension, {std::string(fileExt)});
 }

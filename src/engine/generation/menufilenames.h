@@ -2,6 +2,8 @@
 // item that opens a sub-menu, named after the main file and the item's LinkID.
 #pragma once
 
+#include "message.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,4 +32,4 @@ std::string SubMenuExtension(const std::string& cp1252MainFile, const std::strin
 
 // The message that stops a multi-file generation whose fileExt could lead out of the output
 // folder (a path separator or ".." in it), or nothing when fileExt can only end a file name.
-std::optional<std::string> UnplainFileExtensionMessage(std::string_view fileExt);
+std::optional<Message> UnplainFileExtensionMessage(std::string_view fileExt);

@@ -25,8 +25,8 @@ namespace {
 constexpr std::size_t kFilesPerThread = 4;
 constexpr std::size_t kPiecesPerThread = 16;
 
-[[noreturn]] void fail(const fs::path& target, const std::string& reason) {
-    throw GenerationError(FileFailureMessage(target, true, reason));
+[[noreturn]] void fail(const fs::path& target, const FileError& reason) {
+    throw LocalizedError<GenerationError>(FileFailureMessage(target, true, FailureMessage(reason)));
 }
 
 // The message for a file that cannot be written aside: the writer's own refusal (a link, a
@@ -35,7 +35,7 @@ Message stagingFailure(const fs::path& target, const FileError& failure) {
     if (const auto* carrier = dynamic_cast<const MessageCarrier*>(&failure)) {
         return carrier->CarriedMessage();
     }
-    return Message(MessageId::Verbatim, {FileFailureMessage(target, true, failure.what())});
+    return FileFailureMessage(target, true, FailureMessage(failure));
 }
 
 // Menu files are made from the project and can be made again, and a flush per file would cost
@@ -48,7 +48,7 @@ void putInPlace(StagedFile& file, const fs::path& target) {
     try {
         file.PutInPlace();
     } catch (const FileError& error) {
-        fail(target, error.what());
+        fail(target, error);
     }
 }
 
@@ -84,9 +84,9 @@ void putAllInPlace(const std::vector<MenuFileJob>& jobs, JobResult* results,
         try {
             results[index].file.PutInPlace();
         } catch (const FileError& error) {
-            const std::string failure = FileFailureMessage(jobs[index].Target, true, error.what());
+            const Message failure = FileFailureMessage(jobs[index].Target, true, FailureMessage(error));
             if (index == 0) {
-                throw GenerationError(failure);
+                throw LocalizedError<GenerationError>(failure);
             }
             std::string replaced;
             for (std::size_t done = 0; done < index; ++done) {
@@ -108,7 +108,7 @@ void WriteMenuFileAtomically(const fs::path& target, std::string_view bytes) {
     try {
         file = stageMenuFile(target, bytes);
     } catch (const FileError& error) {
-        fail(target, error.what());
+        fail(target, error);
     }
     putInPlace(file, target);
 }
@@ -117,7 +117,7 @@ void WriteMenuFileInPieces(const fs::path& target, std::size_t count, unsigned t
                            const std::function<std::string(std::size_t)>& build) {
     struct Piece {
         std::string bytes;
-        std::optional<std::string> failure;
+        std::optional<Message> failure;
         std::exception_ptr unexpected;
     };
     threads = std::max(threads, 1U);
@@ -125,7 +125,7 @@ void WriteMenuFileInPieces(const fs::path& target, std::size_t count, unsigned t
     // only once the one a window before it is written.
     const std::size_t window = kPiecesPerThread * threads;
     std::vector<Piece> ring(std::min(window, std::max<std::size_t>(count, 1)));
-    std::optional<std::string> failure;
+    std::optional<Message> failure;
     std::exception_ptr unexpected;
     StagedFile file;
     try {
@@ -141,7 +141,7 @@ void WriteMenuFileInPieces(const fs::path& target, std::size_t count, unsigned t
                             try {
                                 piece.bytes = build(index);
                             } catch (const GenerationError& error) {
-                                piece.failure = error.what();
+                                piece.failure = FailureMessage(error);
                             } catch (...) {
                                 piece.unexpected = std::current_exception();
                             }
@@ -163,13 +163,13 @@ void WriteMenuFileInPieces(const fs::path& target, std::size_t count, unsigned t
             },
             Durability::NoFlush);
     } catch (const FileError& error) {
-        fail(target, error.what());
+        fail(target, error);
     }
     if (unexpected) {
         std::rethrow_exception(unexpected);
     }
     if (failure) {
-        throw GenerationError(*failure);
+        throw LocalizedError<GenerationError>(*failure);
     }
     putInPlace(file, target);
 }

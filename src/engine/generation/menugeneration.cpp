@@ -45,7 +45,7 @@ MenuGeneration::~MenuGeneration() = default;
 bool MenuGeneration::Run(MenuFileSink& sink) {
     const std::string filename = m_document.GetSetting(ThwHTML::kSettingFilename);
     if (filename.empty()) {
-        m_host.ShowMessage("Kein Dateiname zum Speichern angegeben");
+        m_host.Show(Message(MessageId::GenerationNoFileName));
         return false;
     }
     m_document.AssignLinkIDs();
@@ -63,8 +63,8 @@ bool MenuGeneration::Run(MenuFileSink& sink) {
     m_names = MenuFileNames::For(filename, fileExt);
     if (m_allInOne) {
         m_names.subMenuExt.clear(); // a single file: no sub-menu files, whatever "fileext" says
-    } else if (const std::optional<std::string> message = UnplainFileExtensionMessage(fileExt)) {
-        m_host.ShowMessage(*message);
+    } else if (const std::optional<Message> message = UnplainFileExtensionMessage(fileExt)) {
+        m_host.Show(*message);
         return false;
     }
 

@@ -39,14 +39,12 @@ std::int32_t clampMaxLevel(std::int32_t value) {
 bool ThwHTML::LoadTemplateSet() {
     const std::string name = GetSetting(kSettingTemplate);
     if (name.empty()) {
-        m_host.ShowMessage("Sie haben keine Men\xFC"
-                           "template ausgew\xE4hlt.");
+        m_host.Show(Message(MessageId::TemplateSetNoneChosen));
         return false;
     }
     const std::optional<fs::path> folder = FindTemplateSetFolder(m_host.TemplatesFolder(), name);
     if (!folder) {
-        m_host.ShowMessage("Die Men\xFC"
-                           "vorlage ist nicht vorhanden.");
+        m_host.Show(Message(MessageId::TemplateSetMissing));
         return false;
     }
     m_templateDir = *folder;
@@ -55,7 +53,7 @@ bool ThwHTML::LoadTemplateSet() {
     try {
         ini = loadTemplateIni(m_templateDir);
     } catch (const FileError& failure) {
-        m_host.ShowMessage(FileFailureMessage(m_templateDir / "template.ini", false, failure.what()));
+        m_host.Show(FileFailureMessage(m_templateDir / "template.ini", false, FailureMessage(failure)));
         return false;
     }
     m_allInOne = ini.ReadBool("Main", "all_in_one", false);
@@ -84,7 +82,7 @@ bool ThwHTML::LoadTemplateSet() {
         }
     }
     if (m_levels.empty()) {
-        m_host.ShowMessage("Es wurden keine Levelvorlagen angegeben");
+        m_host.Show(Message(MessageId::TemplateSetNoLevels));
         return false;
     }
     if (!found) {

@@ -50,7 +50,7 @@ SnippetCache::Snippet SnippetCache::load(const std::string& name) const {
     try {
         snippet.lines = SplitLines(ReadFileBytes(file));
     } catch (const FileError& failure) {
-        snippet.failure = FileFailureMessage(file, false, failure.what());
+        snippet.failure = FileFailureMessage(file, false, FailureMessage(failure));
     }
     return snippet;
 }
@@ -62,7 +62,7 @@ const std::vector<std::string>& SnippetCache::Lines(const std::string& name) con
         throw std::logic_error("snippet not loaded: " + name);
     }
     if (found->second.failure) {
-        throw GenerationError(*found->second.failure);
+        throw LocalizedError<GenerationError>(*found->second.failure);
     }
     return found->second.lines;
 }

@@ -1,6 +1,8 @@
 // The snippet files of one template set, each read once for one generation.
 #pragma once
 
+#include "message.h"
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -25,7 +27,7 @@ public:
 private:
     struct Snippet {
         std::vector<std::string> lines;
-        std::optional<std::string> failure; // the message for a file that could not be read
+        std::optional<Message> failure; // the message for a file that could not be read
     };
     Snippet load(const std::string& name) const;
 

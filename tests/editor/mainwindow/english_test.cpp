@@ -2,6 +2,7 @@
 // dialog, the file dialogs' titles and types, the menu check, the program's questions and the
 // engine's messages show no German text.
 #include "englishfixture.h"
+#include "menuitems.h"
 
 #include <QAbstractItemView>
 #include <QTabWidget>
@@ -93,6 +94,32 @@ TEST_F(EnglishTest, TheFileDialogsAndTheMenuCheckAreEnglish) {
         << dialogs.texts(ScriptedDialogs::Kind::Message).constFirst().toStdString();
     const QStringList german = germanAmong(shown);
     EXPECT_TRUE(german.isEmpty()) << german.join(u'\n').toStdString();
+}
+
+// The engine's findings and its message about the set come in the editor's language too.
+TEST_F(EnglishTest, TheMenuChecksFindingsAreEnglish) {
+    folder.write("templates/Flach/template.ini", "[Main]\r\nMaxLevel=0\r\n[Level]\r\nLevel0=f\r\n");
+    Tmainform& form = openWindow();
+    ThwHTML& document = form.Document();
+    AddMenuItem(document, document.Tree().Root(), "A", "");
+    MenuItem& b = AddMenuItem(document, document.Tree().Root(), "B", "b c.htm");
+    AddMenuItem(document, b, "B1", "b1.htm");
+    document.SetSetting(ThwHTML::kSettingTemplate, "");
+    action("TBMenuCheck")->trigger();
+    document.SetSetting(ThwHTML::kSettingTemplate, "Flach");
+    action("TBMenuCheck")->trigger();
+    EXPECT_EQ(
+        dialogs.texts(ScriptedDialogs::Kind::Message),
+        (QStringList{
+            QStringLiteral("You have not chosen a menu template."),
+            QStringLiteral("The menu check found 3 problems:\n"
+                           "\n• The menu template \"Flach\" shows only 1 level (MaxLevel 0): 1 deeper item "
+                           "is missing from the menu, item \"B1\" (position 2.1)."
+                           "\n• Item \"A\" (position 1): The link is empty; an empty link leads back to "
+                           "the page that holds the menu."
+                           "\n• Item \"B\" (position 2): The link \"b c.htm\" contains spaces that must be "
+                           "encoded; the correct form is \"b%20c.htm\"."),
+        }));
 }
 
 TEST_F(EnglishTest, ANewItemIsCalledMenuItem) {

@@ -17,7 +17,7 @@ using K = MenuFindingKind;
 std::vector<std::string> messagesOf(const std::vector<MenuFinding>& findings) {
     std::vector<std::string> messages;
     for (const MenuFinding& finding : findings) {
-        messages.push_back(finding.Message);
+        messages.push_back(finding.Message.Text(Language::German));
     }
     return messages;
 }
@@ -260,9 +260,11 @@ TEST(CheckMenu, CountsTheItemsOfAVeryDeepMenu) {
     }
     const std::vector<MenuFinding> findings = CheckMenu(project.document, CheckedSet{255});
     ASSERT_EQ(kindsOf(findings), Kinds{K::LeftOutByMaxLevel});
-    EXPECT_NE(findings.front().Message.find(std::to_string(kDepth - 256) + " tiefere Eintr\xE4ge"),
+    EXPECT_NE(findings.front()
+                  .Message.Text(Language::German)
+                  .find(std::to_string(kDepth - 256) + " tiefere Eintr\xE4ge"),
               std::string::npos)
-        << findings.front().Message;
+        << findings.front().Message.Text(Language::German);
 }
 
 class CheckMenuWithChosenSetTest : public GenerationFixture {};
@@ -300,6 +302,76 @@ TEST_F(CheckMenuWithChosenSetTest, TellsTheHostWhatGenerationWouldWhenTheSetCann
         EXPECT_FALSE(CheckMenuWithChosenSet(document).has_value());
         EXPECT_EQ(host.messages, std::vector<std::string>{row.message});
     }
+}
+
+// The findings in English: each sentence with its lists, the agreement of subject and verb, and
+// an item named inside a sentence.
+TEST(CheckMenuInEnglish, EveryKindOfFinding) {
+    ProjectDocument project;
+    project.document.SetSetting(ThwHTML::kSettingTemplate, "Dropdown");
+    MenuItem& top = project.top("", "");
+    MenuItem& child = project.add(top, "B\x81", "x\"y b.htm", std::string("_t\0op", 5));
+    project.add(child, "C1", "c1.htm");
+    project.add(child, "C2", "c2.htm");
+    project.top("D", std::string("d\0.htm", 6), "\x8D");
+    project.document.SetStringValue(1, "G\x90");
+    project.document.Variables().Add("Logo", "\x9D\x81", false);
+    std::vector<std::string> english;
+    for (const MenuFinding& finding : CheckMenu(project.document, {1, PublishedEncoding::Utf8})) {
+        english.push_back(finding.Message.Text(Language::English));
+    }
+    EXPECT_EQ(
+        english,
+        (std::vector<std::string>{
+            "The menu template \"Dropdown\" shows only 2 levels (MaxLevel 1): 2 deeper items are missing "
+            "from "
+            "the menu; the first is item \"C1\" (position 1.1.1).",
+            "Item without a caption (position 1): The caption is empty; the menu item appears without text, "
+            "and "
+            "its link has no name.",
+            "Item without a caption (position 1): The link is empty; an empty link leads back to the page "
+            "that "
+            "holds the menu.",
+            "Item \"B\\x81\" (position 1.1): The link \"x\"y b.htm\" contains a quotation mark (\") that "
+            "ends "
+            "the attribute early and spaces that must be encoded; the correct form is \"x%22y%20b.htm\".",
+            "Item \"B\\x81\" (position 1.1): The target contains a null character; with it, no menu is "
+            "created "
+            "and the project is not saved.",
+            "Item \"B\\x81\" (position 1.1): The caption contains the byte 0x81, which is not a character in "
+            "Windows-1252; a menu in UTF-8 cannot show it correctly.",
+            "Item \"D\" (position 2): The link \"d\\x00.htm\" contains control characters that do not belong "
+            "in a link; the correct form is \"d%00.htm\".",
+            "Item \"D\" (position 2): The link contains a null character; with it, no menu is created and "
+            "the "
+            "project is not saved.",
+            "Item \"D\" (position 2): The target contains the byte 0x8D, which is not a character in "
+            "Windows-1252; a menu in UTF-8 cannot show it correctly.",
+            "The setting \"Title\": Its value contains the byte 0x90, which is not a character in "
+            "Windows-1252; "
+            "a menu in UTF-8 cannot show it correctly.",
+            "The variable \"Logo\": Its value contains the bytes 0x9D and 0x81, which are not characters in "
+            "Windows-1252; a menu in UTF-8 cannot show them correctly.",
+        }));
+}
+
+// Several holders of a fault: the list of them, joined in the language, agrees with its verb.
+TEST(CheckMenuInEnglish, SeveralTextsOfOneItem) {
+    ProjectDocument project;
+    project.top(std::string("A\0\x81", 3), std::string("a\0\x81.htm", 7), std::string("\0\x81", 2));
+    std::vector<std::string> english;
+    for (const MenuFinding& finding : CheckMenu(project.document, {255, PublishedEncoding::Utf8})) {
+        if (finding.Kind != MenuFindingKind::LinkCharacters) {
+            english.push_back(finding.Message.Text(Language::English));
+        }
+    }
+    EXPECT_EQ(english,
+              (std::vector<std::string>{
+                  "Item \"A\\x00\\x81\" (position 1): The caption, the link and the target contain null "
+                  "characters; with them, no menu is created and the project is not saved.",
+                  "Item \"A\\x00\\x81\" (position 1): The caption, the link and the target contain the byte "
+                  "0x81, which is not a character in Windows-1252; a menu in UTF-8 cannot show it correctly.",
+              }));
 }
 
 } // namespace

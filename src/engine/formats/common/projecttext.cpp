@@ -20,10 +20,9 @@ std::filesystem::path TextProjectJournal(const std::filesystem::path& projectPat
     return CompanionPath(projectPath, ".pvj");
 }
 
-std::string InterruptedSaveMessage(const std::filesystem::path& projectPath, const std::string& reason) {
-    return "Das letzte Speichern des Projekts wurde unterbrochen und kann nicht abgeschlossen werden (" +
-           Cp1252FileName(TextProjectJournal(projectPath)) + ": " + reason +
-           "). Das Projekt wurde nicht geladen.";
+Message InterruptedSaveMessage(const std::filesystem::path& projectPath, Message reason) {
+    return Message(MessageId::ProjectInterruptedSave,
+                   {Cp1252FileName(TextProjectJournal(projectPath)), std::move(reason)});
 }
 
 std::string_view TextBeforeNul(std::string_view bytes) {

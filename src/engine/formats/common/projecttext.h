@@ -2,6 +2,8 @@
 // flattened values.
 #pragma once
 
+#include "message.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,7 +19,7 @@ std::filesystem::path TextProjectJournal(const std::filesystem::path& projectPat
 
 // What a load says when a save that ended midway cannot be finished: names the journal and
 // gives the system's reason.
-std::string InterruptedSaveMessage(const std::filesystem::path& projectPath, const std::string& reason);
+Message InterruptedSaveMessage(const std::filesystem::path& projectPath, Message reason);
 
 // The text of a file: its bytes up to the first NUL byte, which ends the text.
 std::string_view TextBeforeNul(std::string_view bytes);

@@ -117,8 +117,7 @@ void ThwHTML::WriteTextProject(const std::filesystem::path& path, AtomicFileSet&
         }
     }
     if (TextProjectJournal(path).filename() == path.filename()) {
-        throw FormatError("Die Projektdatei tr\xE4gt den Namen des Journals, unter dem sie gespeichert wird "
-                          "(.pvj). Das Projekt wurde nicht gespeichert.");
+        throw LocalizedError<FormatError>(Message(MessageId::ProjectNamedLikeJournal));
     }
     files.Stage(path, WriteTextTree());
     const auto settingsPath = CompanionPath(path, ".pvs");
