@@ -408,6 +408,38 @@ If you have entered where the finished menu is saved, the program calculates the
         <source>URL:</source>
         <translation>URL:</translation>
     </message>
+    <message>
+        <source>Löschen von %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>Löschen von %1 Menüpunkten</source>
+        <translation>Delete %1 menu items</translation>
+    </message>
+    <message>
+        <source>Verschieben von %1</source>
+        <translation>Move %1</translation>
+    </message>
+    <message>
+        <source>Verschieben von %1 Menüpunkten</source>
+        <translation>Move %1 menu items</translation>
+    </message>
+    <message>
+        <source>Ausschneiden von %1</source>
+        <translation>Cut %1</translation>
+    </message>
+    <message>
+        <source>Ausschneiden von %1 Menüpunkten</source>
+        <translation>Cut %1 menu items</translation>
+    </message>
+    <message>
+        <source>Duplizieren von %1 Menüpunkten</source>
+        <translation>Duplicate %1 menu items</translation>
+    </message>
+    <message>
+        <source>%1 Menüpunkte gelöscht – Strg+Z stellt sie wieder her</source>
+        <translation>%1 menu items deleted – Ctrl+Z brings them back</translation>
+    </message>
 </context>
 <context>
     <name>MenuTreeModel</name>
