@@ -42,6 +42,8 @@ enum class MessageId : int {
     GenerationTargetNulCharacter,
     ProjectOutOfMemory,
     ProjectInvalidInteger,
+    ProjectPvbDamaged,
+    ProjectPvbRecordCut,
 
     // The JSON form of projects and menu items (src/jsondocument).
     JsonUnknownField,
