@@ -275,6 +275,10 @@ Without an extension, the extension of the main file is used</translation>
         <source>Nicht gefunden</source>
         <translation>Not found</translation>
     </message>
+    <message>
+        <source>Suchtext löschen</source>
+        <translation>Clear search text</translation>
+    </message>
 </context>
 <context>
     <name>MenuStructurePage</name>
@@ -897,6 +901,10 @@ Use a different file name.</translation>
     <message>
         <source>Bild auswählen</source>
         <translation>Choose image</translation>
+    </message>
+    <message>
+        <source>Schriftarten</source>
+        <translation>Fonts</translation>
     </message>
 </context>
 </TS>

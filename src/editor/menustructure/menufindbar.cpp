@@ -52,6 +52,10 @@ MenuFindBar::MenuFindBar(MenuTreeModel& model, QTreeView& view, QWidget* parent)
     m_text->setPlaceholderText(tr("Menüpunkt oder Link suchen"));
     m_text->setAccessibleName(tr("Suchen"));
     m_text->setClearButtonEnabled(true);
+    // The clear button is a picture only: a screen reader needs a name for it.
+    for (auto* button : m_text->findChildren<QToolButton*>()) {
+        button->setAccessibleName(tr("Suchtext löschen"));
+    }
     m_text->installEventFilter(this);
     m_result->setObjectName(QStringLiteral("findResult"));
     auto* label = new QLabel(tr("Suchen:"));

@@ -285,6 +285,9 @@ void MenuStructurePage::buildItemSide(QWidget* side) {
     };
     connect(m_menulink, &QLineEdit::returnPressed, this, enterStores);
     connect(m_linktarget, &QLineEdit::returnPressed, this, enterStores);
+    // Escape in either field takes back what was typed into both (eventFilter).
+    m_menulink->installEventFilter(this);
+    m_linktarget->installEventFilter(this);
     // While the fields hold nothing unstored, Ctrl+Z in them undoes the last step of the document.
     HistoryKeys::passToHistory(m_menulink, [this] { return m_bitBtn1->isEnabled(); });
     HistoryKeys::passToHistory(m_linktarget, [this] { return m_bitBtn1->isEnabled(); });
@@ -453,6 +456,18 @@ void MenuStructurePage::TreeView1Change() {
 
 void MenuStructurePage::menulinkChange() {
     m_bitBtn1->setEnabled(true);
+}
+
+bool MenuStructurePage::cancelPendingLink() {
+    MenuItem* item = m_model->itemAt(m_fieldsItem);
+    if (!m_bitBtn1->isEnabled() || item == nullptr) {
+        return false;
+    }
+    const TMTItem* record = item->Data();
+    m_menulink->setText(record != nullptr ? qStringFromCp1252(record->Link) : QString());
+    m_linktarget->setText(record != nullptr ? qStringFromCp1252(record->Target) : QString());
+    m_bitBtn1->setEnabled(false);
+    return true;
 }
 
 void MenuStructurePage::BitBtn1Click() {

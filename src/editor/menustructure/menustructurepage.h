@@ -129,6 +129,9 @@ private:
     // "URL:" and "Targetframe" into the item they were filled from, as one undo step, when they
     // were changed ("Ändern" enabled) and differ from what the item holds.
     void storePendingLink();
+    // Escape in "URL:" or "Targetframe": both fields back to what their item holds, nothing
+    // stored. False when nothing was typed.
+    bool cancelPendingLink();
     void renameItem(MenuItem& item, std::string caption);
     bool moveItem(MenuItem& item, MenuItem& toParent, int toPosition);
 

@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 
@@ -66,6 +67,12 @@ void MenuStructurePage::updateClipboardCommands() {
 bool MenuStructurePage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_tree && event->type() == QEvent::KeyPress &&
         treeKeyPressed(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    // Escape, when something was typed, cancels it; otherwise it goes on as before.
+    if ((watched == m_menulink || watched == m_linktarget) && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && cancelPendingLink()) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
