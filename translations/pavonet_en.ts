@@ -279,6 +279,42 @@ Without an extension, the extension of the main file is used</translation>
         <source>Suchtext löschen</source>
         <translation>Clear search text</translation>
     </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Ersetzen (Strg+H)</source>
+        <translation>Replace (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>Ersetzen durch</source>
+        <translation>Replace with</translation>
+    </message>
+    <message>
+        <source>Ersetzen durch:</source>
+        <translation>Replace with:</translation>
+    </message>
+    <message>
+        <source>Ganze Wörter</source>
+        <translation>Whole words</translation>
+    </message>
+    <message>
+        <source>Groß-/Kleinschreibung</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Nur in der Auswahl</source>
+        <translation>In the selection only</translation>
+    </message>
+    <message>
+        <source>Alle ersetzen</source>
+        <translation>Replace all</translation>
+    </message>
+    <message>
+        <source>Ersetzt den Suchtext in Beschriftungen, Links und Zielen, in einem Schritt</source>
+        <translation>Replaces the search text in captions, links and targets, in one step</translation>
+    </message>
 </context>
 <context>
     <name>MenuStructurePage</name>
@@ -443,6 +479,22 @@ If you have entered where the finished menu is saved, the program calculates the
     <message>
         <source>%1 Menüpunkte gelöscht – Strg+Z stellt sie wieder her</source>
         <translation>%1 menu items deleted – Ctrl+Z brings them back</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Ersetzen von %1 durch %2</source>
+        <translation>Replace %1 with %2</translation>
+    </message>
+    <message>
+        <source>1 Stelle ersetzt</source>
+        <translation>1 place replaced</translation>
+    </message>
+    <message>
+        <source>%1 Stellen ersetzt</source>
+        <translation>%1 places replaced</translation>
     </message>
 </context>
 <context>

@@ -191,7 +191,8 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
     layout->addWidget(captionBar);
     layout->addWidget(m_tree, 1);
 
-    // Ctrl+F finds items by caption or link; F3 and Shift+F3 go on to the next and previous.
+    // Ctrl+F finds items by caption or link; F3 and Shift+F3 go on to the next and previous;
+    // Ctrl+H replaces.
     m_findBar = new MenuFindBar(*m_model, *m_tree);
     layout->addWidget(m_findBar);
     const auto addFindKey = [this](const QKeySequence& keys, const char* name, auto handler) {
@@ -203,6 +204,8 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
         addAction(action);
     };
     addFindKey(QKeySequence::Find, "findAction", &MenuFindBar::openBar);
+    addFindKey(QKeySequence(Qt::CTRL | Qt::Key_H), "replaceAction", &MenuFindBar::openReplace);
+    connect(m_findBar, &MenuFindBar::replaceRequested, this, &MenuStructurePage::replaceAll);
     addFindKey(QKeySequence::FindNext, "findNextAction", [this] {
         if (m_findBar->isHidden()) {
             m_findBar->openBar();

@@ -85,6 +85,9 @@ public:
     void pasteItems();
     // A copy of each selected item with its sub-tree right after it, as one step.
     void duplicateItem();
+    // "Alle ersetzen" of the find bar: its text replaced in the captions, links and targets of
+    // every item (or of the selected ones only), as one step (menustructurepage_replace.cpp).
+    void replaceAll();
 
     // The selected menu items (the root left out) without those inside another selected one, in
     // the menu's order: what an action on the selection acts on.

@@ -4,6 +4,8 @@
 
 #include "cp1252validator.h"
 
+#include <QBrush>
+#include <QColor>
 #include <QMimeData>
 
 #include <algorithm>
@@ -91,11 +93,28 @@ QVariant MenuTreeModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         return qStringFromCp1252(item->Caption());
     }
+    if (role == Qt::BackgroundRole && !m_highlight.isEmpty() && !item->IsRoot() &&
+        matchesFind(*item, m_highlight)) {
+        // The colour of a text marker: the matches stand out and the selection still shows.
+        return QBrush(QColor(255, 236, 139));
+    }
     if (role == Qt::AccessibleDescriptionRole) {
         // A screen reader hears how deep the item lies; Qt's tree tells only whether it is open.
         return item->IsRoot() ? tr("Dokument") : tr("Ebene %1").arg(menuLevel(*item));
     }
     return {};
+}
+
+bool MenuTreeModel::matchesFind(const MenuItem& item, const QString& text) {
+    if (qStringFromCp1252(item.Caption()).contains(text, Qt::CaseInsensitive)) {
+        return true;
+    }
+    const TMTItem* record = item.Data();
+    return record != nullptr && qStringFromCp1252(record->Link).contains(text, Qt::CaseInsensitive);
+}
+
+void MenuTreeModel::setHighlight(const QString& text) {
+    m_highlight = text;
 }
 
 int MenuTreeModel::menuLevel(const MenuItem& item) {

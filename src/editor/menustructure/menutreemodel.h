@@ -60,6 +60,12 @@ public:
     // sub-menu), in the menu's order (pre-order); the root left out.
     static std::vector<MenuItem*> outermostInMenuOrder(const std::vector<MenuItem*>& items);
 
+    // Items whose caption or link contains text (letter case aside) are shown marked (their
+    // background); "" marks none. The views ask for it as they paint: they are repainted after.
+    void setHighlight(const QString& text);
+    // Whether item's caption or link contains text, letter case aside: what find looks for.
+    static bool matchesFind(const MenuItem& item, const QString& text);
+
     DragMode dragMode() const { return m_dragMode; }
     void setDragMode(DragMode mode) { m_dragMode = mode; }
 
@@ -115,4 +121,5 @@ private:
     MoveHandler m_move;
     GroupMoveHandler m_moveGroup;
     DragMode m_dragMode = DragMode::Move;
+    QString m_highlight;
 };
