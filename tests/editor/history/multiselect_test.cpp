@@ -52,21 +52,14 @@ public:
                   static_cast<qsizetype>(captions.size()));
     }
     std::string menu() { return outline(window->Document().Tree().Root()); }
-    void dropSelectionOnto(const std::string& target) {
+    // Drags the selected items onto target; whether the tree took the drag there.
+    bool dropSelectionOnto(const std::string& target) {
         const QModelIndex over = menuModel()->indexOf(&item(target));
         menuTree()->scrollTo(over);
         const std::unique_ptr<QMimeData> mime(
             menuModel()->mimeData(menuTree()->selectionModel()->selectedRows()));
-        ASSERT_NE(mime, nullptr);
-        const QPoint point = menuTree()->visualRect(over).center();
-        QWidget* viewport = menuTree()->viewport();
-        QDragEnterEvent enter(point, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &enter);
-        QDragMoveEvent move(point, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-        ASSERT_TRUE(move.isAccepted());
-        QDropEvent dropEvent(point, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &dropEvent);
+        EXPECT_NE(mime, nullptr);
+        return mime != nullptr && dropData(menuTree(), *mime, menuTree()->visualRect(over).center());
     }
 };
 
@@ -108,7 +101,7 @@ TEST_F(MultiSelectionTest, EachActionOnSeveralItemsIsOneStepThatUndoesWhole) {
          "Kontakt"},
         {"drag in move mode, in the order they stood in",
          {"Kontakt", "Birnen", "Brot"},
-         [](MultiSelectionTest& test) { test.dropSelectionOnto("Startseite"); },
+         [](MultiSelectionTest& test) { EXPECT_TRUE(test.dropSelectionOnto("Startseite")); },
          QStringLiteral("Verschieben von 3 Menüpunkten"),
          "Startseite(Birnen, Brot, Kontakt), Sortiment(Obst(\xC4pfel), Gem\xFCse(Kohl, Lauch))"},
         {"Ctrl+Up",
@@ -142,15 +135,7 @@ TEST_F(MultiSelectionTest, EachActionOnSeveralItemsIsOneStepThatUndoesWhole) {
         menuTree()->setFocus();
         each.action(*this);
         EXPECT_EQ(menu(), each.after);
-        EXPECT_EQ(window->history().stack().index(), steps + 1);
-        EXPECT_EQ(window->history().undoText(), each.step);
-        const std::string after = snapshot();
-        window->history().undo();
-        EXPECT_EQ(snapshot(), before);
-        EXPECT_EQ(binarySnapshot(), savedBytes());
-        window->history().redo();
-        EXPECT_EQ(snapshot(), after);
-        window->history().undo();
+        expectOneStepThatUndoes(before, steps, each.step);
         ASSERT_EQ(menu(), kShop);
     }
 }
@@ -177,17 +162,6 @@ TEST_F(MultiSelectionTest, ADragOneOfTheItemsMayNotMakeIsRefusedForAll) {
     const std::string before = snapshot();
     // Sortiment may not go into its own Obst; Kontakt could.
     selectAll({"Kontakt", "Sortiment"});
-    const QModelIndex over = menuModel()->indexOf(&item("Obst"));
-    menuTree()->scrollTo(over);
-    const std::unique_ptr<QMimeData> mime(
-        menuModel()->mimeData(menuTree()->selectionModel()->selectedRows()));
-    const QPoint point = menuTree()->visualRect(over).center();
-    QDragEnterEvent enter(point, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(menuTree()->viewport(), &enter);
-    QDragMoveEvent move(point, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(menuTree()->viewport(), &move);
-    EXPECT_FALSE(move.isAccepted());
-    QDropEvent dropEvent(point, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(menuTree()->viewport(), &dropEvent);
+    EXPECT_FALSE(dropSelectionOnto("Obst"));
     EXPECT_EQ(snapshot(), before);
 }

@@ -101,16 +101,8 @@ TEST_F(ReplaceTest, ReplaceIsOneStepInCaptionsLinksAndTargets) {
             EXPECT_EQ(fieldsOf(caption), fields);
         }
         EXPECT_EQ(bar->resultText(), each.result);
-        EXPECT_EQ(window->history().stack().index(), steps + 1);
-        EXPECT_EQ(window->history().undoText(),
-                  QStringLiteral("Ersetzen von „%1“ durch „%2“").arg(each.find, each.replacement));
-        const std::string after = snapshot();
-        window->history().undo();
-        EXPECT_EQ(snapshot(), before);
-        EXPECT_EQ(binarySnapshot(), savedBytes());
-        window->history().redo();
-        EXPECT_EQ(snapshot(), after);
-        window->history().undo();
+        expectOneStepThatUndoes(
+            before, steps, QStringLiteral("Ersetzen von „%1“ durch „%2“").arg(each.find, each.replacement));
     }
     // A text found nowhere as a whole word: no step, and the bar says so.
     bar->textField()->setText(QStringLiteral("sort"));
