@@ -298,6 +298,46 @@ Without an extension, the extension of the main file is used</translation>
         <source>Nicht gefunden</source>
         <translation>Not found</translation>
     </message>
+    <message>
+        <source>Suchtext löschen</source>
+        <translation>Clear search text</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Ersetzen (Strg+H)</source>
+        <translation>Replace (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>Ersetzen durch</source>
+        <translation>Replace with</translation>
+    </message>
+    <message>
+        <source>Ersetzen durch:</source>
+        <translation>Replace with:</translation>
+    </message>
+    <message>
+        <source>Ganze Wörter</source>
+        <translation>Whole words</translation>
+    </message>
+    <message>
+        <source>Groß-/Kleinschreibung</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Nur in der Auswahl</source>
+        <translation>In the selection only</translation>
+    </message>
+    <message>
+        <source>Alle ersetzen</source>
+        <translation>Replace all</translation>
+    </message>
+    <message>
+        <source>Ersetzt den Suchtext in Beschriftungen, Links und Zielen, in einem Schritt</source>
+        <translation>Replaces the search text in captions, links and targets, in one step</translation>
+    </message>
 </context>
 <context>
     <name>MenuStructurePage</name>
@@ -430,6 +470,54 @@ If you have entered where the finished menu is saved, the program calculates the
     <message>
         <source>URL:</source>
         <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Löschen von %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>Löschen von %1 Menüpunkten</source>
+        <translation>Delete %1 menu items</translation>
+    </message>
+    <message>
+        <source>Verschieben von %1</source>
+        <translation>Move %1</translation>
+    </message>
+    <message>
+        <source>Verschieben von %1 Menüpunkten</source>
+        <translation>Move %1 menu items</translation>
+    </message>
+    <message>
+        <source>Ausschneiden von %1</source>
+        <translation>Cut %1</translation>
+    </message>
+    <message>
+        <source>Ausschneiden von %1 Menüpunkten</source>
+        <translation>Cut %1 menu items</translation>
+    </message>
+    <message>
+        <source>Duplizieren von %1 Menüpunkten</source>
+        <translation>Duplicate %1 menu items</translation>
+    </message>
+    <message>
+        <source>%1 Menüpunkte gelöscht – Strg+Z stellt sie wieder her</source>
+        <translation>%1 menu items deleted – Ctrl+Z brings them back</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Ersetzen von %1 durch %2</source>
+        <translation>Replace %1 with %2</translation>
+    </message>
+    <message>
+        <source>1 Stelle ersetzt</source>
+        <translation>1 place replaced</translation>
+    </message>
+    <message>
+        <source>%1 Stellen ersetzt</source>
+        <translation>%1 places replaced</translation>
     </message>
 </context>
 <context>
@@ -699,10 +787,6 @@ Use a different file name.</translation>
         <translation>History</translation>
     </message>
     <message>
-        <source>Verlauf zeigen oder verbergen (Strg+H)</source>
-        <translation>Show or hide the history (Ctrl+H)</translation>
-    </message>
-    <message>
         <source>Die Datei &quot;%1&quot; ist nicht mehr vorhanden. Das Projekt bleibt im Editor; &quot;Speichern&quot; legt die Datei wieder an.</source>
         <translation>The file &quot;%1&quot; no longer exists. The project stays in the editor; &quot;Save&quot; creates the file again.</translation>
     </message>
@@ -729,6 +813,10 @@ Use a different file name.</translation>
     <message>
         <source>%1 (wiederhergestellt)</source>
         <translation>%1 (recovered)</translation>
+    </message>
+    <message>
+        <source>Verlauf zeigen oder verbergen (Strg+Umschalt+H)</source>
+        <translation>Show or hide the history (Ctrl+Shift+H)</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1016,10 @@ Use a different file name.</translation>
     <message>
         <source>Bild auswählen</source>
         <translation>Choose image</translation>
+    </message>
+    <message>
+        <source>Schriftarten</source>
+        <translation>Fonts</translation>
     </message>
 </context>
 </TS>

@@ -44,6 +44,8 @@ enum class MessageId : int {
     ProjectInvalidInteger,
     ProjectNamedLikeJournal,
     ProjectInterruptedSave,
+    ProjectPvbDamaged,
+    ProjectPvbRecordCut,
 
     // The JSON form of projects and menu items (src/jsondocument).
     JsonUnknownField,

@@ -122,6 +122,19 @@ constexpr MessageRow kRows[] = {
      "Projekt wurde nicht geladen.",
      "The last save of the project was interrupted and cannot be completed (%1: %2). The project was not "
      "loaded."},
+    // %1: the damaged text (ProjectItemField). A length that no longer fits its text makes the
+    // reader take the bytes of the records after it, with their NULs, into the text.
+    {MessageId::ProjectPvbDamaged,
+     "Die Datei ist beschädigt: %1 enthält ein Nullzeichen, das kein gespeichertes Projekt enthält. Das "
+     "Projekt wurde nicht geladen.",
+     "The file is damaged: %1 contains a null character, which no saved project contains. The project has "
+     "not been loaded."},
+    // %1: the item's caption in quotes, as far as it was read.
+    {MessageId::ProjectPvbRecordCut,
+     "Die Datei ist beschädigt: der Eintrag des Menüpunkts %1 reicht über das Ende seines Abschnitts "
+     "hinaus. Das Projekt wurde nicht geladen.",
+     "The file is damaged: the record of the menu item %1 runs past the end of its section. The project "
+     "has not been loaded."},
 };
 
 } // namespace

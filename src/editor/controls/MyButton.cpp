@@ -4,6 +4,7 @@
 #include "mybuttonaccessible.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +26,17 @@ TMyButton::TMyButton(QWidget* parent)
 }
 
 TMyButton::~TMyButton() = default;
+
+void TMyButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    // Only a button its owner lets Tab reach takes keys: the plain one answers its letter alone.
+    if ((focusPolicy() & Qt::TabFocus) != 0 && event->modifiers() == Qt::NoModifier &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void TMyButton::setCaption(const QString& caption) {
     if (caption == m_caption) {

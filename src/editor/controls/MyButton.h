@@ -47,6 +47,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Reached with Tab (where its owner gives it a focus policy), Space and Return press it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void updateTextRect(const QFontMetrics& metrics, int offset);

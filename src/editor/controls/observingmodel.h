@@ -135,28 +135,61 @@ protected:
         mime->setData(m_mimeType, encoded);
         return mime;
     }
-    // The path a drag of this model carries; nothing for any other data, or a path that is empty.
+    // A drag of several entries: the first path as dragData writes it, the others after it.
+    QMimeData* dragDataOfSeveral(const std::vector<std::vector<int>>& paths) const {
+        QByteArray encoded;
+        QDataStream stream(&encoded, QIODevice::WriteOnly);
+        stream << m_token;
+        for (const std::vector<int>& path : paths) {
+            stream << static_cast<qint32>(path.size());
+            for (int position : path) {
+                stream << static_cast<qint32>(position);
+            }
+        }
+        auto* mime = new QMimeData;
+        mime->setData(m_mimeType, encoded);
+        return mime;
+    }
+    // The path a drag of this model carries (the first one of several); nothing for any other
+    // data, or a path that is empty.
     std::optional<std::vector<int>> draggedPath(const QMimeData* data) const {
+        std::optional<std::vector<std::vector<int>>> paths = draggedPaths(data);
+        if (!paths) {
+            return std::nullopt;
+        }
+        return std::move(paths->front());
+    }
+    // Every path a drag of this model carries, at least one; nothing for any other data, or when
+    // one of them is empty or cut short.
+    std::optional<std::vector<std::vector<int>>> draggedPaths(const QMimeData* data) const {
         if (data == nullptr || !data->hasFormat(m_mimeType)) {
             return std::nullopt;
         }
         QDataStream stream(data->data(m_mimeType));
         QByteArray token;
-        qint32 depth = 0;
-        stream >> token >> depth;
-        if (stream.status() != QDataStream::Ok || token != m_token || depth <= 0) {
+        stream >> token;
+        if (stream.status() != QDataStream::Ok || token != m_token) {
             return std::nullopt;
         }
-        std::vector<int> path;
-        for (qint32 level = 0; level < depth; ++level) {
-            qint32 position = -1;
-            stream >> position;
-            if (stream.status() != QDataStream::Ok) {
+        std::vector<std::vector<int>> paths;
+        do {
+            qint32 depth = 0;
+            stream >> depth;
+            if (stream.status() != QDataStream::Ok || depth <= 0) {
                 return std::nullopt;
             }
-            path.push_back(position);
-        }
-        return path;
+            std::vector<int> path;
+            for (qint32 level = 0; level < depth; ++level) {
+                qint32 position = -1;
+                stream >> position;
+                if (stream.status() != QDataStream::Ok) {
+                    return std::nullopt;
+                }
+                path.push_back(position);
+            }
+            paths.push_back(std::move(path));
+        } while (!stream.atEnd());
+        return paths;
     }
 
 private:

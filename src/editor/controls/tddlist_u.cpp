@@ -160,10 +160,14 @@ bool Tddlist::eventFilter(QObject* watched, QEvent* event) {
 }
 
 Tddlist* ShowDropDownList(const QStringList& entries, const QRect& bounds, QLineEdit* target, QWidget* button,
-                          bool& notShowing) {
+                          bool& notShowing, const QString& name) {
     auto* list = new Tddlist(target, button);
     list->setWindowTitle(QGuiApplication::applicationDisplayName());
     QListWidget* box = list->ListBox1();
+    if (!name.isEmpty()) {
+        list->setAccessibleName(name);
+        box->setAccessibleName(name);
+    }
     box->addItems(entries);
 
     int rows = std::min(static_cast<int>(entries.size()), Tddlist::kMaxVisibleRows);

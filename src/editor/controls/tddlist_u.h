@@ -57,6 +57,7 @@ private:
 // Opens the list below the field whose screen rectangle is bounds (or above it when the screen
 // ends too soon), with the entry equal to the target's text (else the first) selected as the last
 // visible row. It returns as soon as the list is visible; the list is not modal and deletes itself
-// when it closes. notShowing is false exactly while the list window is being shown.
+// when it closes. notShowing is false exactly while the list window is being shown. name is what a
+// screen reader calls the list (the program's name when empty).
 Tddlist* ShowDropDownList(const QStringList& entries, const QRect& bounds, QLineEdit* target, QWidget* button,
-                          bool& notShowing);
+                          bool& notShowing, const QString& name = QString());

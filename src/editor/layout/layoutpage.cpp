@@ -36,6 +36,9 @@ LayoutPage::LayoutPage(EditorContext& context, QWidget* parent)
 
     m_myButton1 = new TMyButton(m_treeView2->viewport());
     m_myButton1->setObjectName(QStringLiteral("MYButton1"));
+    // Tab goes on from the value edit to its chooser, which Space or Return then opens; a click
+    // leaves the keyboard where it was.
+    m_myButton1->setFocusPolicy(Qt::TabFocus);
 
     m_myPanel1 = new TMyPanel(m_treeView2);
     m_myPanel1->setObjectName(QStringLiteral("MyPanel1"));
@@ -65,7 +68,9 @@ LayoutPage::LayoutPage(EditorContext& context, QWidget* parent)
 
     // Tab follows the reading order: the list, the value edit of its selected row, the info field.
     setTabOrder(m_treeView2, m_edit1);
-    setTabOrder(m_edit1, m_edit2);
+    // The chooser of a colour, font or picture value stands right of its edit.
+    setTabOrder(m_edit1, m_myButton1);
+    setTabOrder(m_myButton1, m_edit2);
 
     m_inspector = std::make_unique<tOIC>(*m_treeView2, *m_edit1, *m_myButton1, m_context.document,
                                          m_context.dialogs, *m_edit2, *m_myPanel1);

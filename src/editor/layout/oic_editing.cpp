@@ -197,7 +197,8 @@ void tOIC::DropFontList() {
         viewport->mapToGlobal(QPoint(m_valueEdit.x() + m_valueEdit.width() + m_editButton.width(),
                                      m_valueEdit.y() + m_valueEdit.height()));
     ShowDropDownList(families, QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())),
-                     &m_valueEdit, &m_editButton, m_notShowingDropDown);
+                     &m_valueEdit, &m_editButton, m_notShowingDropDown,
+                     QCoreApplication::translate("tOIC", "Schriftarten"));
 }
 
 void tOIC::ChooseImage() {

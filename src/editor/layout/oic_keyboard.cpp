@@ -105,6 +105,13 @@ bool tOIC::ListKeyDown(const QKeyEvent& event) {
         }
         return true;
     }
+    // Many keyboards type "+" as Shift+=: it opens a group as the keypad's + does.
+    if (modifiers == Qt::ShiftModifier && (event.key() == Qt::Key_Plus || event.key() == Qt::Key_Equal)) {
+        if (heading) {
+            toggleHeading(current, true);
+        }
+        return true;
+    }
     if (modifiers != Qt::NoModifier) {
         return false;
     }

@@ -46,9 +46,9 @@ void Tmainform::buildHistoryActions() {
     m_historyAction =
         new QAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), tr("Verlauf"), this);
     m_historyAction->setObjectName(QStringLiteral("BtnHistory"));
-    m_historyAction->setToolTip(tr("Verlauf zeigen oder verbergen (Strg+H)"));
+    m_historyAction->setToolTip(tr("Verlauf zeigen oder verbergen (Strg+Umschalt+H)"));
     m_historyAction->setStatusTip(m_historyAction->toolTip());
-    m_historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    m_historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     m_historyAction->setCheckable(true);
 }
 

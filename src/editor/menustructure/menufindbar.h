@@ -1,7 +1,11 @@
 // The find bar of the page "Menüstruktur": finds menu items whose caption or link contains the
 // typed text (letter case aside), forward or backward from the selected item and round the end of
-// the menu, and selects and reveals each one found.
+// the menu, and selects and reveals each one found; while text is typed every matching item is
+// marked in the tree. Its second row, "Ersetzen", asks the page to replace the text in captions,
+// links and targets.
 #pragma once
+
+#include "menureplace.h"
 
 #include <QString>
 #include <QWidget>
@@ -9,7 +13,9 @@
 class MenuItem;
 class MenuTree;
 class MenuTreeModel;
+class QCheckBox;
 class QLabel;
+class QPushButton;
 class QLineEdit;
 class QToolButton;
 class QTreeView;
@@ -21,6 +27,8 @@ public:
 
     // Shows the bar with its text selected and the keyboard in it (Ctrl+F).
     void openBar();
+    // Shows the bar with its replace row (Ctrl+H).
+    void openReplace();
     // Selects the next (or previous) matching item; false, and a note in the bar, when none is.
     bool findNext();
     bool findPrevious();
@@ -33,6 +41,18 @@ public:
 
     QLineEdit* textField() const { return m_text; }
     QString resultText() const;
+    // Says in the bar how many places a replace changed.
+    void showResult(const QString& text);
+
+    // What "Alle ersetzen" replaces, by what, how, and where.
+    QString findText() const;
+    QString replacementText() const;
+    ReplaceOptions replaceOptions() const;
+    bool selectionOnly() const;
+
+signals:
+    // "Alle ersetzen" (or Return in the replacement field).
+    void replaceRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,6 +60,9 @@ protected:
 private:
     bool find(bool forward);
     void closeBar();
+    QWidget* buildReplaceRow();
+    // Every item that matches the typed text is marked in the tree.
+    void highlightMatches();
 
     MenuTreeModel& m_model;
     QTreeView& m_view;
@@ -48,4 +71,11 @@ private:
     QToolButton* m_next;
     QToolButton* m_close;
     QLabel* m_result;
+    QToolButton* m_replaceToggle;
+    QWidget* m_replaceRow = nullptr;
+    QLineEdit* m_replacement = nullptr;
+    QCheckBox* m_wholeWords = nullptr;
+    QCheckBox* m_matchCase = nullptr;
+    QCheckBox* m_selectionOnly = nullptr;
+    QPushButton* m_replaceAll = nullptr;
 };

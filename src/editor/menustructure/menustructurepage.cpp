@@ -119,6 +119,8 @@ MenuStructurePage::MenuStructurePage(EditorContext& context, QWidget* parent)
         [this](MenuItem& item, MenuItem& toParent, int toPosition) {
             return moveItem(item, toParent, toPosition);
         });
+    m_model->setGroupMoveHandler(
+        [this](const std::vector<MenuItem*>& items, MenuItem* target) { return dropItems(items, target); });
 
     EnableItemFields(false);
 }
@@ -153,6 +155,8 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
     m_tree->setIndentation(kTreeIndentation);
     m_tree->setUniformRowHeights(true);
     m_tree->setModel(m_model);
+    // Shift and Ctrl select several items; the commands, the clipboard and drags act on all.
+    m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tree->setItemDelegate(new Cp1252ItemDelegate(m_context.statusBar, m_tree));
     // Editing starts by the command, by F2, or by a click on the caption of the selected item.
     m_tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
@@ -166,6 +170,10 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
     connect(m_tree, &MoveOnlyTreeView::dragStarting, this,
             [this] { m_commandItem = m_model->indexOf(selectedItem()); });
     connect(m_model, &MenuTreeModel::itemMoved, this, &MenuStructurePage::itemMoved);
+    connect(m_model, &MenuTreeModel::itemsMoved, this, [this](const std::vector<MenuItem*>& items) {
+        selectItems(items);
+        m_selectionSettled.start();
+    });
     // A reset drops the selection without telling the selection's own signals.
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_selectionSettled.start(); });
 
@@ -183,7 +191,8 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
     layout->addWidget(captionBar);
     layout->addWidget(m_tree, 1);
 
-    // Ctrl+F finds items by caption or link; F3 and Shift+F3 go on to the next and previous.
+    // Ctrl+F finds items by caption or link; F3 and Shift+F3 go on to the next and previous;
+    // Ctrl+H replaces.
     m_findBar = new MenuFindBar(*m_model, *m_tree);
     layout->addWidget(m_findBar);
     const auto addFindKey = [this](const QKeySequence& keys, const char* name, auto handler) {
@@ -195,6 +204,8 @@ void MenuStructurePage::buildTreeSide(QWidget* side) {
         addAction(action);
     };
     addFindKey(QKeySequence::Find, "findAction", &MenuFindBar::openBar);
+    addFindKey(QKeySequence(Qt::CTRL | Qt::Key_H), "replaceAction", &MenuFindBar::openReplace);
+    connect(m_findBar, &MenuFindBar::replaceRequested, this, &MenuStructurePage::replaceAll);
     addFindKey(QKeySequence::FindNext, "findNextAction", [this] {
         if (m_findBar->isHidden()) {
             m_findBar->openBar();
@@ -277,6 +288,9 @@ void MenuStructurePage::buildItemSide(QWidget* side) {
     };
     connect(m_menulink, &QLineEdit::returnPressed, this, enterStores);
     connect(m_linktarget, &QLineEdit::returnPressed, this, enterStores);
+    // Escape in either field takes back what was typed into both (eventFilter).
+    m_menulink->installEventFilter(this);
+    m_linktarget->installEventFilter(this);
     // While the fields hold nothing unstored, Ctrl+Z in them undoes the last step of the document.
     HistoryKeys::passToHistory(m_menulink, [this] { return m_bitBtn1->isEnabled(); });
     HistoryKeys::passToHistory(m_linktarget, [this] { return m_bitBtn1->isEnabled(); });
@@ -341,6 +355,10 @@ void MenuStructurePage::expandRoot() {
 }
 
 MenuItem* MenuStructurePage::selectedItem() const {
+    const QModelIndex current = m_tree->selectionModel()->currentIndex();
+    if (current.isValid() && m_tree->selectionModel()->isSelected(current)) {
+        return m_model->itemAt(current);
+    }
     const QModelIndexList selected = m_tree->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? nullptr : m_model->itemAt(selected.first());
 }
@@ -401,29 +419,7 @@ void MenuStructurePage::TiRen() {
 }
 
 void MenuStructurePage::TiDelete() {
-    deleteCommandItem(false);
-}
-
-void MenuStructurePage::deleteCommandItem(bool cut) {
-    MenuItem* command = commandItem();
-    if (command == nullptr || command->IsRoot()) {
-        return;
-    }
-    // A link typed for the item goes with it, and comes back with its undo.
-    storePendingLink();
-    // Detached, not destroyed: the step keeps the sub-tree with every record for its undo, so no
-    // question is asked; the status bar says what went.
-    const QString caption = quotedCaption(*command);
-    auto* step = new DeleteItemCommand(m_context.document.Tree(), *command, cut);
-    const int below = step->descendantCount();
-    pushChange(m_context, step);
-    if (m_context.statusBar == nullptr) {
-        return;
-    }
-    const QString what = below == 0   ? caption
-                         : below == 1 ? tr("%1 mit 1 Unterpunkt").arg(caption)
-                                      : tr("%1 mit %2 Unterpunkten").arg(caption).arg(below);
-    m_context.statusBar->showMessage(what + tr(" gelöscht – Strg+Z stellt es wieder her"));
+    deleteItems(commandItems(), tr("Löschen von %1"), tr("Löschen von %1 Menüpunkten"));
 }
 
 void MenuStructurePage::PopupMenu1Popup() {
@@ -436,7 +432,10 @@ void MenuStructurePage::PopupMenu1Popup() {
 
 void MenuStructurePage::showContextMenu(const QPoint& position) {
     const QModelIndex under = m_tree->indexAt(position);
-    if (under.isValid()) {
+    // A click onto one of several selected items keeps them selected: the commands act on all.
+    if (under.isValid() && m_tree->selectionModel()->isSelected(under)) {
+        m_tree->selectionModel()->setCurrentIndex(under, QItemSelectionModel::NoUpdate);
+    } else if (under.isValid()) {
         selectItem(under);
     }
     PopupMenu1Popup();
@@ -460,6 +459,18 @@ void MenuStructurePage::TreeView1Change() {
 
 void MenuStructurePage::menulinkChange() {
     m_bitBtn1->setEnabled(true);
+}
+
+bool MenuStructurePage::cancelPendingLink() {
+    MenuItem* item = m_model->itemAt(m_fieldsItem);
+    if (!m_bitBtn1->isEnabled() || item == nullptr) {
+        return false;
+    }
+    const TMTItem* record = item->Data();
+    m_menulink->setText(record != nullptr ? qStringFromCp1252(record->Link) : QString());
+    m_linktarget->setText(record != nullptr ? qStringFromCp1252(record->Target) : QString());
+    m_bitBtn1->setEnabled(false);
+    return true;
 }
 
 void MenuStructurePage::BitBtn1Click() {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class CommandMenu;
 class MenuFindBar;
@@ -51,7 +52,7 @@ public:
     void TiSubMenu();
     // "Umbenennen" (or F2): the selected item's caption edited in place.
     void TiRen();
-    // "Löschen" (or Delete): the selected item and its sub-menu go, as one step.
+    // "Löschen" (or Delete): the selected items with their sub-menus go, as one step.
     void TiDelete();
     // A right click into the tree opens the popup menu: its commands apply to the selected item.
     void PopupMenu1Popup();
@@ -73,16 +74,24 @@ public:
     enum class ItemMove { Up, Down, Out, In };
     // Ctrl+Up and Ctrl+Down among the siblings; Ctrl+Left out of the item the selected one stands
     // in (right after it), Ctrl+Right into the sibling before it (as its last item), each where
-    // a drop there would be allowed. False when the item stays.
+    // a drop there would be allowed. Several selected items move together, as one step, and only
+    // when each of them may. False when the items stay.
     bool moveSelectedItem(ItemMove move);
-    // The selected item with its sub-tree onto the clipboard (cut: then deleted).
+    // The selected items with their sub-trees onto the clipboard (cut: then deleted).
     void copyItem();
     void cutItem();
-    // The clipboard's items after the selected item, at its level; a clear message and no change
-    // for text that holds no items.
+    // The clipboard's items after the (last) selected item, at its level; a clear message and no
+    // change for text that holds no items.
     void pasteItems();
-    // A copy of the selected item with its sub-tree right after it.
+    // A copy of each selected item with its sub-tree right after it, as one step.
     void duplicateItem();
+    // "Alle ersetzen" of the find bar: its text replaced in the captions, links and targets of
+    // every item (or of the selected ones only), as one step (menustructurepage_replace.cpp).
+    void replaceAll();
+
+    // The selected menu items (the root left out) without those inside another selected one, in
+    // the menu's order: what an action on the selection acts on.
+    std::vector<MenuItem*> selectedItems() const;
 
     MoveOnlyTreeView* TreeView1() const { return m_tree; }
     MenuFindBar* findBar() const { return m_findBar; }
@@ -100,20 +109,32 @@ private:
     void buildItemSide(QWidget* side);
     // Creates a menu item as the last child of parent, then shows, selects and edits it.
     void addItemBelow(MenuItem& parent);
-    // "Löschen" of the command item, or the deleting half of a cut (cut: the step's name says so).
-    void deleteCommandItem(bool cut);
     // The user types into "URL:" or "Targetframe": "Ändern" becomes possible; nothing is stored.
     void menulinkChange();
     void showContextMenu(const QPoint& position);
     void itemMoved(const QModelIndex& index);
-    // The selected item, or null.
+    // The selected item (the current one of several), or null.
     MenuItem* selectedItem() const;
     MenuItem* commandItem() const;
+    // What a command acts on: the selection when the command item is part of it, else that item.
+    std::vector<MenuItem*> commandItems() const;
     // Selects item as the only selected one and makes it current.
     void selectItem(const QModelIndex& index);
+    // Selects exactly items (shown open), the first one current.
+    void selectItems(const std::vector<MenuItem*>& items);
+    // items with their sub-menus deleted as one step named oneName (with the caption) or
+    // manyName (with the number); the status bar says what went.
+    void deleteItems(const std::vector<MenuItem*>& items, const QString& oneName, const QString& manyName);
+    // A drop of several items onto target (null: empty space) as one step.
+    bool dropItems(const std::vector<MenuItem*>& items, MenuItem* target);
+    // Where move takes item; false where it may not go.
+    bool planKeyMove(MenuItem& item, ItemMove move, MenuItem*& toParent, int& toPosition) const;
     // "URL:" and "Targetframe" into the item they were filled from, as one undo step, when they
     // were changed ("Ändern" enabled) and differ from what the item holds.
     void storePendingLink();
+    // Escape in "URL:" or "Targetframe": both fields back to what their item holds, nothing
+    // stored. False when nothing was typed.
+    bool cancelPendingLink();
     void renameItem(MenuItem& item, std::string caption);
     bool moveItem(MenuItem& item, MenuItem& toParent, int toPosition);
 

@@ -1,13 +1,15 @@
 // The page "Menüstruktur" from the keyboard and through the clipboard: Delete, Insert, the
-// moves with Ctrl and the arrows, and copy, cut, paste and duplicate of an item with its
-// sub-tree; every change one undo step.
+// moves with Ctrl and the arrows, and copy, cut, paste and duplicate of the selected items with
+// their sub-trees; every change one undo step.
 #include "menustructurepage.h"
 
 #include "commandmenu.h"
 #include "documenthistory.h"
+#include "groupcommand.h"
 #include "hwhtml.h"
 #include "insertitemscommand.h"
 #include "menuclipboard.h"
+#include "menucommands.h"
 #include "menutreemodel.h"
 #include "moveonlytreeview.h"
 #include "stepnames.h"
@@ -17,8 +19,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+
+#include <algorithm>
 
 void MenuStructurePage::buildKeyboardCommands() {
     // Shortcuts of the tree itself, so that they never reach into a field or the caption editor;
@@ -64,6 +69,12 @@ bool MenuStructurePage::eventFilter(QObject* watched, QEvent* event) {
         treeKeyPressed(*static_cast<QKeyEvent*>(event))) {
         return true;
     }
+    // Escape, when something was typed, cancels it; otherwise it goes on as before.
+    if ((watched == m_menulink || watched == m_linktarget) && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && cancelPendingLink()) {
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -105,77 +116,88 @@ bool MenuStructurePage::treeKeyPressed(const QKeyEvent& event) {
     return false;
 }
 
-bool MenuStructurePage::moveSelectedItem(ItemMove move) {
-    MenuItem* item = selectedItem();
-    if (item == nullptr || item->IsRoot()) {
-        return false;
-    }
-    MenuItem& parent = *item->Parent();
-    const int position = item->Position();
-    MenuItem* toParent = nullptr;
-    int toPosition = 0;
+bool MenuStructurePage::planKeyMove(MenuItem& item, ItemMove move, MenuItem*& toParent,
+                                    int& toPosition) const {
+    MenuItem& parent = *item.Parent();
+    const int position = item.Position();
     MenuTreeModel::DropPlan plan;
     switch (move) {
     case ItemMove::Up:
-        if (position == 0) {
-            return false;
-        }
         toParent = &parent;
         toPosition = position - 1;
-        break;
+        return position > 0;
     case ItemMove::Down:
-        if (position + 1 >= parent.ChildCount()) {
-            return false;
-        }
         toParent = &parent;
         toPosition = position + 2;
-        break;
+        return position + 1 < parent.ChildCount();
     case ItemMove::Out:
         // Right after the item it stood in, where a drop onto that item's parent is allowed.
-        if (parent.IsRoot() || !m_model->planDrop(item, parent.Parent(), plan)) {
+        if (parent.IsRoot() || !m_model->planDrop(&item, parent.Parent(), plan)) {
             return false;
         }
         toParent = parent.Parent();
         toPosition = parent.Position() + 1;
-        break;
+        return true;
     case ItemMove::In: {
         // The last item of the sibling before it, where a drop onto that sibling is allowed.
         MenuItem* before = position > 0 ? parent.Child(position - 1) : nullptr;
-        if (before == nullptr || !m_model->planDrop(item, before, plan)) {
+        if (before == nullptr || !m_model->planDrop(&item, before, plan)) {
             return false;
         }
         toParent = before;
         toPosition = before->ChildCount();
-        break;
+        return true;
     }
     }
-    if (!moveItem(*item, *toParent, toPosition)) {
+    return false;
+}
+
+bool MenuStructurePage::moveSelectedItem(ItemMove move) {
+    std::vector<MenuItem*> items = selectedItems();
+    if (items.empty()) {
         return false;
     }
-    const QModelIndex index = m_model->indexOf(item);
-    m_tree->expand(index.parent());
-    m_tree->scrollTo(index);
-    selectItem(index);
+    const std::vector<MenuItem*> moved = items;
+    // Down and out the last first, so that items moving side by side keep their order.
+    if (move == ItemMove::Down || move == ItemMove::Out) {
+        std::reverse(items.begin(), items.end());
+    }
+    auto group = std::make_unique<GroupCommand>(
+        items.size() == 1 ? tr("Verschieben von %1").arg(quotedCaption(*items.front()))
+                          : tr("Verschieben von %1 Menüpunkten").arg(items.size()));
+    for (MenuItem* item : items) {
+        MenuItem* toParent = nullptr;
+        int toPosition = 0;
+        // One that may not move keeps all of them where they were.
+        if (!planKeyMove(*item, move, toParent, toPosition)) {
+            group->rollBack();
+            return false;
+        }
+        group->runAndKeep(
+            std::make_unique<MoveItemCommand>(m_context.document.Tree(), *item, *toParent, toPosition));
+    }
+    pushChange(m_context, group.release());
+    selectItems(moved);
     m_selectionSettled.start();
     return true;
 }
 
 void MenuStructurePage::copyItem() {
-    const MenuItem* item = selectedItem();
-    if (item == nullptr || item->IsRoot()) {
+    const std::vector<MenuItem*> items = selectedItems();
+    if (items.empty()) {
         return;
     }
-    QGuiApplication::clipboard()->setMimeData(MenuClipboard::mimeDataFor({item}).release());
+    QGuiApplication::clipboard()->setMimeData(
+        MenuClipboard::mimeDataFor(std::vector<const MenuItem*>(items.begin(), items.end())).release());
 }
 
 void MenuStructurePage::cutItem() {
-    MenuItem* item = selectedItem();
-    if (item == nullptr || item->IsRoot()) {
+    const std::vector<MenuItem*> items = selectedItems();
+    if (items.empty()) {
         return;
     }
     copyItem();
-    m_commandItem = m_model->indexOf(item);
-    deleteCommandItem(true);
+    deleteItems(items, tr("Ausschneiden von %1"), tr("Ausschneiden von %1 Menüpunkten"));
 }
 
 void MenuStructurePage::pasteItems() {
@@ -197,19 +219,33 @@ void MenuStructurePage::pasteItems() {
 }
 
 void MenuStructurePage::duplicateItem() {
-    const MenuItem* item = selectedItem();
-    if (item == nullptr || item->IsRoot()) {
+    const std::vector<MenuItem*> items = selectedItems();
+    if (items.empty()) {
         return;
     }
-    auto source = std::make_unique<ItemSource>(m_context.document.GetHost());
-    copyMenuSubtree(*item, source->document, source->tree.Root(), 0);
-    insertAfterSelected(tr("Duplizieren von %1").arg(quotedCaption(*item)), std::move(source));
+    const QString name = items.size() == 1 ? tr("Duplizieren von %1").arg(quotedCaption(*items.front()))
+                                           : tr("Duplizieren von %1 Menüpunkten").arg(items.size());
+    auto group = std::make_unique<GroupCommand>(name);
+    std::vector<MenuItem*> copies;
+    for (const MenuItem* item : items) {
+        auto source = std::make_unique<ItemSource>(m_context.document.GetHost());
+        copyMenuSubtree(*item, source->document, source->tree.Root(), 0);
+        MenuItem& parent = *item->Parent();
+        const int position = item->Position() + 1;
+        group->runAndKeep(std::make_unique<InsertItemsCommand>(name, m_context.document, std::move(source),
+                                                               parent, position));
+        copies.push_back(parent.Child(position));
+    }
+    pushChange(m_context, group.release());
+    selectItems(copies);
+    m_selectionSettled.start();
 }
 
 void MenuStructurePage::insertAfterSelected(const QString& name, std::unique_ptr<ItemSource> source) {
-    // After the selected item, at its level; with the root or nothing selected at the end of the
-    // top menu.
-    MenuItem* selected = selectedItem();
+    // After the selected item (the last of several), at its level; with the root or nothing
+    // selected at the end of the top menu.
+    const std::vector<MenuItem*> items = selectedItems();
+    MenuItem* selected = items.empty() ? selectedItem() : items.back();
     MenuTree& tree = m_context.document.Tree();
     MenuItem& parent = selected != nullptr && !selected->IsRoot() ? *selected->Parent() : tree.Root();
     const int position =

@@ -4,7 +4,12 @@
 
 #include "cp1252validator.h"
 
+#include <QBrush>
+#include <QColor>
 #include <QMimeData>
+
+#include <algorithm>
+#include <unordered_set>
 
 #include <utility>
 #include <vector>
@@ -88,11 +93,28 @@ QVariant MenuTreeModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         return qStringFromCp1252(item->Caption());
     }
+    if (role == Qt::BackgroundRole && !m_highlight.isEmpty() && !item->IsRoot() &&
+        matchesFind(*item, m_highlight)) {
+        // The colour of a text marker: the matches stand out and the selection still shows.
+        return QBrush(QColor(255, 236, 139));
+    }
     if (role == Qt::AccessibleDescriptionRole) {
         // A screen reader hears how deep the item lies; Qt's tree tells only whether it is open.
         return item->IsRoot() ? tr("Dokument") : tr("Ebene %1").arg(menuLevel(*item));
     }
     return {};
+}
+
+bool MenuTreeModel::matchesFind(const MenuItem& item, const QString& text) {
+    if (qStringFromCp1252(item.Caption()).contains(text, Qt::CaseInsensitive)) {
+        return true;
+    }
+    const TMTItem* record = item.Data();
+    return record != nullptr && qStringFromCp1252(record->Link).contains(text, Qt::CaseInsensitive);
+}
+
+void MenuTreeModel::setHighlight(const QString& text) {
+    m_highlight = text;
 }
 
 int MenuTreeModel::menuLevel(const MenuItem& item) {
@@ -135,40 +157,91 @@ Qt::ItemFlags MenuTreeModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
-QMimeData* MenuTreeModel::mimeData(const QModelIndexList& indexes) const {
-    // One item is dragged at a time: the first menu item of the selection.
-    const MenuItem* dragged = nullptr;
-    for (const QModelIndex& index : indexes) {
-        const MenuItem* item = itemAt(index);
-        if (item != nullptr && !item->IsRoot()) {
-            dragged = item;
-            break;
+std::vector<MenuItem*> MenuTreeModel::outermostInMenuOrder(const std::vector<MenuItem*>& items) {
+    const std::unordered_set<const MenuItem*> chosen(items.begin(), items.end());
+    std::vector<std::pair<std::vector<int>, MenuItem*>> placed;
+    for (MenuItem* item : items) {
+        if (item == nullptr || item->IsRoot()) {
+            continue;
+        }
+        std::vector<int> path;
+        bool inside = false;
+        for (const MenuItem* above = item; !above->IsRoot(); above = above->Parent()) {
+            if (above != item && chosen.count(above) != 0) {
+                inside = true;
+                break;
+            }
+            path.push_back(above->Position());
+        }
+        if (!inside) {
+            placed.emplace_back(std::vector<int>(path.rbegin(), path.rend()), item);
         }
     }
-    if (dragged == nullptr) {
-        return nullptr;
+    // The paths of distinct items differ, so the order is total; the same item twice stays once.
+    std::sort(placed.begin(), placed.end(),
+              [](const auto& left, const auto& right) { return left.first < right.first; });
+    placed.erase(std::unique(placed.begin(), placed.end(),
+                             [](const auto& left, const auto& right) { return left.second == right.second; }),
+                 placed.end());
+    std::vector<MenuItem*> ordered;
+    ordered.reserve(placed.size());
+    for (const auto& [path, item] : placed) {
+        ordered.push_back(item);
     }
-    // The path lists the positions from the top menu down to the item.
-    std::vector<int> positions;
-    for (const MenuItem* item = dragged; !item->IsRoot(); item = item->Parent()) {
-        positions.push_back(item->Position());
-    }
-    return dragData(std::vector<int>(positions.rbegin(), positions.rend()));
+    return ordered;
 }
 
-MenuItem* MenuTreeModel::decodeDragged(const QMimeData* data) const {
-    const std::optional<std::vector<int>> path = presenting() ? draggedPath(data) : std::nullopt;
-    if (!path) {
+QMimeData* MenuTreeModel::mimeData(const QModelIndexList& indexes) const {
+    std::vector<MenuItem*> items;
+    for (const QModelIndex& index : indexes) {
+        items.push_back(itemAt(index));
+    }
+    const std::vector<MenuItem*> dragged = outermostInMenuOrder(items);
+    if (dragged.empty()) {
         return nullptr;
     }
+    // Each path lists the positions from the top menu down to the item.
+    std::vector<std::vector<int>> paths;
+    for (const MenuItem* item : dragged) {
+        std::vector<int> positions;
+        for (; !item->IsRoot(); item = item->Parent()) {
+            positions.push_back(item->Position());
+        }
+        paths.emplace_back(positions.rbegin(), positions.rend());
+    }
+    return dragDataOfSeveral(paths);
+}
+
+MenuItem* MenuTreeModel::itemAtPath(const std::vector<int>& path) const {
     MenuItem* item = &m_tree->Root();
-    for (const int position : *path) {
+    for (const int position : path) {
         item = item->Child(position);
         if (item == nullptr) {
             return nullptr;
         }
     }
     return item;
+}
+
+MenuItem* MenuTreeModel::decodeDragged(const QMimeData* data) const {
+    const std::optional<std::vector<int>> path = presenting() ? draggedPath(data) : std::nullopt;
+    return path ? itemAtPath(*path) : nullptr;
+}
+
+std::vector<MenuItem*> MenuTreeModel::decodeDraggedItems(const QMimeData* data) const {
+    const auto paths = presenting() ? draggedPaths(data) : std::nullopt;
+    std::vector<MenuItem*> items;
+    if (!paths) {
+        return items;
+    }
+    for (const std::vector<int>& path : *paths) {
+        MenuItem* item = itemAtPath(path);
+        if (item == nullptr) {
+            return {};
+        }
+        items.push_back(item);
+    }
+    return outermostInMenuOrder(items);
 }
 
 bool MenuTreeModel::planDrop(MenuItem* dragged, MenuItem* target, DropPlan& plan) const {
@@ -205,33 +278,76 @@ bool MenuTreeModel::planDrop(MenuItem* dragged, MenuItem* target, DropPlan& plan
 }
 
 bool MenuTreeModel::acceptsDrop(const QMimeData* data, const QModelIndex& target) const {
+    // Several items are dropped only where each of them may go.
+    const std::vector<MenuItem*> dragged = decodeDraggedItems(data);
     DropPlan plan;
-    return planDrop(decodeDragged(data), itemAt(target), plan);
+    return !dragged.empty() && std::all_of(dragged.begin(), dragged.end(), [&](MenuItem* item) {
+        return planDrop(item, itemAt(target), plan);
+    });
 }
 
 bool MenuTreeModel::dropOnto(const QMimeData* data, const QModelIndex& target) {
-    MenuItem* dragged = decodeDragged(data);
+    const std::vector<MenuItem*> dragged = decodeDraggedItems(data);
+    if (dragged.size() > 1) {
+        return dropSeveral(dragged, itemAt(target));
+    }
     DropPlan plan;
-    if (!planDrop(dragged, itemAt(target), plan)) {
+    if (dragged.empty() || !planDrop(dragged.front(), itemAt(target), plan)) {
         return false;
     }
+    MenuItem& item = *dragged.front();
     // The engine refuses a move that would change nothing (an item dropped where it already is).
     if (plan.toParent == nullptr) {
         return true;
     }
     if (m_move) {
-        if (m_move(*dragged, *plan.toParent, plan.toPosition)) {
-            emit itemMoved(indexOf(dragged));
+        if (m_move(item, *plan.toParent, plan.toPosition)) {
+            emit itemMoved(indexOf(&item));
         }
         return true;
     }
-    if (m_tree->Move(*dragged, *plan.toParent, plan.toPosition)) {
+    if (m_tree->Move(item, *plan.toParent, plan.toPosition)) {
         if (m_markModified) {
             m_markModified();
         }
-        emit itemMoved(indexOf(dragged));
+        emit itemMoved(indexOf(&item));
     }
     return true;
+}
+
+bool MenuTreeModel::dropSeveral(const std::vector<MenuItem*>& dragged, MenuItem* target) {
+    DropPlan plan;
+    for (MenuItem* item : dragged) {
+        if (!planDrop(item, target, plan)) {
+            return false; // one that may not go there keeps all of them where they are
+        }
+    }
+    if (m_moveGroup) {
+        if (m_moveGroup(dragged, target)) {
+            emit itemsMoved(dragged);
+        }
+        return true;
+    }
+    // One after the other in the menu's order, each planned where the one before left the tree,
+    // so that they arrive in the order they stood in.
+    bool moved = false;
+    for (MenuItem* item : dragged) {
+        if (planDrop(item, target, plan) && plan.toParent != nullptr && !isMoveInPlace(*item, plan)) {
+            moved = m_tree->Move(*item, *plan.toParent, plan.toPosition) || moved;
+        }
+    }
+    if (moved) {
+        if (m_markModified) {
+            m_markModified();
+        }
+        emit itemsMoved(dragged);
+    }
+    return true;
+}
+
+bool MenuTreeModel::isMoveInPlace(const MenuItem& item, const DropPlan& plan) {
+    return item.Parent() == plan.toParent &&
+           (plan.toPosition == item.Position() || plan.toPosition == item.Position() + 1);
 }
 
 void MenuTreeModel::BeforeInsert(MenuItem& parent, int position) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class MenuTreeModel : public ObservingModel<QAbstractItemModel>, private MenuTreeObserver {
     Q_OBJECT
@@ -36,7 +37,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Drags carry the row path of the dragged item. There is no removeRows: after a move drop a
+    // Drags carry the row paths of the dragged items (the outermost ones, in the menu's order).
+    // There is no removeRows: after a move drop a
     // view would remove the selected rows through it.
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
 
@@ -48,6 +50,21 @@ public:
         m_rename = std::move(rename);
         m_move = std::move(move);
     }
+
+    // Where a drop of several items goes (the page makes it one undo step): items in the menu's
+    // order, each allowed onto target. While unset, the model moves them itself, one by one.
+    using GroupMoveHandler = std::function<bool(const std::vector<MenuItem*>& items, MenuItem* target)>;
+    void setGroupMoveHandler(GroupMoveHandler move) { m_moveGroup = std::move(move); }
+
+    // items without those that lie inside another of them (acting on an item acts on its
+    // sub-menu), in the menu's order (pre-order); the root left out.
+    static std::vector<MenuItem*> outermostInMenuOrder(const std::vector<MenuItem*>& items);
+
+    // Items whose caption or link contains text (letter case aside) are shown marked (their
+    // background); "" marks none. The views ask for it as they paint: they are repainted after.
+    void setHighlight(const QString& text);
+    // Whether item's caption or link contains text, letter case aside: what find looks for.
+    static bool matchesFind(const MenuItem& item, const QString& text);
 
     DragMode dragMode() const { return m_dragMode; }
     void setDragMode(DragMode mode) { m_dragMode = mode; }
@@ -67,8 +84,12 @@ public:
         int toPosition = 0;
     };
     bool planDrop(MenuItem* dragged, MenuItem* target, DropPlan& plan) const;
+    // The plan would put item where it stands already (the engine refuses such a move).
+    static bool isMoveInPlace(const MenuItem& item, const DropPlan& plan);
 
 signals:
+    // A drop moved several items; the view selects them again.
+    void itemsMoved(const std::vector<MenuItem*>& items);
     // A drop moved item; the view shows its new parent open and selects it again.
     void itemMoved(const QModelIndex& item);
 
@@ -76,6 +97,7 @@ private:
     // A drop follows planDrop: the dragged item into or before the item under the pointer.
     bool acceptsDrop(const QMimeData* data, const QModelIndex& target) const override;
     bool dropOnto(const QMimeData* data, const QModelIndex& target) override;
+    bool dropSeveral(const std::vector<MenuItem*>& dragged, MenuItem* target);
 
     // MenuTreeObserver: every change of the engine's tree reaches the views through these.
     void BeforeInsert(MenuItem& parent, int position) override;
@@ -88,11 +110,16 @@ private:
     void TreeDestroyed() override;
 
     MenuItem* decodeDragged(const QMimeData* data) const;
+    // Every item the drag carries; empty when one of them is not found.
+    std::vector<MenuItem*> decodeDraggedItems(const QMimeData* data) const;
+    MenuItem* itemAtPath(const std::vector<int>& path) const;
     bool presenting() const { return m_tree != nullptr && followingSteps(); }
 
     MenuTree* m_tree;
     std::function<void()> m_markModified;
     RenameHandler m_rename;
     MoveHandler m_move;
+    GroupMoveHandler m_moveGroup;
     DragMode m_dragMode = DragMode::Move;
+    QString m_highlight;
 };

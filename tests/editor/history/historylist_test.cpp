@@ -126,8 +126,8 @@ TEST_F(HistoryList, TheToolbarButtonShowsAndHidesTheList) {
     auto* dock = child<QDockWidget>("HistoryDock");
     ASSERT_NE(dock, nullptr);
     EXPECT_FALSE(dock->isVisible());
-    EXPECT_EQ(action("BtnHistory")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
-    key(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(action("BtnHistory")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    key(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
     TRY_EXPECT_TRUE(dock->isVisible());
     EXPECT_TRUE(action("BtnHistory")->isChecked());
     EXPECT_EQ(dock->windowTitle(), QStringLiteral("Verlauf"));

@@ -163,14 +163,33 @@ public:
     static void dragTo(QAbstractItemView* view, const QModelIndex& dragged, QPoint point) {
         const std::unique_ptr<QMimeData> mime(view->model()->mimeData({dragged}));
         ASSERT_NE(mime, nullptr);
+        ASSERT_TRUE(dropData(view, *mime, point));
+    }
+    // Drags data over the view to point and drops it there; whether the view took the drag there.
+    static bool dropData(QAbstractItemView* view, const QMimeData& data, QPoint point) {
         QWidget* viewport = view->viewport();
-        QDragEnterEvent enter(point, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &enter);
-        QDragMoveEvent move(point, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent move(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &move);
-        ASSERT_TRUE(move.isAccepted());
-        QDropEvent dropEvent(point, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QDropEvent dropEvent(point, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &dropEvent);
+        return move.isAccepted();
+    }
+
+    // The step just made is one step named name after the state before it (at history index
+    // stepsBefore): undone, the whole document is as it was and writes its saved bytes; redone,
+    // it is as after the step. Leaves the step undone.
+    void expectOneStepThatUndoes(const std::string& before, int stepsBefore, const QString& name) {
+        EXPECT_EQ(window->history().stack().index(), stepsBefore + 1);
+        EXPECT_EQ(window->history().undoText(), name);
+        const std::string after = snapshot();
+        window->history().undo();
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(binarySnapshot(), savedBytes());
+        window->history().redo();
+        EXPECT_EQ(snapshot(), after);
+        window->history().undo();
     }
 
     // Drags a menu item onto another one in the tree and drops it there.

@@ -80,7 +80,7 @@ TEST_F(MainFormTest, ToolbarItemsInOrderWithCaptionsAndHints) {
         {"", {}, {}},
         {"BtnUndo", QStringLiteral("Rückgängig"), QStringLiteral("Rückgängig")},
         {"BtnRedo", QStringLiteral("Wiederherstellen"), QStringLiteral("Wiederherstellen")},
-        {"BtnHistory", QStringLiteral("Verlauf"), QStringLiteral("Verlauf zeigen oder verbergen (Strg+H)")},
+        {"BtnHistory", QStringLiteral("Verlauf"), QStringLiteral("Verlauf zeigen oder verbergen (Strg+Umschalt+H)")},
         {"", {}, {}},
         {"TBItem5", QStringLiteral("Quellcode erstellen"), QStringLiteral("Menü erstellen")},
         {"TBMenuCheck", QStringLiteral("Menü prüfen"), QStringLiteral("Menü vor dem Veröffentlichen prüfen")},

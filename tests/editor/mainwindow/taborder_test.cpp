@@ -95,8 +95,9 @@ TEST_F(TabOrderTest, EveryPageInReadingOrder) {
     child<QWidget>("TreeView2")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(child<QWidget>("TreeView2"), Qt::Key_End);
     TRY_EXPECT_TRUE(!child<QLineEdit>("Edit1")->isHidden());
+    // The last row's value has a chooser, which Tab reaches after the value edit.
     EXPECT_EQ(walkTabOrder(tabBarOf("PageControl1")).join(u' ').toStdString(),
-              "tabs:PageControl1 tabs:PageControl2 TreeView2 Edit1 Edit2");
+              "tabs:PageControl1 tabs:PageControl2 TreeView2 Edit1 MYButton1 Edit2");
 
     // "eigene Variablen" with an entry selected.
     showSettingsPage(2);

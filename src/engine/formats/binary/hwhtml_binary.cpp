@@ -2,6 +2,7 @@
 // The variables section belongs to the variable list (varlist_binary.cpp).
 #include "hwhtml.h"
 
+#include "binarydamage.h"
 #include "binaryio.h"
 #include "binarysection.h"
 #include "binarytreesection.h"
@@ -65,6 +66,18 @@ bool readRecordInBlock(ByteReader& file, std::uint32_t& count, TreeRecord& recor
     file.SkipBytes(at);
     count -= static_cast<std::uint32_t>(at);
     return true;
+}
+
+// A damaged file is refused rather than read into items that swallow the bytes of others.
+void requireUndamagedRecord(const TreeRecord& record) {
+    const auto describe = [&record](MessageId field) {
+        return [&record, field] {
+            return Message(MessageId::ProjectItemField, {Message(field), ReadableForMessage(record.caption)});
+        };
+    };
+    RequireUndamaged(record.caption, describe(MessageId::ProjectFieldCaption));
+    RequireUndamaged(record.link, describe(MessageId::ProjectFieldLink));
+    RequireUndamaged(record.target, describe(MessageId::ProjectFieldTarget));
 }
 
 // Keeps the document's transient exchange list for exactly one settings read or write.
@@ -135,7 +148,15 @@ void ThwHTML::ReadBinaryTree(ByteReader& file, int format) {
             record.target = ReadSectionStringView(file, count, targetScratch);
             SkipSectionString(file, count);
             record.level = 0;
-            ReadSectionByte(file, count, record.level);
+            const bool whole = ReadSectionByte(file, count, record.level);
+            requireUndamagedRecord(record);
+            // Writers write whole records: one that the section's end cuts off, in a file that
+            // holds all the section's bytes, had a length that no longer fits its text.
+            if (!whole && !file.EndedEarly()) {
+                ThrowRecordCut(ReadableForMessage(record.caption));
+            }
+        } else {
+            requireUndamagedRecord(record);
         }
         const std::string_view caption = record.caption;
         const std::string_view link = record.link;
