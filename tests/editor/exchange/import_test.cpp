@@ -142,6 +142,26 @@ TEST_F(ImportTest, AFolderOfPagesChosenThroughItsButtonGivesItsTree) {
     EXPECT_TRUE(dialogs.allAnswersUsed());
 }
 
+// A caption Windows-1252 cannot hold is kept as a character reference, and the message after the
+// import names the item.
+TEST_F(ImportTest, TheFindingsAreListedAfterTheImport) {
+    folder.write("pfeile.html", "<html><body><nav><ul><li><a href=\"a.html\">Weiter \u2192</a></li>"
+                                "<li><a href=\"b.html\">B</a></li></ul></nav></body></html>");
+    ImportDialog* dialog = startImport();
+    ASSERT_NE(dialog, nullptr);
+    typeSource(*dialog, folder / "pfeile.html");
+    pressOk(*dialog);
+    ASSERT_EQ(messages().size(), 1);
+    const QString report = messages().front();
+    EXPECT_TRUE(report.startsWith(QStringLiteral("Der Import hat einen Befund:\n\n• Punkt 1: Das Zeichen ")))
+        << report.toStdString();
+    EXPECT_TRUE(report.endsWith(QStringLiteral("die Beschriftung hält es als &#x2192;.")))
+        << report.toStdString();
+    EXPECT_EQ(menuOutline(),
+              (QStringList{QStringLiteral("Weiter &#x2192; | a.html"), QStringLiteral("B | b.html")}));
+    expectNewUnsavedDocument();
+}
+
 // The kind chosen by hand is the one read: a page read as OPML is refused with the reader's
 // message, the dialog stays for a correction, and the document stays as it was.
 TEST_F(ImportTest, TheDetectedKindCanBeChangedAndARefusalChangesNothing) {
@@ -276,11 +296,18 @@ TEST_F(ImportTest, EveryFieldHasAMnemonicOfItsOwn) {
 using EnglishImportTest = InEnglish<ImportTest>;
 
 TEST_F(EnglishImportTest, EveryFieldHasAMnemonicOfItsOwn) {
+    // The window takes its texts when it is made: it is made again in English.
+    closeWithoutQuestions();
+    openWindow();
     EXPECT_EQ(action("TBImport")->text(), QStringLiteral("&Import..."));
     ImportDialog* dialog = startImport();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("ImportChooseFile"))->text(),
               QStringLiteral("&File..."));
+    folder.write("notiz.txt", "nur ein Text\n");
+    typeSource(*dialog, folder / "notiz.txt");
+    const QStringList german = germanAmong(shownTexts(*dialog));
+    EXPECT_TRUE(german.isEmpty()) << german.join(u'\n').toStdString();
     expectUniqueMnemonics(*dialog);
     dialog->reject();
 }
