@@ -142,14 +142,17 @@ TEST_F(ImportTest, AFolderOfPagesChosenThroughItsButtonGivesItsTree) {
     EXPECT_TRUE(dialogs.allAnswersUsed());
 }
 
-// A caption Windows-1252 cannot hold is kept as a character reference, and the message after the
-// import names the item.
+// A page chosen through "Datei…" whose caption Windows-1252 cannot hold: the caption keeps it as a
+// character reference, and the message after the import names the item.
 TEST_F(ImportTest, TheFindingsAreListedAfterTheImport) {
     folder.write("pfeile.html", "<html><body><nav><ul><li><a href=\"a.html\">Weiter \u2192</a></li>"
                                 "<li><a href=\"b.html\">B</a></li></ul></nav></body></html>");
     ImportDialog* dialog = startImport();
     ASSERT_NE(dialog, nullptr);
-    typeSource(*dialog, folder / "pfeile.html");
+    dialogs.openChoices.push_back(qtPath(folder / "pfeile.html"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ImportChooseFile")), Qt::LeftButton);
+    EXPECT_EQ(dialog->sourcePath(), qtPath(folder / "pfeile.html"));
+    EXPECT_EQ(dialog->chosenKind(), SourceKind::Html);
     pressOk(*dialog);
     ASSERT_EQ(messages().size(), 1);
     const QString report = messages().front();
