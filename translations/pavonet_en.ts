@@ -170,6 +170,128 @@ Without an extension, the extension of the main file is used</translation>
     </message>
 </context>
 <context>
+    <name>ImportDialog</name>
+    <message>
+        <source>HTML-Seite (ihre Navigation)</source>
+        <translation>HTML page (its navigation)</translation>
+    </message>
+    <message>
+        <source>Sitemap (sitemap.xml)</source>
+        <translation>Sitemap (sitemap.xml)</translation>
+    </message>
+    <message>
+        <source>Ordner mit Seiten</source>
+        <translation>Folder of pages</translation>
+    </message>
+    <message>
+        <source>Hugo-Konfiguration (Menü)</source>
+        <translation>Hugo configuration (menu)</translation>
+    </message>
+    <message>
+        <source>OPML-Gliederung</source>
+        <translation>OPML outline</translation>
+    </message>
+    <message>
+        <source>&amp;Datei…</source>
+        <translation>&amp;File...</translation>
+    </message>
+    <message>
+        <source>&amp;Ordner…</source>
+        <translation>F&amp;older...</translation>
+    </message>
+    <message>
+        <source>A&amp;uswählen…</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>&amp;Quelle:</source>
+        <translation>&amp;Source:</translation>
+    </message>
+    <message>
+        <source>&amp;Art:</source>
+        <translation>&amp;Kind:</translation>
+    </message>
+    <message>
+        <source>&amp;Website-Ordner:</source>
+        <translation>S&amp;ite folder:</translation>
+    </message>
+    <message>
+        <source>&amp;Menü:</source>
+        <translation>&amp;Menu:</translation>
+    </message>
+    <message>
+        <source>Der Ordner der Website: Links einer Sitemap und eines Ordners werden relativ zu ihm, Links einer Seite ab der Wurzel (&quot;/a.html&quot;) relativ zur Seite in ihm; eine Sitemap nimmt die Titel ihrer Seiten aus ihm. Leer beim Ordner: der gelesene Ordner.</source>
+        <translation>The site&apos;s folder: links of a sitemap or a folder become relative to it, links of a page from the root (&quot;/a.html&quot;) relative to the page within it; a sitemap takes its pages&apos; titles from it. Empty for a folder: the folder read.</translation>
+    </message>
+    <message>
+        <source>Das Menü der Hugo-Konfiguration, das gelesen wird.</source>
+        <translation>The menu of the Hugo configuration that is read.</translation>
+    </message>
+    <message>
+        <source>Importieren aus Datei</source>
+        <translation>Import from File</translation>
+    </message>
+    <message>
+        <source>Seiten, Sitemaps, Konfigurationen und Gliederungen (*.html;*.htm;*.xml;*.toml;*.yaml;*.yml;*.json;*.opml)|*.html;*.htm;*.xml;*.toml;*.yaml;*.yml;*.json;*.opml|Alle Dateien (*.*)|*.*</source>
+        <translation>Pages, sitemaps, configurations and outlines (*.html;*.htm;*.xml;*.toml;*.yaml;*.yml;*.json;*.opml)|*.html;*.htm;*.xml;*.toml;*.yaml;*.yml;*.json;*.opml|All Files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Importieren aus Ordner</source>
+        <translation>Import from Folder</translation>
+    </message>
+    <message>
+        <source>Website-Ordner</source>
+        <translation>Site Folder</translation>
+    </message>
+    <message>
+        <source>Die Quelle wurde nicht gefunden.</source>
+        <translation>The source was not found.</translation>
+    </message>
+    <message>
+        <source>Erkannt: %1</source>
+        <translation>Detected: %1</translation>
+    </message>
+    <message>
+        <source>Nicht erkannt: %1 Wählen Sie die Art.</source>
+        <translation>Not detected: %1 Choose the kind.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReport</name>
+    <message>
+        <source>Der Import hat einen Befund:
+</source>
+        <translation>The import has one finding:
+</translation>
+    </message>
+    <message>
+        <source>Der Import hat %1 Befunde:
+</source>
+        <translation>The import has %1 findings:
+</translation>
+    </message>
+    <message>
+        <source>
+
+… und ein weiterer Befund.</source>
+        <translation>
+
+… and one more finding.</translation>
+    </message>
+    <message>
+        <source>
+
+… und %1 weitere Befunde.</source>
+        <translation>
+
+… and %1 more findings.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Sprache</source>
@@ -817,6 +939,10 @@ Use a different file name.</translation>
     <message>
         <source>Verlauf zeigen oder verbergen (Strg+Umschalt+H)</source>
         <translation>Show or hide the history (Ctrl+Shift+H)</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren…</source>
+        <translation>&amp;Import...</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@ public:
     bool askYesNo(QWidget*, const QString&) override { return false; }
     Answer askYesNoCancel(QWidget*, const QString&) override { return Answer::No; }
     QString chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<SaveChoice> chooseSaveFile(QWidget*, const SaveRequest&) override { return std::nullopt; }
     std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
 };

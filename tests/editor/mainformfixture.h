@@ -181,10 +181,13 @@ protected:
     QLineEdit* extensionEdit() const { return child<QLineEdit>("feedit"); }
     QListWidget* templateList() const { return child<QListWidget>("lbTemplates"); }
 
-    // The texts of the recent-files menu, visible entries only.
+    // The texts of the recent-files menu, visible entries only (without "Importieren…" below them).
     QStringList recentMenuTexts() const {
         QStringList texts;
         for (QAction* entry : child<QMenu>("TBMRUList1")->actions()) {
+            if (entry->isSeparator() || entry->objectName() == QLatin1String("TBImport")) {
+                break;
+            }
             if (entry->isVisible()) {
                 texts << entry->text();
             }

@@ -16,7 +16,7 @@
 
 class ScriptedDialogs : public UserDialogs {
 public:
-    enum class Kind { Message, YesNo, YesNoCancel, OpenFile, SaveFile, Color };
+    enum class Kind { Message, YesNo, YesNoCancel, OpenFile, Folder, SaveFile, Color };
 
     struct Call {
         Kind kind = Kind::Message;
@@ -60,6 +60,15 @@ public:
         return takeFront(openChoices);
     }
 
+    QString chooseFolder(QWidget*, const QString& title, const QString& folder) override {
+        record(Kind::Folder, title).folder = folder;
+        if (folderChoices.empty()) {
+            ADD_FAILURE() << "unexpected folder dialog";
+            return {};
+        }
+        return takeFront(folderChoices);
+    }
+
     std::optional<SaveChoice> chooseSaveFile(QWidget*, const SaveRequest& request) override {
         Call& call = record(Kind::SaveFile, request.title);
         call.folder = request.folder;
@@ -98,11 +107,13 @@ public:
 
     // Every scripted answer was used.
     bool allAnswersUsed() const {
-        return answers.empty() && openChoices.empty() && saveChoices.empty() && colorChoices.empty();
+        return answers.empty() && openChoices.empty() && folderChoices.empty() && saveChoices.empty() &&
+               colorChoices.empty();
     }
 
     std::deque<Answer> answers; // for askYesNo (Yes/No) and askYesNoCancel
     std::deque<QString> openChoices;
+    std::deque<QString> folderChoices;
     std::deque<std::optional<SaveChoice>> saveChoices;
     std::deque<std::optional<QColor>> colorChoices;
     std::vector<Call> calls;

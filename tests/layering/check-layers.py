@@ -38,7 +38,7 @@ EDITOR_PAGES = [
 EDITOR_BELOW_HISTORY = ["editor/platform", "editor/controls"] + ENGINE
 # the undo history and its steps, which the pages push their changes onto
 EDITOR_BELOW_PAGES = ["editor/history"] + EDITOR_BELOW_HISTORY
-EDITOR_BELOW_MAINWINDOW = ["editor/menucheck", "editor/preview"] + EDITOR_PAGES + EDITOR_BELOW_PAGES
+EDITOR_BELOW_MAINWINDOW = ["editor/menucheck", "editor/exchange", "editor/preview"] + EDITOR_PAGES + EDITOR_BELOW_PAGES
 
 # group -> the other groups whose headers it may include (its own are always allowed)
 ALLOWED = {
@@ -66,6 +66,8 @@ ALLOWED = {
     # the live preview and the menu check follow the document; they change nothing in it
     "editor/preview": EDITOR_BELOW_HISTORY,
     "editor/menucheck": EDITOR_BELOW_HISTORY,
+    # the import dialog: a menu from another site's files, chosen and read before it becomes a document
+    "editor/exchange": EDITOR_BELOW_HISTORY,
     "editor/mainwindow": EDITOR_BELOW_MAINWINDOW + ["widgets"],
     "app": ["editor/mainwindow"] + EDITOR_BELOW_MAINWINDOW,
     "cli": ["jsondocument"] + ENGINE,

@@ -194,6 +194,10 @@ void Tmainform::buildActions() {
     m_emptyRecentAction->setObjectName(QStringLiteral("TBMRUListEmpty"));
     m_emptyRecentAction->setEnabled(false);
     m_openAction->setMenu(m_recentMenu);
+    // Below the recent files: another site's menu as a new document.
+    m_importAction = new QAction(tr("&Importieren…"), this);
+    m_importAction->setObjectName(QStringLiteral("TBImport"));
+    connect(m_importAction, &QAction::triggered, this, &Tmainform::importClick);
 }
 
 void Tmainform::buildToolbar() {
@@ -447,7 +451,7 @@ void Tmainform::rebuildRecentMenu() {
     // from under the running signal.
     for (QAction* entry : m_recentMenu->actions()) {
         m_recentMenu->removeAction(entry);
-        if (entry != m_emptyRecentAction) {
+        if (entry != m_emptyRecentAction && entry != m_importAction) {
             entry->deleteLater();
         }
     }
@@ -463,6 +467,8 @@ void Tmainform::rebuildRecentMenu() {
         });
     }
     m_recentMenu->addAction(m_emptyRecentAction);
+    m_recentMenu->addSeparator();
+    m_recentMenu->addAction(m_importAction);
 }
 
 void Tmainform::showCaption(const QString& caption) {

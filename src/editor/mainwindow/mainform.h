@@ -25,6 +25,7 @@ class MenuTree;
 class PreviewPane;
 class ProjectFileWatch;
 struct AbandonedDocument;
+struct ImportedMenu;
 class ProgramRegistry;
 class QDockWidget;
 class QAction;
@@ -61,6 +62,9 @@ public:
     // --- document commands (mainform_commands.cpp) ---
     // "Neu" on the toolbar (Ctrl+N).
     void BtnNewClick();
+    // "Importieren…" in the menu of "Öffnen": the save question, then the import dialog; the menu
+    // it reads becomes a new unsaved document (mainform_import.cpp).
+    void importClick();
     // "Öffnen" on the toolbar, its picture half (Ctrl+O).
     void BtnOpenClick();
     // A recent file chosen from the arrow half of "Öffnen".
@@ -182,6 +186,11 @@ private:
     void showCaption(const QString& caption);
     // The title's modified mark ("*" where the title holds "[*]") and the application's title.
     void showModifiedMark(bool modified, bool captionChanged = false);
+    // The document "Neu" makes, once the question about unsaved changes is answered.
+    void makeNewDocument();
+    // The imported menu as a new document without a file name: the history starts at it, and it
+    // is modified, since no file holds it. The import's findings are shown.
+    void showImportedMenu(const ImportedMenu& menu);
     // Steps 3 to 8 of "Öffnen" for path.
     void openChosenProject(const QString& path, bool rememberFolder);
     // Loads path into the document, the pages showing it afresh once; true when the load
@@ -240,6 +249,7 @@ private:
     QAction* m_previewAction = nullptr;
     QMenu* m_recentMenu = nullptr;
     QAction* m_emptyRecentAction = nullptr;
+    QAction* m_importAction = nullptr;
 
     QString m_currentFile;
     // The project file a recovered document came from: "Speichern" proposes it.

@@ -295,6 +295,10 @@ void Tmainform::BtnNewClick() {
     if (!commitPendingEdits() || !QuerySaveChanges()) {
         return;
     }
+    makeNewDocument();
+}
+
+void Tmainform::makeNewDocument() {
     if (QWidget* focused = QApplication::focusWidget()) {
         focused->clearFocus();
     }

@@ -124,6 +124,17 @@ QString QtUserDialogs::chooseOpenFile(QWidget* parent, const QString& title, con
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtUserDialogs::chooseFolder(QWidget* parent, const QString& title, const QString& folder) {
+    QFileDialog dialog(ownerOf(parent), title, folder);
+    dialog.setOptions(dialogOptions() | QFileDialog::ShowDirsOnly);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
 std::optional<UserDialogs::SaveChoice> QtUserDialogs::chooseSaveFile(QWidget* parent,
                                                                      const SaveRequest& request) {
     const QStringList nameFilters = nameFiltersFromFilter(request.filter);

@@ -15,6 +15,7 @@ public:
     Answer askYesNoCancel(QWidget* parent, const QString& text) override;
     QString chooseOpenFile(QWidget* parent, const QString& title, const QString& folder,
                            const QString& filter) override;
+    QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) override;
     std::optional<SaveChoice> chooseSaveFile(QWidget* parent, const SaveRequest& request) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
 };

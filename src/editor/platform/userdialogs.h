@@ -47,6 +47,8 @@ public:
     // An open dialog for one existing file; "" when cancelled. Filter as for SaveRequest.
     virtual QString chooseOpenFile(QWidget* parent, const QString& title, const QString& folder,
                                    const QString& filter) = 0;
+    // A dialog for one existing folder; "" when cancelled.
+    virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) = 0;
     // A save dialog that does not ask about overwriting (callers ask themselves) and refuses
     // read-only files; nothing when cancelled.
     virtual std::optional<SaveChoice> chooseSaveFile(QWidget* parent, const SaveRequest& request) = 0;
