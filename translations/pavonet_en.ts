@@ -104,6 +104,10 @@ Home page: </translation>
         <source>Zielfenster von %1</source>
         <translation>Target frame of %1</translation>
     </message>
+    <message>
+        <source>Importieren von %1</source>
+        <translation>Import %1</translation>
+    </message>
 </context>
 <context>
     <name>GeneralPage</name>

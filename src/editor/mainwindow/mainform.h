@@ -188,9 +188,10 @@ private:
     void showModifiedMark(bool modified, bool captionChanged = false);
     // The document "Neu" makes, once the question about unsaved changes is answered.
     void makeNewDocument();
-    // The imported menu as a new document without a file name: the history starts at it, and it
-    // is modified, since no file holds it. The import's findings are shown.
-    void showImportedMenu(const ImportedMenu& menu);
+    // The imported menu as a new document without a file name, one undo step after the empty
+    // document (named after sourceName); modified, since no file holds it. The import's findings
+    // are shown.
+    void showImportedMenu(const ImportedMenu& menu, const QString& sourceName);
     // Steps 3 to 8 of "Öffnen" for path.
     void openChosenProject(const QString& path, bool rememberFolder);
     // Loads path into the document, the pages showing it afresh once; true when the load

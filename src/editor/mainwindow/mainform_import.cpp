@@ -3,12 +3,14 @@
 
 #include "documenthistory.h"
 #include "hwhtml.h"
-#include "importbuilder.h"
+#include "importcommand.h"
 #include "importdialog.h"
 #include "importreport.h"
 #include "layoutpage.h"
 #include "menustructurepage.h"
 #include "userdialogs.h"
+
+#include <QFileInfo>
 
 void Tmainform::importClick() {
     // The question comes first, as for "Öffnen": what the import replaces is settled before the
@@ -18,22 +20,24 @@ void Tmainform::importClick() {
     }
     auto* dialog = new ImportDialog(*m_dialogs, m_recentDir, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog] { showImportedMenu(dialog->importedMenu()); });
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        showImportedMenu(dialog->importedMenu(), QFileInfo(dialog->sourcePath()).fileName());
+    });
     dialog->open();
 }
 
-void Tmainform::showImportedMenu(const ImportedMenu& menu) {
+void Tmainform::showImportedMenu(const ImportedMenu& menu, const QString& sourceName) {
     makeNewDocument();
-    // The pages show the new menu once instead of following each item it adds.
-    m_menuPage->beginWholesaleChange();
-    std::vector<ImportFinding> findings = menu.findings;
-    const std::vector<ImportFinding> built = BuildImportedMenu(menu.items, *m_document);
-    findings.insert(findings.end(), built.begin(), built.end());
-    m_menuPage->endWholesaleChange();
-    // Like a document just opened, the import is where the history begins (undo never leads to an
-    // empty document nobody asked for); no file holds it, so it is modified and Speichern asks for
-    // a name.
     restartHistory();
+    // The import is one step after the new document: undo leaves the document "Neu" makes, and
+    // since no file holds the import, it is modified and Speichern asks for a name. The pages
+    // show the new menu once instead of following each item it adds.
+    auto* step = new ImportMenuCommand(*m_document, menu.items, sourceName);
+    m_menuPage->beginWholesaleChange();
+    m_history->push(step);
+    m_menuPage->endWholesaleChange();
+    std::vector<ImportFinding> findings = menu.findings;
+    findings.insert(findings.end(), step->findings().begin(), step->findings().end());
     m_menuPage->expandRoot();
     m_layoutPage->Refresh();
     showCaption(m_programTitle);

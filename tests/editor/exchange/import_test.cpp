@@ -76,12 +76,23 @@ protected:
     }
     QStringList messages() const { return dialogs.texts(ScriptedDialogs::Kind::Message); }
 
-    // The document as a freshly imported one must be: no file name, modified, nothing to undo.
-    void expectNewUnsavedDocument() {
+    // The document as a freshly imported one must be: no file name, modified, the import one
+    // step that undo takes back to the empty document and redo brings again.
+    void expectNewUnsavedDocument(const QString& sourceName = {}) {
         EXPECT_TRUE(window->CurrentFile().isEmpty());
         EXPECT_TRUE(window->Document().Modified());
         EXPECT_TRUE(action("BtnSave")->isEnabled());
-        EXPECT_FALSE(window->history().canUndo());
+        ASSERT_EQ(window->history().stack().count(), 1);
+        if (!sourceName.isEmpty()) {
+            EXPECT_EQ(window->history().stack().undoText(),
+                      QStringLiteral("Importieren von „%1“").arg(sourceName));
+        }
+        const QStringList imported = menuOutline();
+        window->history().stack().undo();
+        EXPECT_EQ(menuOutline(), QStringList{});
+        EXPECT_FALSE(window->Document().Modified());
+        window->history().stack().redo();
+        EXPECT_EQ(menuOutline(), imported);
         EXPECT_FALSE(window->history().isClean());
         EXPECT_EQ(shownTitle(*window), QStringLiteral("Pavonet*"));
     }
@@ -104,7 +115,7 @@ TEST_F(ImportTest, APageWithANestedListBecomesANewUnsavedDocument) {
                                  QStringLiteral("  Birnen | obst/birnen.html"),
                                  QStringLiteral("Kontakt | kontakt.html"),
                              }));
-    expectNewUnsavedDocument();
+    expectNewUnsavedDocument(QStringLiteral("seite.html"));
     EXPECT_TRUE(messages().isEmpty());
 
     // Speichern asks for a name: the source is no project.
