@@ -10,8 +10,6 @@
 #include "setplaceholders.h"
 
 #include <algorithm>
-#include <deque>
-#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -24,11 +22,20 @@ const TMTItem& recordOf(const MenuItem& item) {
 
 } // namespace
 
-std::vector<std::string> MenuGeneration::substituteItem(const MenuItem& item,
-                                                        const std::vector<std::string>& snippet, bool useHref,
-                                                        const std::string& href, bool current) const {
+std::vector<std::string> MenuGeneration::substituteItemLines(const MenuItem& item,
+                                                             const std::vector<std::string>& snippet,
+                                                             bool useHref, const std::string& href) const {
+    std::string text;
+    std::vector<std::size_t> ends;
+    substituteItem(item, snippet, useHref, href, false, text, ends);
+    return SplitLines(text, ends);
+}
+
+void MenuGeneration::substituteItem(const MenuItem& item, const std::vector<std::string>& snippet,
+                                    bool useHref, const std::string& href, bool current, std::string& text,
+                                    std::vector<std::size_t>& ends) const {
     if (snippet.empty()) {
-        return {};
+        return;
     }
     const PreparedSnippet* prepared = m_memo->FindPrepared(snippet);
     if (prepared == nullptr) {
@@ -39,7 +46,8 @@ std::vector<std::string> MenuGeneration::substituteItem(const MenuItem& item,
     const ItemValues values = ItemValuesOf({item, record, useHref, href});
     const bool utf8 = m_encoding != OutputEncoding::Windows1252;
     if (!utf8 && !m_usesSetPlaceholders) {
-        return prepared->Substitute(values);
+        prepared->SubstituteInto(values, text, ends);
+        return;
     }
     // The set's own placeholders go first; the line conditions see every item value. An item has
     // a sub-menu file of its own when the set writes them and it opens below MaxLevel.
@@ -86,12 +94,11 @@ std::vector<std::string> MenuGeneration::substituteItem(const MenuItem& item,
         }
     };
     gather(true);
-    if (std::optional<std::vector<std::string>> lines =
-            prepared->SubstituteNeeded(std::span(all.data(), count))) {
-        return std::move(*lines);
+    if (prepared->SubstituteNeededInto(std::span(all.data(), count), text, ends)) {
+        return;
     }
     gather(false);
-    return prepared->Substitute(std::span(all.data(), count));
+    prepared->SubstituteInto(std::span(all.data(), count), text, ends);
 }
 
 void MenuGeneration::finishLines(LineBuffer& buffer, const std::string& current, bool oneThread) const {
@@ -101,42 +108,70 @@ void MenuGeneration::finishLines(LineBuffer& buffer, const std::string& current,
     const unsigned threads = oneThread ? 1 : ThreadsFor(buffer.Size(), kLinesPerThread);
 
     const std::vector<PendingItem>& pending = buffer.Pending();
-    buffer.PrepareItemLines();
     const RangeWork substituteItems = [&](std::size_t begin, std::size_t end) {
+        // The range's lines go into one text, sized by what the snippets' own lines take.
+        std::string text;
+        std::vector<std::size_t> ends;
+        std::size_t lines = 0;
+        std::size_t bytes = 0;
+        for (std::size_t index = begin; index < end; ++index) {
+            lines += pending[index].snippet->size();
+            for (const std::string& line : *pending[index].snippet) {
+                bytes += line.size();
+            }
+        }
+        ends.reserve(lines);
+        text.reserve(bytes);
         for (std::size_t index = begin; index < end; ++index) {
             const PendingItem& item = pending[index];
-            buffer.SetItemLines(index, substituteItem(*item.item, *item.snippet, item.useHref,
-                                                      buffer.Href(item), item.current));
+            substituteItem(*item.item, *item.snippet, item.useHref, buffer.Href(item), item.current, text,
+                           ends);
         }
+        buffer.SetItemLines(begin, end, std::move(text), ends);
     };
     RunPhasesInParallel(pending.size(), threads, std::span(&substituteItems, 1));
 
-    std::vector<Substitution> stepList = m_fileWideSteps;
-    stepList[CurrentFileStep()].Replacement =
+    // The steps before and after "$CurrentFilename$" were prepared once for every file; the whole
+    // list is needed here only for the line conditions of a set with placeholders of its own.
+    const std::string currentName =
         m_encoding == OutputEncoding::Windows1252 ? current : ToOutputEncoding(current, m_encoding);
-    const PreparedSubstitutions steps(stepList);
+    const PreparedSubstitutions currentStep({{m_fileWideSteps[CurrentFileStep()].Search, currentName}});
+    std::vector<Substitution> stepList;
+    if (m_usesSetPlaceholders) {
+        stepList = m_fileWideSteps;
+        stepList[CurrentFileStep()].Replacement = currentName;
+    }
     const RangeWork replaceGlobals = [&](std::size_t begin, std::size_t end) {
-        std::deque<std::string> made;
+        // The lines this range changes, one after another in one text; each is worked on in a
+        // line reused from one to the next.
+        std::string text;
+        std::vector<std::size_t> ends;
+        std::vector<std::size_t> indices;
+        std::string line;
         for (std::size_t index = begin; index < end; ++index) {
-            const std::string& text = buffer.Text(index);
-            if (!MayChange(text)) {
+            const std::string_view original = buffer.Text(index);
+            if (!MayChange(original)) {
                 continue;
             }
-            // A snippet line or a remembered item line (the memory knows them by their address;
-            // the buffer's own lines are none of them) may have its result remembered.
-            if (const std::string* remembered = m_memo->FindGlobal(&text)) {
+            // A snippet line or a remembered item line (the memory knows them by the address of
+            // their bytes; the buffer's own texts hold none of them) may have its result remembered.
+            if (const std::string* remembered = m_memo->FindGlobal(original)) {
                 buffer.SetText(index, *remembered);
                 continue;
             }
-            std::string& line = made.emplace_back(text);
+            line.assign(original);
             if (m_usesSetPlaceholders) {
                 ApplyLineConditions(line, stepList);
             }
-            steps.Apply(line);
-            buffer.SetText(index, line);
+            m_beforeFileSteps->Apply(line);
+            currentStep.Apply(line);
+            m_afterFileSteps->Apply(line);
+            text += line;
+            ends.push_back(text.size());
+            indices.push_back(index);
         }
-        if (!made.empty()) {
-            buffer.Keep(std::move(made));
+        if (!indices.empty()) {
+            buffer.SetTexts(indices, std::move(text), ends);
         }
     };
     RunPhasesInParallel(buffer.Size(), threads, std::span(&replaceGlobals, 1));
