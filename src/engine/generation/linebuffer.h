@@ -32,6 +32,7 @@ public:
         for (const std::string& line : lines) {
             m_lines.emplace_back(line);
         }
+        m_itemLine.resize(m_lines.size(), false);
     }
 
     // Room for the item's lines, filled in by SetItemLines once they are substituted.
@@ -40,10 +41,12 @@ public:
         m_pending.push_back({&item, &snippet, useHref, m_hrefs.size(), href.size(), m_lines.size(), current});
         m_hrefs += href;
         m_lines.resize(m_lines.size() + snippet.size());
+        m_itemLine.resize(m_lines.size(), true);
     }
     const std::vector<PendingItem>& Pending() const { return m_pending; }
-    std::string Href(const PendingItem& pending) const {
-        return m_hrefs.substr(pending.hrefBegin, pending.hrefSize);
+    // The pending item's href, into a text reused from item to item.
+    void HrefInto(const PendingItem& pending, std::string& href) const {
+        href.assign(m_hrefs, pending.hrefBegin, pending.hrefSize);
     }
 
     // The substituted lines of the pending items begin..end-1, as many for each as its snippet has,
@@ -64,6 +67,8 @@ public:
     }
 
     std::size_t Size() const { return m_lines.size(); }
+    // Whether the line at index is one of a pending item's.
+    bool IsItemLine(std::size_t index) const { return m_itemLine[index]; }
     std::string_view Text(std::size_t index) const { return m_lines[index]; }
     // The lines at indices[i] now read the i-th line of text, whose ends (offsets into text) are in
     // ends. Lines at different indices may be set on different threads.
@@ -114,6 +119,7 @@ private:
     // changed are written one after another: a large file holds millions of lines, none of which
     // gets an allocation of its own.
     std::vector<std::string_view> m_lines;
+    std::vector<bool> m_itemLine; // per line: a pending item's
     std::vector<PendingItem> m_pending;
     std::string m_hrefs; // the pending items' hrefs one after another, kept apart so that the
                          // list of pending items stays small as it grows

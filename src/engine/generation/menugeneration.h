@@ -68,7 +68,7 @@ private:
     std::string openHref(const MenuItem& parent) const;
 
     // --- substitution (menugeneration_lines.cpp) ---
-    // Substitutes the buffer's pending items and then the file-wide placeholders of every line
+    // Substitutes the buffer's pending items, and the file-wide placeholders of every line
     // (current is the name of the file being built), on several threads for a large file unless
     // oneThread.
     void finishLines(LineBuffer& buffer, const std::string& current, bool oneThread = false) const;

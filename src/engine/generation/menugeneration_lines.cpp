@@ -107,9 +107,31 @@ void MenuGeneration::finishLines(LineBuffer& buffer, const std::string& current,
     constexpr std::size_t kLinesPerThread = 16384;
     const unsigned threads = oneThread ? 1 : ThreadsFor(buffer.Size(), kLinesPerThread);
 
+    // The steps before and after "$CurrentFilename$" were prepared once for every file; the whole
+    // list is needed here only for the line conditions of a set with placeholders of its own.
+    const std::string currentName =
+        m_encoding == OutputEncoding::Windows1252 ? current : ToOutputEncoding(current, m_encoding);
+    const PreparedSubstitutions currentStep({{m_fileWideSteps[CurrentFileStep()].Search, currentName}});
+    std::vector<Substitution> stepList;
+    if (m_usesSetPlaceholders) {
+        stepList = m_fileWideSteps;
+        stepList[CurrentFileStep()].Replacement = currentName;
+    }
+    const auto replaceFileWide = [&](std::string& line) {
+        if (m_usesSetPlaceholders) {
+            ApplyLineConditions(line, stepList);
+        }
+        m_beforeFileSteps->Apply(line);
+        currentStep.Apply(line);
+        m_afterFileSteps->Apply(line);
+    };
+
+    // Each item's lines get their file-wide substitution as soon as they are substituted (every
+    // step works within one line), so that they are written into the buffer once.
     const std::vector<PendingItem>& pending = buffer.Pending();
     const RangeWork substituteItems = [&](std::size_t begin, std::size_t end) {
-        // The range's lines go into one text, sized by what the snippets' own lines take.
+        // The range's lines go into one text, sized by what the snippets' own lines take; an
+        // item's lines and a line being worked on go through texts reused from item to item.
         std::string text;
         std::vector<std::size_t> ends;
         std::size_t lines = 0;
@@ -122,35 +144,44 @@ void MenuGeneration::finishLines(LineBuffer& buffer, const std::string& current,
         }
         ends.reserve(lines);
         text.reserve(bytes);
+        std::string itemText;
+        std::vector<std::size_t> itemEnds;
+        std::string line;
+        std::string href;
         for (std::size_t index = begin; index < end; ++index) {
             const PendingItem& item = pending[index];
-            substituteItem(*item.item, *item.snippet, item.useHref, buffer.Href(item), item.current, text,
-                           ends);
+            itemText.clear();
+            itemEnds.clear();
+            buffer.HrefInto(item, href);
+            substituteItem(*item.item, *item.snippet, item.useHref, href, item.current, itemText, itemEnds);
+            std::size_t from = 0;
+            for (const std::size_t lineEnd : itemEnds) {
+                const std::string_view made(itemText.data() + from, lineEnd - from);
+                from = lineEnd;
+                if (MayChange(made)) {
+                    line.assign(made);
+                    replaceFileWide(line);
+                    text += line;
+                } else {
+                    text += made;
+                }
+                ends.push_back(text.size());
+            }
         }
         buffer.SetItemLines(begin, end, std::move(text), ends);
     };
     RunPhasesInParallel(pending.size(), threads, std::span(&substituteItems, 1));
 
-    // The steps before and after "$CurrentFilename$" were prepared once for every file; the whole
-    // list is needed here only for the line conditions of a set with placeholders of its own.
-    const std::string currentName =
-        m_encoding == OutputEncoding::Windows1252 ? current : ToOutputEncoding(current, m_encoding);
-    const PreparedSubstitutions currentStep({{m_fileWideSteps[CurrentFileStep()].Search, currentName}});
-    std::vector<Substitution> stepList;
-    if (m_usesSetPlaceholders) {
-        stepList = m_fileWideSteps;
-        stepList[CurrentFileStep()].Replacement = currentName;
-    }
     const RangeWork replaceGlobals = [&](std::size_t begin, std::size_t end) {
-        // The lines this range changes, one after another in one text; each is worked on in a
-        // line reused from one to the next.
+        // The shared lines this range changes, one after another in one text; each is worked on
+        // in a line reused from one to the next.
         std::string text;
         std::vector<std::size_t> ends;
         std::vector<std::size_t> indices;
         std::string line;
         for (std::size_t index = begin; index < end; ++index) {
             const std::string_view original = buffer.Text(index);
-            if (!MayChange(original)) {
+            if (buffer.IsItemLine(index) || !MayChange(original)) {
                 continue;
             }
             // A snippet line or a remembered item line (the memory knows them by the address of
@@ -160,12 +191,7 @@ void MenuGeneration::finishLines(LineBuffer& buffer, const std::string& current,
                 continue;
             }
             line.assign(original);
-            if (m_usesSetPlaceholders) {
-                ApplyLineConditions(line, stepList);
-            }
-            m_beforeFileSteps->Apply(line);
-            currentStep.Apply(line);
-            m_afterFileSteps->Apply(line);
+            replaceFileWide(line);
             text += line;
             ends.push_back(text.size());
             indices.push_back(index);
