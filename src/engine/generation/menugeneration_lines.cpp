@@ -28,7 +28,7 @@ std::vector<std::string> MenuGeneration::substituteItemLines(const MenuItem& ite
     std::string text;
     std::vector<std::size_t> ends;
     substituteItem(item, snippet, useHref, href, false, text, ends);
-    return SplitLines(text, ends);
+    return LinesAt(text, ends);
 }
 
 void MenuGeneration::substituteItem(const MenuItem& item, const std::vector<std::string>& snippet,

@@ -212,7 +212,7 @@ std::vector<std::string> PreparedSnippet::Substitute(std::span<const std::string
     std::string text;
     std::vector<std::size_t> ends;
     SubstituteInto(values, text, ends);
-    return SplitLines(text, ends);
+    return LinesAt(text, ends);
 }
 
 void PreparedSnippet::SubstituteInto(std::span<const std::string_view> values, std::string& text,
@@ -300,7 +300,7 @@ bool PreparedSnippet::substitute(std::span<const std::string_view> values, bool 
     return true;
 }
 
-std::vector<std::string> SplitLines(std::string_view text, std::span<const std::size_t> ends) {
+std::vector<std::string> LinesAt(std::string_view text, std::span<const std::size_t> ends) {
     std::vector<std::string> lines;
     lines.reserve(ends.size());
     std::size_t begin = 0;

@@ -107,4 +107,4 @@ private:
 void SetSnippetPreparationForTesting(bool enabled);
 
 // The lines of text that ends marks (as SubstituteInto appends them), each a string of its own.
-std::vector<std::string> SplitLines(std::string_view text, std::span<const std::size_t> ends);
+std::vector<std::string> LinesAt(std::string_view text, std::span<const std::size_t> ends);
