@@ -66,6 +66,15 @@ public:
         }
     }
 
+    // Once every line is in place: lets go of what only the substitution needed (the pending
+    // items and their hrefs, which marked lines as items' lines), so that the file is joined with
+    // no more than its lines and their texts in memory.
+    void ReleasePending() {
+        m_pending = {};
+        m_hrefs = {};
+        m_itemLine = {};
+    }
+
     std::size_t Size() const { return m_lines.size(); }
     // Whether the line at index is one of a pending item's.
     bool IsItemLine(std::size_t index) const { return m_itemLine[index]; }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -130,25 +131,22 @@ void MenuGeneration::finishLines(LineBuffer& buffer, const std::string& current,
     // step works within one line), so that they are written into the buffer once.
     const std::vector<PendingItem>& pending = buffer.Pending();
     const RangeWork substituteItems = [&](std::size_t begin, std::size_t end) {
-        // The range's lines go into one text, sized by what the snippets' own lines take; an
-        // item's lines and a line being worked on go through texts reused from item to item.
+        // The range's lines go into texts of about kTextSize bytes each, handed to the buffer as
+        // each fills: a text that grows by doubling to a whole large file's size would hold up to
+        // twice its bytes, and copy them on the way. An item's lines and a line being worked on go
+        // through texts reused from item to item.
+        constexpr std::size_t kTextSize = std::size_t{1} << 20;
         std::string text;
         std::vector<std::size_t> ends;
-        std::size_t lines = 0;
-        std::size_t bytes = 0;
-        for (std::size_t index = begin; index < end; ++index) {
-            lines += pending[index].snippet->size();
-            for (const std::string& line : *pending[index].snippet) {
-                bytes += line.size();
-            }
-        }
-        ends.reserve(lines);
-        text.reserve(bytes);
+        std::size_t textBegin = begin; // the first item whose lines text holds
         std::string itemText;
         std::vector<std::size_t> itemEnds;
         std::string line;
         std::string href;
         for (std::size_t index = begin; index < end; ++index) {
+            if (text.capacity() == 0) {
+                text.reserve(kTextSize + kTextSize / 8);
+            }
             const PendingItem& item = pending[index];
             itemText.clear();
             itemEnds.clear();
@@ -167,8 +165,12 @@ void MenuGeneration::finishLines(LineBuffer& buffer, const std::string& current,
                 }
                 ends.push_back(text.size());
             }
+            if (text.size() >= kTextSize || index + 1 == end) {
+                buffer.SetItemLines(textBegin, index + 1, std::exchange(text, std::string()), ends);
+                ends.clear();
+                textBegin = index + 1;
+            }
         }
-        buffer.SetItemLines(begin, end, std::move(text), ends);
     };
     RunPhasesInParallel(pending.size(), threads, std::span(&substituteItems, 1));
 
@@ -201,4 +203,5 @@ void MenuGeneration::finishLines(LineBuffer& buffer, const std::string& current,
         }
     };
     RunPhasesInParallel(buffer.Size(), threads, std::span(&replaceGlobals, 1));
+    buffer.ReleasePending();
 }
