@@ -92,6 +92,8 @@ inline void MeasureGeneration(benchmark::State& state, BenchDocument& menu, cons
     state.counters["files"] = static_cast<double>(files.size());
     state.counters["output_MiB"] = totalBytes / (1024.0 * 1024.0);
     state.counters["heap_MiB"] = static_cast<double>(heapPeak) / (1024.0 * 1024.0);
+    // The generation's own peak memory: what it allocates beyond the loaded document.
+    state.counters["heap_to_output"] = static_cast<double>(heapPeak) / totalBytes;
     state.counters["cores"] = usableCores();
     state.counters["load"] = LoadAverage();
 }

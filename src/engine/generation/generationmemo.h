@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -82,14 +83,16 @@ public:
         }
     }
 
-    // A line (one of the generation's snippet lines or remembered item lines, by its address)
-    // whose file-wide substitution gives the same text in every file.
-    void RememberGlobal(const std::string* line, std::string result) {
-        m_globals.emplace(line, std::move(result));
+    // A line (one of the generation's snippet lines or remembered item lines, by the address of
+    // its bytes, which no other line shares while the generation runs) whose file-wide
+    // substitution gives the same text in every file.
+    void RememberGlobal(const std::string& line, std::string result) {
+        m_globals.emplace(line.data(), Global{line.size(), std::move(result)});
     }
-    const std::string* FindGlobal(const std::string* line) const {
-        const auto found = m_globals.find(line);
-        return found == m_globals.end() ? nullptr : &found->second;
+    const std::string* FindGlobal(std::string_view line) const {
+        const auto found = m_globals.find(line.data());
+        return found == m_globals.end() || found->second.size != line.size() ? nullptr
+                                                                             : &found->second.result;
     }
 
     // Everything here is only read once the generation's files are being built, so several threads
@@ -99,5 +102,9 @@ private:
     std::unordered_map<const std::vector<std::string>*, std::unique_ptr<PreparedSnippet>> m_prepared;
     std::unordered_map<const void*, std::array<const std::vector<std::string>*, 3>> m_snippets;
     std::unordered_map<const MenuItem*, std::array<std::optional<Emission>, 3>> m_items;
-    std::unordered_map<const std::string*, std::string> m_globals;
+    struct Global {
+        std::size_t size; // the line's
+        std::string result;
+    };
+    std::unordered_map<const char*, Global> m_globals;
 };

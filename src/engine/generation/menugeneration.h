@@ -68,14 +68,20 @@ private:
     std::string openHref(const MenuItem& parent) const;
 
     // --- substitution (menugeneration_lines.cpp) ---
-    // Substitutes the buffer's pending items and then the file-wide placeholders of every line
+    // Substitutes the buffer's pending items, and the file-wide placeholders of every line
     // (current is the name of the file being built), on several threads for a large file unless
     // oneThread.
     void finishLines(LineBuffer& buffer, const std::string& current, bool oneThread = false) const;
     // The snippet's lines with the item placeholders replaced, through the snippet as the run's
-    // memory has prepared it.
-    std::vector<std::string> substituteItem(const MenuItem& item, const std::vector<std::string>& snippet,
-                                            bool useHref, const std::string& href, bool current) const;
+    // memory has prepared it, appended to text one after another (the end of each appended to
+    // ends, as PreparedSnippet::SubstituteInto does).
+    void substituteItem(const MenuItem& item, const std::vector<std::string>& snippet, bool useHref,
+                        const std::string& href, bool current, std::string& text,
+                        std::vector<std::size_t>& ends) const;
+    // The same for an item that no file shows as the current one, each line a string of its own.
+    std::vector<std::string> substituteItemLines(const MenuItem& item,
+                                                 const std::vector<std::string>& snippet, bool useHref,
+                                                 const std::string& href) const;
 
     // --- worked out once per run (menugeneration_memo.cpp) ---
     // The item snippets prepared, and when several files are made (not fewFiles), the items that
@@ -90,8 +96,11 @@ private:
     std::int32_t m_maxLevel = 0;
     OutputEncoding m_encoding = OutputEncoding::Windows1252;
     MenuFileNames m_names;
-    // The file-wide steps (filewidesteps.h), with "$CurrentFilename$" still empty.
+    // The file-wide steps (filewidesteps.h), with "$CurrentFilename$" still empty; those before
+    // and after it prepared once for every file.
     std::vector<Substitution> m_fileWideSteps;
+    std::unique_ptr<PreparedSubstitutions> m_beforeFileSteps;
+    std::unique_ptr<PreparedSubstitutions> m_afterFileSteps;
     // Every snippet the run can use: the header, the footer and the five of each level.
     std::vector<std::string> m_snippetNames;
     std::unique_ptr<SnippetCache> m_snippets;

@@ -10,10 +10,9 @@
 #include "setplaceholders.h"
 
 #include <algorithm>
-#include <deque>
-#include <optional>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -24,11 +23,20 @@ const TMTItem& recordOf(const MenuItem& item) {
 
 } // namespace
 
-std::vector<std::string> MenuGeneration::substituteItem(const MenuItem& item,
-                                                        const std::vector<std::string>& snippet, bool useHref,
-                                                        const std::string& href, bool current) const {
+std::vector<std::string> MenuGeneration::substituteItemLines(const MenuItem& item,
+                                                             const std::vector<std::string>& snippet,
+                                                             bool useHref, const std::string& href) const {
+    std::string text;
+    std::vector<std::size_t> ends;
+    substituteItem(item, snippet, useHref, href, false, text, ends);
+    return LinesAt(text, ends);
+}
+
+void MenuGeneration::substituteItem(const MenuItem& item, const std::vector<std::string>& snippet,
+                                    bool useHref, const std::string& href, bool current, std::string& text,
+                                    std::vector<std::size_t>& ends) const {
     if (snippet.empty()) {
-        return {};
+        return;
     }
     const PreparedSnippet* prepared = m_memo->FindPrepared(snippet);
     if (prepared == nullptr) {
@@ -39,7 +47,8 @@ std::vector<std::string> MenuGeneration::substituteItem(const MenuItem& item,
     const ItemValues values = ItemValuesOf({item, record, useHref, href});
     const bool utf8 = m_encoding != OutputEncoding::Windows1252;
     if (!utf8 && !m_usesSetPlaceholders) {
-        return prepared->Substitute(values);
+        prepared->SubstituteInto(values, text, ends);
+        return;
     }
     // The set's own placeholders go first; the line conditions see every item value. An item has
     // a sub-menu file of its own when the set writes them and it opens below MaxLevel.
@@ -86,12 +95,11 @@ std::vector<std::string> MenuGeneration::substituteItem(const MenuItem& item,
         }
     };
     gather(true);
-    if (std::optional<std::vector<std::string>> lines =
-            prepared->SubstituteNeeded(std::span(all.data(), count))) {
-        return std::move(*lines);
+    if (prepared->SubstituteNeededInto(std::span(all.data(), count), text, ends)) {
+        return;
     }
     gather(false);
-    return prepared->Substitute(std::span(all.data(), count));
+    prepared->SubstituteInto(std::span(all.data(), count), text, ends);
 }
 
 void MenuGeneration::finishLines(LineBuffer& buffer, const std::string& current, bool oneThread) const {
@@ -100,44 +108,100 @@ void MenuGeneration::finishLines(LineBuffer& buffer, const std::string& current,
     constexpr std::size_t kLinesPerThread = 16384;
     const unsigned threads = oneThread ? 1 : ThreadsFor(buffer.Size(), kLinesPerThread);
 
+    // The steps before and after "$CurrentFilename$" were prepared once for every file; the whole
+    // list is needed here only for the line conditions of a set with placeholders of its own.
+    const std::string currentName =
+        m_encoding == OutputEncoding::Windows1252 ? current : ToOutputEncoding(current, m_encoding);
+    const PreparedSubstitutions currentStep({{m_fileWideSteps[CurrentFileStep()].Search, currentName}});
+    std::vector<Substitution> stepList;
+    if (m_usesSetPlaceholders) {
+        stepList = m_fileWideSteps;
+        stepList[CurrentFileStep()].Replacement = currentName;
+    }
+    const auto replaceFileWide = [&](std::string& line) {
+        if (m_usesSetPlaceholders) {
+            ApplyLineConditions(line, stepList);
+        }
+        m_beforeFileSteps->Apply(line);
+        currentStep.Apply(line);
+        m_afterFileSteps->Apply(line);
+    };
+
+    // Each item's lines get their file-wide substitution as soon as they are substituted (every
+    // step works within one line), so that they are written into the buffer once.
     const std::vector<PendingItem>& pending = buffer.Pending();
-    buffer.PrepareItemLines();
     const RangeWork substituteItems = [&](std::size_t begin, std::size_t end) {
+        // The range's lines go into texts of about kTextSize bytes each, handed to the buffer as
+        // each fills: a text that grows by doubling to a whole large file's size would hold up to
+        // twice its bytes, and copy them on the way. An item's lines and a line being worked on go
+        // through texts reused from item to item.
+        constexpr std::size_t kTextSize = std::size_t{1} << 20;
+        std::string text;
+        std::vector<std::size_t> ends;
+        std::size_t textBegin = begin; // the first item whose lines text holds
+        std::string itemText;
+        std::vector<std::size_t> itemEnds;
+        std::string line;
+        std::string href;
         for (std::size_t index = begin; index < end; ++index) {
+            if (text.capacity() == 0) {
+                text.reserve(kTextSize + kTextSize / 8);
+            }
             const PendingItem& item = pending[index];
-            buffer.SetItemLines(index, substituteItem(*item.item, *item.snippet, item.useHref,
-                                                      buffer.Href(item), item.current));
+            itemText.clear();
+            itemEnds.clear();
+            buffer.HrefInto(item, href);
+            substituteItem(*item.item, *item.snippet, item.useHref, href, item.current, itemText, itemEnds);
+            std::size_t from = 0;
+            for (const std::size_t lineEnd : itemEnds) {
+                const std::string_view made(itemText.data() + from, lineEnd - from);
+                from = lineEnd;
+                if (MayChange(made)) {
+                    line.assign(made);
+                    replaceFileWide(line);
+                    text += line;
+                } else {
+                    text += made;
+                }
+                ends.push_back(text.size());
+            }
+            if (text.size() >= kTextSize || index + 1 == end) {
+                buffer.SetItemLines(textBegin, index + 1, std::exchange(text, std::string()), ends);
+                ends.clear();
+                textBegin = index + 1;
+            }
         }
     };
     RunPhasesInParallel(pending.size(), threads, std::span(&substituteItems, 1));
 
-    std::vector<Substitution> stepList = m_fileWideSteps;
-    stepList[CurrentFileStep()].Replacement =
-        m_encoding == OutputEncoding::Windows1252 ? current : ToOutputEncoding(current, m_encoding);
-    const PreparedSubstitutions steps(stepList);
     const RangeWork replaceGlobals = [&](std::size_t begin, std::size_t end) {
-        std::deque<std::string> made;
+        // The shared lines this range changes, one after another in one text; each is worked on
+        // in a line reused from one to the next.
+        std::string text;
+        std::vector<std::size_t> ends;
+        std::vector<std::size_t> indices;
+        std::string line;
         for (std::size_t index = begin; index < end; ++index) {
-            const std::string& text = buffer.Text(index);
-            if (!MayChange(text)) {
+            const std::string_view original = buffer.Text(index);
+            if (buffer.IsItemLine(index) || !MayChange(original)) {
                 continue;
             }
-            // A snippet line or a remembered item line (the memory knows them by their address;
-            // the buffer's own lines are none of them) may have its result remembered.
-            if (const std::string* remembered = m_memo->FindGlobal(&text)) {
+            // A snippet line or a remembered item line (the memory knows them by the address of
+            // their bytes; the buffer's own texts hold none of them) may have its result remembered.
+            if (const std::string* remembered = m_memo->FindGlobal(original)) {
                 buffer.SetText(index, *remembered);
                 continue;
             }
-            std::string& line = made.emplace_back(text);
-            if (m_usesSetPlaceholders) {
-                ApplyLineConditions(line, stepList);
-            }
-            steps.Apply(line);
-            buffer.SetText(index, line);
+            line.assign(original);
+            replaceFileWide(line);
+            text += line;
+            ends.push_back(text.size());
+            indices.push_back(index);
         }
-        if (!made.empty()) {
-            buffer.Keep(std::move(made));
+        if (!indices.empty()) {
+            buffer.SetTexts(indices, std::move(text), ends);
         }
     };
     RunPhasesInParallel(buffer.Size(), threads, std::span(&replaceGlobals, 1));
+    buffer.ReleasePending();
 }

@@ -41,7 +41,7 @@ void MenuGeneration::rememberSubstitutions(bool fewFiles) {
         try {
             memo.RememberItem(
                 item, kind,
-                {useHref, href, substituteItem(item, itemSnippet(entry, kind), useHref, href, false)});
+                {useHref, href, substituteItemLines(item, itemSnippet(entry, kind), useHref, href)});
         } catch (const GenerationError&) {
             // An unreadable snippet is reported where a file first uses it, not here.
         }
@@ -92,12 +92,18 @@ void MenuGeneration::rememberSubstitutions(bool fewFiles) {
 
     // A line's file-wide substitution is the same in every file unless "$CurrentFilename$" stands
     // in it after the steps before that one: the steps after it do not depend on the file.
+    // The steps are prepared once here for every file: those before "$CurrentFilename$" and
+    // those after it.
     const std::vector<Substitution>& steps = m_fileWideSteps;
     const auto fileStep = static_cast<std::ptrdiff_t>(CurrentFileStep());
-    const PreparedSubstitutions before({steps.begin(), steps.begin() + fileStep});
-    const PreparedSubstitutions after({steps.begin() + fileStep + 1, steps.end()});
+    m_beforeFileSteps = std::make_unique<PreparedSubstitutions>(
+        std::vector<Substitution>(steps.begin(), steps.begin() + fileStep));
+    m_afterFileSteps = std::make_unique<PreparedSubstitutions>(
+        std::vector<Substitution>(steps.begin() + fileStep + 1, steps.end()));
+    const PreparedSubstitutions& before = *m_beforeFileSteps;
+    const PreparedSubstitutions& after = *m_afterFileSteps;
     const auto rememberGlobal = [&](const std::string& line) {
-        if (!MayChange(line) || memo.FindGlobal(&line) != nullptr) {
+        if (!MayChange(line) || memo.FindGlobal(line) != nullptr) {
             return;
         }
         if (m_usesSetPlaceholders && UsesSetPlaceholders(line)) {
@@ -109,7 +115,7 @@ void MenuGeneration::rememberSubstitutions(bool fewFiles) {
             return;
         }
         after.Apply(result);
-        memo.RememberGlobal(&line, std::move(result));
+        memo.RememberGlobal(line, std::move(result));
     };
     for (const std::string& name : m_snippetNames) {
         try {

@@ -209,31 +209,37 @@ std::string PreparedSnippet::stepByStep(const std::string& line,
 }
 
 std::vector<std::string> PreparedSnippet::Substitute(std::span<const std::string_view> values) const {
+    std::string text;
+    std::vector<std::size_t> ends;
+    SubstituteInto(values, text, ends);
+    return LinesAt(text, ends);
+}
+
+void PreparedSnippet::SubstituteInto(std::span<const std::string_view> values, std::string& text,
+                                     std::vector<std::size_t>& ends) const {
     if (values.size() != m_searches.size()) {
         throw std::logic_error("a prepared snippet needs one value per placeholder");
     }
     if (!preparationEnabled) {
-        return substituteStepByStep(values);
+        for (const std::string& line : substituteStepByStep(values)) {
+            text += line;
+            ends.push_back(text.size());
+        }
+        return;
     }
-    std::vector<std::string> lines;
-    substitute(values, true, lines);
-    return lines;
+    substitute(values, true, text, ends);
 }
 
-std::optional<std::vector<std::string>>
-PreparedSnippet::SubstituteNeeded(std::span<const std::string_view> values) const {
+bool PreparedSnippet::SubstituteNeededInto(std::span<const std::string_view> values, std::string& text,
+                                           std::vector<std::size_t>& ends) const {
     if (values.size() != m_searches.size()) {
         throw std::logic_error("a prepared snippet needs one value per placeholder");
     }
-    std::vector<std::string> lines;
-    if (!preparationEnabled || !substitute(values, false, lines)) {
-        return std::nullopt;
-    }
-    return lines;
+    return preparationEnabled && substitute(values, false, text, ends);
 }
 
-bool PreparedSnippet::substitute(std::span<const std::string_view> values, bool allGiven,
-                                 std::vector<std::string>& lines) const {
+bool PreparedSnippet::substitute(std::span<const std::string_view> values, bool allGiven, std::string& text,
+                                 std::vector<std::size_t>& ends) const {
     // Per value: whether it may go into a slot as it is, and whether it could join neighbours.
     // Only the values that stand in a slot are looked at, and only those in an enclosed slot for
     // whether they could join.
@@ -255,34 +261,33 @@ bool PreparedSnippet::substitute(std::span<const std::string_view> values, bool 
     }
     std::array<std::int8_t, kMaxSlots> isSet;
     isSet.fill(-1);
-    lines.assign(m_lines.size(), std::string());
+    const std::size_t textBefore = text.size();
+    const std::size_t endsBefore = ends.size();
     for (std::size_t index = 0; index < m_lines.size(); ++index) {
         if (m_lineConditions && !conditionsHold(index, values, isSet)) {
-            continue; // the line stays, empty
+            ends.push_back(text.size()); // the line stays, empty
+            continue;
         }
         const Line& line = m_preparedLines[index];
         const std::span<const Piece> pieces(m_pieces.data() + line.firstPiece, line.pieceCount);
         bool direct = line.prepared;
-        std::size_t size = 0;
         for (std::size_t piece = 0; direct && piece < pieces.size(); ++piece) {
             const Piece& p = pieces[piece];
-            if (p.slot < 0) {
-                size += p.size;
-                continue;
+            if (p.slot >= 0) {
+                const auto slot = static_cast<std::size_t>(p.slot);
+                direct = !unsafe[slot] && !(p.enclosed && joinable[slot]);
             }
-            const auto slot = static_cast<std::size_t>(p.slot);
-            direct = !unsafe[slot] && !(p.enclosed && joinable[slot]);
-            size += values[slot].size();
         }
         if (!direct) {
             if (!allGiven) {
+                text.resize(textBefore);
+                ends.resize(endsBefore);
                 return false;
             }
-            lines[index] = stepByStep(m_lines[index], values);
+            text += stepByStep(m_lines[index], values);
+            ends.push_back(text.size());
             continue;
         }
-        std::string& text = lines[index];
-        text.reserve(size);
         for (const Piece& p : pieces) {
             if (p.slot < 0) {
                 text.append(m_literals, p.begin, p.size);
@@ -290,6 +295,18 @@ bool PreparedSnippet::substitute(std::span<const std::string_view> values, bool 
                 text.append(values[static_cast<std::size_t>(p.slot)]);
             }
         }
+        ends.push_back(text.size());
     }
     return true;
+}
+
+std::vector<std::string> LinesAt(std::string_view text, std::span<const std::size_t> ends) {
+    std::vector<std::string> lines;
+    lines.reserve(ends.size());
+    std::size_t begin = 0;
+    for (const std::size_t end : ends) {
+        lines.emplace_back(text.substr(begin, end - begin));
+        begin = end;
+    }
+    return lines;
 }

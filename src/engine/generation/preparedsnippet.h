@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,12 +33,19 @@ public:
     // at the beginning of the line and a later step sees what earlier ones put in.
     std::vector<std::string> Substitute(std::span<const std::string_view> values) const;
 
+    // Substitute's lines appended to text one after another, the end of each (its offset in text)
+    // appended to ends: the lines of many items in one text, none with an allocation of its own.
+    void SubstituteInto(std::span<const std::string_view> values, std::string& text,
+                        std::vector<std::size_t>& ends) const;
+
     // Whether the lines can need the value of searches[index]: it stands in a slot or decides a
     // condition, or some line is always substituted step by step.
     bool Needs(std::size_t index) const { return m_needed[index]; }
-    // Substitute for values of which only those Needs asks for are given (the others are empty):
-    // nothing when a line has to be substituted step by step, which may need every value.
-    std::optional<std::vector<std::string>> SubstituteNeeded(std::span<const std::string_view> values) const;
+    // SubstituteInto for values of which only those Needs asks for are given (the others are
+    // empty): false, with text and ends as they were, when a line has to be substituted step by
+    // step, which may need every value.
+    bool SubstituteNeededInto(std::span<const std::string_view> values, std::string& text,
+                              std::vector<std::size_t>& ends) const;
 
 private:
     // A slot's marker while the pieces are found: a byte the line does not hold and no placeholder
@@ -72,8 +78,8 @@ private:
     std::vector<std::string> substituteStepByStep(std::span<const std::string_view> values) const;
     // The prepared path; with allGiven false it stops (and returns false) at the first line that
     // has to go step by step.
-    bool substitute(std::span<const std::string_view> values, bool allGiven,
-                    std::vector<std::string>& lines) const;
+    bool substitute(std::span<const std::string_view> values, bool allGiven, std::string& text,
+                    std::vector<std::size_t>& ends) const;
 
     const std::vector<std::string>& m_original;
     bool m_lineConditions;
@@ -99,3 +105,6 @@ private:
 
 // Test hook: false makes every prepared snippet substitute step by step, for comparing both paths.
 void SetSnippetPreparationForTesting(bool enabled);
+
+// The lines of text that ends marks (as SubstituteInto appends them), each a string of its own.
+std::vector<std::string> LinesAt(std::string_view text, std::span<const std::size_t> ends);

@@ -9,7 +9,7 @@ bool isAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool holdsByte(const std::string& line, char c) {
+bool holdsByte(std::string_view line, char c) {
     return !line.empty() && std::memchr(line.data(), static_cast<unsigned char>(c), line.size()) != nullptr;
 }
 
@@ -56,6 +56,6 @@ void ApplySubstitutions(std::vector<std::string>& lines, const std::vector<Subst
     }
 }
 
-bool MayChange(const std::string& line) {
+bool MayChange(std::string_view line) {
     return holdsByte(line, '$') || holdsByte(line, '\r');
 }

@@ -4,6 +4,7 @@
 #include "cstring.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One replacement: every occurrence of Search (the letters A-Z in either case) by Replacement.
@@ -36,4 +37,4 @@ void ApplySubstitutions(std::vector<std::string>& lines, const std::vector<Subst
 // False when neither "$" nor CR stands in the line. Every search text of a generation begins with
 // one of them (placeholders with "$", the collapse of line breaks with CR), so no step can change
 // such a line.
-bool MayChange(const std::string& line);
+bool MayChange(std::string_view line);

@@ -85,6 +85,38 @@ TEST(PreparedSnippetTest, ValuesThatMakePlaceholdersGiveTheStepByStepResult) {
     }
 }
 
+// The lines of several items go into one text one after another; where a line has to go step by
+// step, SubstituteNeededInto leaves the text and the line ends as they were (a line of the same
+// item already appended too), and SubstituteInto then appends the step-by-step result.
+TEST(PreparedSnippetTest, LinesAppendToOneTextAndAFailedNeededSubstitutionLeavesItAsItWas) {
+    const auto searches = itemSearches();
+    const std::vector<std::string> lines{"<$Link$>", "a$Linkname$b", ""};
+    const PreparedSnippet snippet(lines, searches);
+    const std::vector<std::string> plainValues{"h", "t", "l", "n", "7", "n", ""};
+    const std::vector<std::string> dollarValues{"h", "t", "l", "x$y", "7", "x", "$y"};
+    const std::vector<std::string_view> plain(plainValues.begin(), plainValues.end());
+    const std::vector<std::string_view> dollar(dollarValues.begin(), dollarValues.end());
+
+    std::string text = "before";
+    std::vector<std::size_t> ends{text.size()};
+    ASSERT_TRUE(snippet.SubstituteNeededInto(plain, text, ends));
+    EXPECT_EQ(text, "before<l>anb");
+    EXPECT_EQ(ends, (std::vector<std::size_t>{6, 9, 12, 12}));
+
+    EXPECT_FALSE(snippet.SubstituteNeededInto(dollar, text, ends));
+    EXPECT_EQ(text, "before<l>anb");
+    EXPECT_EQ(ends, (std::vector<std::size_t>{6, 9, 12, 12}));
+
+    snippet.SubstituteInto(dollar, text, ends);
+    const std::vector<std::string> all = LinesAt(text, ends);
+    std::vector<std::string> expected{"before", "<l>", "anb", ""};
+    for (const std::string& line : stepByStep(lines, searches, dollarValues)) {
+        expected.push_back(line);
+    }
+    EXPECT_EQ(all, expected);
+    EXPECT_EQ(all[5], "ax$yb");
+}
+
 // Random snippets made of placeholders in mixed case, pieces of them, "$", line breaks and other
 // bytes, and random values made of the same; both paths must give the same bytes.
 TEST(PreparedSnippetTest, RandomSnippetsAndValuesMatchTheStepByStepPath) {
