@@ -6,6 +6,7 @@
 #include "editorhost.h"
 #include "hwhtml.h"
 #include "menufilesink.h"
+#include "menugeneration.h"
 #include "nativepath.h"
 #include "previewscheme.h"
 #include "programlanguage.h"
@@ -65,7 +66,9 @@ std::optional<QString> PreviewSite::generate(MemoryMenuSink& sink) {
             message = qStringFromCp1252(text);
         }
     });
-    const bool generated = m_document.Generate(sink);
+    // The preview shows the document without changing it: the run's link IDs stay in the run.
+    MenuGeneration run(m_document, LinkIdUse::OfTheRun);
+    const bool generated = run.Run(sink);
     m_host.setMessageReceiver({});
     if (!generated && !message) {
         message = kNoMenu;

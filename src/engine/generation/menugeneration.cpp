@@ -35,10 +35,11 @@ void SetLargeFilePartsForTesting(bool enabled) {
     largeFilePartsEnabled = enabled;
 }
 
-MenuGeneration::MenuGeneration(ThwHTML& document)
+MenuGeneration::MenuGeneration(ThwHTML& document, LinkIdUse linkIds)
     : m_document(document)
     , m_tree(document.Tree())
-    , m_host(document.GetHost()) {}
+    , m_host(document.GetHost())
+    , m_linkIds(linkIds) {}
 
 MenuGeneration::~MenuGeneration() = default;
 
@@ -48,7 +49,9 @@ bool MenuGeneration::Run(MenuFileSink& sink) {
         m_host.ShowMessage("Kein Dateiname zum Speichern angegeben");
         return false;
     }
-    m_document.AssignLinkIDs();
+    if (m_linkIds == LinkIdUse::Assign) {
+        m_document.AssignLinkIDs();
+    }
     if (!m_document.LoadTemplateSet()) {
         return false;
     }
@@ -61,6 +64,7 @@ bool MenuGeneration::Run(MenuFileSink& sink) {
     m_encoding = m_document.GetOutputEncoding();
     const std::string fileExt = m_document.GetSetting(ThwHTML::kSettingFileExt);
     m_names = MenuFileNames::For(filename, fileExt);
+    m_names.linkIdsOfTheRun = m_linkIds == LinkIdUse::OfTheRun;
     if (m_allInOne) {
         m_names.subMenuExt.clear(); // a single file: no sub-menu files, whatever "fileext" says
     } else if (const std::optional<std::string> message = UnplainFileExtensionMessage(fileExt)) {

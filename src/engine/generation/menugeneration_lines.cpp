@@ -36,7 +36,9 @@ std::vector<std::string> MenuGeneration::substituteItem(const MenuItem& item,
         throw std::logic_error("an item snippet was not prepared for the generation");
     }
     const TMTItem& record = recordOf(item);
-    const ItemValues values = ItemValuesOf({item, record, useHref, href});
+    std::string linkIdStorage;
+    const ItemValues values =
+        ItemValuesOf({item, record, useHref, href, m_names.LinkId(item, linkIdStorage)});
     const bool utf8 = m_encoding != OutputEncoding::Windows1252;
     if (!utf8 && !m_usesSetPlaceholders) {
         return prepared->Substitute(values);
