@@ -64,7 +64,13 @@ PreviewPane::PreviewPane(ThwHTML& document, EditorHost& host, QWidget* parent)
     }
     presetsRow->addStretch();
     m_presets->button(0)->setChecked(true);
-    connect(m_presets, &QButtonGroup::idClicked, this, &PreviewPane::setWidthPreset);
+    // Followed on the button's check, not its click: a screen reader's "toggle" or "press" checks
+    // it without the click a mouse gives.
+    connect(m_presets, &QButtonGroup::idToggled, this, [this](int width, bool checked) {
+        if (checked && width != m_widthPreset) {
+            setWidthPreset(width);
+        }
+    });
 
     m_scroller->setWidgetResizable(true);
     m_scroller->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
