@@ -14,6 +14,8 @@
 #include "settingcommands.h"
 #include "tempdir.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
@@ -21,6 +23,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -126,6 +129,7 @@ protected:
         ASSERT_TRUE(dialogs.calls.empty());
         pane = window->findChild<PreviewPane*>(QStringLiteral("PreviewPane"));
         ASSERT_NE(pane, nullptr);
+        sizeWithoutPane = window->size();
         window->findChild<QAction*>(QStringLiteral("TBPreview"))->trigger();
         ASSERT_TRUE(pane->isVisible());
     }
@@ -225,6 +229,8 @@ protected:
     ScriptedDialogs dialogs;
     std::unique_ptr<Tmainform> window;
     PreviewPane* pane = nullptr;
+    // The window's size before the pane was first opened.
+    QSize sizeWithoutPane;
     // What a test puts into the output folder itself.
     std::set<std::string> placedByTest{"team.htm", "bilder"};
 };
@@ -238,6 +244,51 @@ TEST_F(PreviewTest, TheExampleWithoutAndWithAnOutputFile) {
     }
     EXPECT_EQ(shownFile(), QStringLiteral("menu.htm"));
     EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(PreviewTest, ThePreviewLeavesTheDocumentAsItWas) {
+    // The example with an output file, saved by a window that never showed the preview of it.
+    window->findChild<QAction*>(QStringLiteral("TBPreview"))->trigger();
+    window->history().push(
+        new DocumentSettingCommand(window->Document(), ThwHTML::kSettingTemplate, "Navigation"));
+    window->history().push(new DocumentSettingCommand(window->Document(), ThwHTML::kSettingFilename,
+                                                      (folder / "out" / "menu.htm").string()));
+    const int format = window->CurrentFormat();
+    ASSERT_TRUE(window->Document().SaveProject(folder / "projekt.pvb", format));
+    window->openProject(qtPath(folder / "projekt.pvb"));
+    // As loaded, with what the loading added to it.
+    ASSERT_TRUE(window->Document().SaveProject(folder / "geladen.pvb", format));
+    const std::string saved = TempDir::read(folder / "geladen.pvb");
+    const bool modified = window->Document().Modified();
+    QAction* save = window->findChild<QAction*>(QStringLiteral("BtnSave"));
+    const bool saveEnabled = save->isEnabled();
+
+    // Several previews: the main file, then the sub-menu file of each top item that has one.
+    window->findChild<QAction*>(QStringLiteral("TBPreview"))->trigger();
+    ASSERT_TRUE(waitForText(QStringLiteral("Startseite")));
+    std::set<QString> shown{shownFile()};
+    for (int position = 0; position < window->Document().Tree().Root().ChildCount(); ++position) {
+        if (!topItem(position)->HasChildren()) {
+            continue;
+        }
+        const QString before = shownFile();
+        selectTopItem(position);
+        WAIT_EXPECT_TRUE(shownFile() != before);
+        shown.insert(shownFile());
+    }
+    EXPECT_GE(shown.size(), 3u);
+    EXPECT_EQ(window->Document().Modified(), modified);
+    EXPECT_EQ(save->isEnabled(), saveEnabled);
+    ASSERT_TRUE(window->Document().SaveProject(folder / "danach.pvb", format));
+    EXPECT_EQ(TempDir::read(folder / "danach.pvb"), saved);
+
+    // "Quellcode erstellen" still gives the items their link IDs, which the project then keeps.
+    window->TBItem5Click();
+    for (const auto& entry : fs::directory_iterator(folder / "out")) {
+        placedByTest.insert(entry.path().filename().string());
+    }
+    ASSERT_TRUE(window->Document().SaveProject(folder / "erstellt.pvb", format));
+    EXPECT_NE(TempDir::read(folder / "erstellt.pvb"), saved);
 }
 
 TEST_F(PreviewTest, EditsAppearAMomentAfterTheLastOne) {
@@ -514,13 +565,48 @@ TEST_F(PreviewTest, AnUpdateInPlaceGivesTheDocumentALoadGives) {
 TEST_F(PreviewTest, WidthPresets) {
     setOutputFile(QStringLiteral("menu.htm"));
     ASSERT_TRUE(waitForText(QStringLiteral("Startseite")));
-    for (int width : {375, 1280}) {
-        window->findChild<QToolButton*>(QStringLiteral("PreviewWidth%1").arg(width))->click();
-        WAIT_EXPECT_EQ(evaluate(QStringLiteral("window.innerWidth")).toInt(), width);
+    const auto preset = [&](int width) {
+        return window->findChild<QToolButton*>(QStringLiteral("PreviewWidth%1").arg(width));
+    };
+    // With the mouse, and through the accessibility bus with each action a button offers (a
+    // screen reader's "activate" is the first of them).
+    const struct {
+        const char* name;
+        std::function<void(QToolButton*)> activate;
+    } ways[] = {
+        {"a click", [](QToolButton* button) { QTest::mouseClick(button, Qt::LeftButton); }},
+        {"the first action",
+         [](QToolButton* button) {
+             QAccessibleActionInterface* actions =
+                 QAccessible::queryAccessibleInterface(button)->actionInterface();
+             ASSERT_NE(actions, nullptr);
+             ASSERT_FALSE(actions->actionNames().isEmpty());
+             actions->doAction(actions->actionNames().front());
+         }},
+        {"press",
+         [](QToolButton* button) {
+             QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                 QAccessibleActionInterface::pressAction());
+         }},
+        {"toggle",
+         [](QToolButton* button) {
+             QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                 QAccessibleActionInterface::toggleAction());
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        for (int width : {375, 1280}) {
+            way.activate(preset(width));
+            WAIT_EXPECT_EQ(evaluate(QStringLiteral("window.innerWidth")).toInt(), width);
+            EXPECT_EQ(pane->widthPreset(), width);
+            EXPECT_TRUE(preset(width)->isChecked());
+        }
+        way.activate(preset(0));
+        WAIT_EXPECT_EQ(evaluate(QStringLiteral("window.innerWidth")).toInt(), pane->view()->width());
+        EXPECT_EQ(pane->widthPreset(), 0);
+        EXPECT_LT(pane->view()->width(), 1280);
     }
-    window->findChild<QToolButton*>(QStringLiteral("PreviewWidth0"))->click();
-    WAIT_EXPECT_EQ(evaluate(QStringLiteral("window.innerWidth")).toInt(), pane->view()->width());
-    EXPECT_LT(pane->view()->width(), 1280);
 }
 
 TEST_F(PreviewTest, AMenuThatCannotBeMadeShowsWhyAndComesBackOnceMended) {
@@ -536,22 +622,45 @@ TEST_F(PreviewTest, AMenuThatCannotBeMadeShowsWhyAndComesBackOnceMended) {
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-TEST_F(PreviewTest, TheWindowMakesRoomForThePaneAndGivesItBack) {
+TEST_F(PreviewTest, ThePaneTakesItsRoomFromThePagesAndLeavesTheWindowsSize) {
+    const QRect screen = window->screen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(1280, 800)); // the test's own screen
     QAction* toggle = window->findChild<QAction*>(QStringLiteral("TBPreview"));
-    const int withPane = window->width();
-    toggle->trigger();
-    EXPECT_FALSE(pane->isVisible());
-    EXPECT_LT(window->width(), withPane - 200);
-    QApplication::processEvents();
     const QWidget* pages = window->centralWidget();
-    const int pagesWidth = pages->width();
-    toggle->trigger();
-    EXPECT_TRUE(pane->isVisible());
-    EXPECT_EQ(window->width(), withPane);
-    // The pages keep their width but for the dock's separator; the layout settles once the window
-    // has its new size.
-    waitFor([&] { return pages->width() > pagesWidth - 100; });
-    EXPECT_NEAR(pages->width(), pagesWidth, 8);
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), sizeWithoutPane);
+    const int pagesWithPane = pages->width();
+    for (int round = 0; round < 2; ++round) {
+        toggle->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(pane->isVisible());
+        EXPECT_EQ(window->size(), sizeWithoutPane);
+        // The pane's room went back to the pages.
+        waitFor([&] { return pages->width() > pagesWithPane + 200; });
+        EXPECT_GT(pages->width(), pagesWithPane + 200);
+
+        toggle->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(pane->isVisible());
+        EXPECT_EQ(window->size(), sizeWithoutPane);
+        waitFor([&] { return pages->width() < pagesWithPane + 8; });
+        EXPECT_NEAR(pages->width(), pagesWithPane, 8);
+        EXPECT_GE(pages->width(), pages->minimumSizeHint().width());
+        EXPECT_GE(pane->width(), 200);
+        // With the pane open the window still fits on the screen at its smallest.
+        EXPECT_LE(window->minimumSize().width(), screen.width());
+        EXPECT_LE(window->minimumSizeHint().width(), screen.width());
+        EXPECT_LE(window->minimumSize().height(), screen.height());
+    }
+    // Nor is the window stored wider for the next start.
+    const int frameWidth = window->frameGeometry().width();
+    window->close();
+    window.reset();
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Harlowe Software"),
+                       QStringLiteral("Pavonet"));
+    EXPECT_EQ(settings.value(QStringLiteral("FormSettings/Width")).toInt(), frameWidth);
+    openWindow();
+    EXPECT_EQ(window->size(), sizeWithoutPane);
 }
 
 TEST_F(PreviewTest, StateAndWidthAreKeptWithTheWindowSettings) {
