@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -35,16 +36,20 @@ void SetLargeFilePartsForTesting(bool enabled) {
     largeFilePartsEnabled = enabled;
 }
 
-MenuGeneration::MenuGeneration(ThwHTML& document, LinkIdUse linkIds)
+MenuGeneration::MenuGeneration(ThwHTML& document, LinkIdUse linkIds, std::string mainFileWhenUnnamed)
     : m_document(document)
     , m_tree(document.Tree())
     , m_host(document.GetHost())
-    , m_linkIds(linkIds) {}
+    , m_linkIds(linkIds)
+    , m_mainFileWhenUnnamed(std::move(mainFileWhenUnnamed)) {}
 
 MenuGeneration::~MenuGeneration() = default;
 
 bool MenuGeneration::Run(MenuFileSink& sink) {
-    const std::string filename = m_document.GetSetting(ThwHTML::kSettingFilename);
+    std::string filename = m_document.GetSetting(ThwHTML::kSettingFilename);
+    if (filename.empty()) {
+        filename = m_mainFileWhenUnnamed;
+    }
     if (filename.empty()) {
         m_host.ShowMessage("Kein Dateiname zum Speichern angegeben");
         return false;

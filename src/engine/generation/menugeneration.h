@@ -37,7 +37,10 @@ enum class LinkIdUse {
 
 class MenuGeneration {
 public:
-    explicit MenuGeneration(ThwHTML& document, LinkIdUse linkIds = LinkIdUse::Assign);
+    // A run into memory may name its main file itself (mainFileWhenUnnamed, Windows-1252) for a
+    // document that names none; without that name such a run stops with a message.
+    explicit MenuGeneration(ThwHTML& document, LinkIdUse linkIds = LinkIdUse::Assign,
+                            std::string mainFileWhenUnnamed = {});
     ~MenuGeneration();
     MenuGeneration(const MenuGeneration&) = delete;
     MenuGeneration& operator=(const MenuGeneration&) = delete;
@@ -97,6 +100,7 @@ private:
     const MenuTree& m_tree;
     Host& m_host;
     LinkIdUse m_linkIds;
+    std::string m_mainFileWhenUnnamed;
     bool m_allInOne = false;
     std::int32_t m_maxLevel = 0;
     OutputEncoding m_encoding = OutputEncoding::Windows1252;

@@ -191,6 +191,10 @@ protected:
         QLineEdit* edit = window->findChild<QLineEdit*>(QStringLiteral("efilename"));
         edit->selectAll();
         QTest::keyClicks(edit, qtPath(folder / "out") + QLatin1Char('/') + name);
+        // Until now the preview showed the menu under a name of its own: wait for the one given.
+        if (pane->isVisible()) {
+            waitFor([&] { return pane->view()->url().path().startsWith(qtPath(folder / "out")); });
+        }
     }
     void chooseSet(const QString& name) {
         QListWidget* sets = window->findChild<QListWidget*>(QStringLiteral("lbTemplates"));
@@ -236,13 +240,31 @@ protected:
 };
 
 TEST_F(PreviewTest, TheExampleWithoutAndWithAnOutputFile) {
-    // The example names no output file: the message in place of the menu, until it has one.
-    ASSERT_TRUE(waitForText(QStringLiteral("Kein Dateiname zum Speichern angegeben")));
-    setOutputFile(QStringLiteral("menu.htm"));
+    // The example names no output file: the preview shows its menu under a name of its own, in
+    // memory, and writes nothing anywhere.
     for (const char* caption : {"Startseite", "Über uns", "Team", "Geschichte", "Sortiment"}) {
         EXPECT_TRUE(waitForText(QString::fromUtf8(caption)));
     }
+    EXPECT_FALSE(text().contains(QStringLiteral("Kein Dateiname zum Speichern angegeben")));
     EXPECT_EQ(shownFile(), QStringLiteral("menu.htm"));
+    const QUrl unnamed = pane->view()->url();
+    // A sub-menu file of a multi-file set is there too; a page of the site is not, as there is no
+    // folder beside an output file to read it from.
+    chooseSet(QStringLiteral("Navigation"));
+    WAIT_EXPECT_TRUE(evaluate(QStringLiteral("!!document.querySelector('nav.menu')")).toBool());
+    selectTopItem(1);
+    WAIT_EXPECT_TRUE(shownFile().startsWith(QStringLiteral("menu_child")));
+    EXPECT_TRUE(waitForText(QStringLiteral("Team")));
+    pane->view()->load(unnamed.resolved(QUrl(QStringLiteral("team.htm"))));
+    EXPECT_TRUE(waitForText(QStringLiteral("nicht neben der Ausgabedatei")));
+
+    setOutputFile(QStringLiteral("menu.htm"));
+    selectTopItem(0);
+    for (const char* caption : {"Startseite", "Über uns", "Sortiment"}) {
+        EXPECT_TRUE(waitForText(QString::fromUtf8(caption)));
+    }
+    EXPECT_EQ(shownFile(), QStringLiteral("menu.htm"));
+    EXPECT_NE(pane->view()->url(), unnamed);
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
@@ -382,7 +404,7 @@ TEST_F(PreviewTest, EachChangeOfTheDocumentGeneratesOnceAndTypingNothing) {
         settle();
         EXPECT_EQ(pane->generations() - before, row.generations);
     }
-    EXPECT_TRUE(waitForText(QStringLiteral("Kein Dateiname zum Speichern angegeben")));
+    EXPECT_TRUE(waitForText(QStringLiteral("Startseite")));
     EXPECT_EQ(dialogs.calls.size(), 1U); // whether to save the changes before "Neu"
 }
 

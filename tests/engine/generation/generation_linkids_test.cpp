@@ -1,5 +1,6 @@
-// A generation that works out its link IDs for itself: the same bytes as one that assigns them,
-// and the items' records left as they were.
+// A generation into memory that leaves the document as it is: link IDs worked out for the run
+// alone (the same bytes as assigned ones, the records left as they were), and a main file name of
+// its own for a document that names none.
 #include "generationfixture.h"
 #include "menufilenames.h"
 #include "menufilesink.h"
@@ -64,6 +65,27 @@ TEST_F(RunLinkIdsTest, AnItemsIdOfTheRunIsTheOneAssigned) {
     });
     EXPECT_EQ(LinkIdOfTheRun(*tree.Root().Child(1)->Child(0)->Child(1)), "child2,1,2");
     EXPECT_EQ(LinkIdOfTheRun(*tree.Root().Child(2)->Child(1)->Child(0)), ",1");
+}
+
+TEST_F(RunLinkIdsTest, ARunMayNameTheMainFileOfADocumentThatNamesNone) {
+    MemoryMenuSink named;
+    ASSERT_TRUE(MenuGeneration(document).Run(named));
+    document.SetSetting(ThwHTML::kSettingFilename, "");
+
+    MemoryMenuSink unnamed;
+    EXPECT_FALSE(MenuGeneration(document, LinkIdUse::OfTheRun).Run(unnamed));
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Kein Dateiname zum Speichern angegeben"});
+    EXPECT_TRUE(unnamed.Files().empty());
+
+    const std::filesystem::path own = temp / "nirgends" / "menu.htm";
+    ASSERT_TRUE(MenuGeneration(document, LinkIdUse::OfTheRun, own.string()).Run(unnamed));
+    ASSERT_EQ(unnamed.Files().size(), named.Files().size());
+    for (std::size_t index = 0; index < named.Files().size(); ++index) {
+        EXPECT_EQ(unnamed.Files()[index].Target, own.parent_path() / named.Files()[index].Target.filename());
+        EXPECT_EQ(unnamed.Files()[index].Bytes, named.Files()[index].Bytes);
+    }
+    EXPECT_FALSE(std::filesystem::exists(own.parent_path()));
+    EXPECT_EQ(document.GetSetting(ThwHTML::kSettingFilename), "");
 }
 
 } // namespace
