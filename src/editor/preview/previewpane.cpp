@@ -7,6 +7,7 @@
 #include "previewscheme.h"
 #include "previewschemehandler.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QFile>
 #include <QHBoxLayout>
@@ -45,11 +46,25 @@ PreviewPane::PreviewPane(ThwHTML& document, EditorHost& host, QWidget* parent)
     : QWidget(parent)
     , m_site(document, host)
     , m_scroller(new QScrollArea)
-    , m_presets(new QButtonGroup(this)) {
+    , m_presets(new QButtonGroup(this))
+    , m_back(new QToolButton) {
     registerPreviewScripts();
     setObjectName(QStringLiteral("PreviewPane"));
     auto* presetsRow = new QHBoxLayout;
     presetsRow->setContentsMargins(0, 0, 0, 0);
+    // Back from a page or notice to the menu; enabled only while one is shown.
+    auto* back = new QAction(tr("Zurück"), this);
+    back->setObjectName(QStringLiteral("PreviewBack"));
+    back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    back->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    back->setToolTip(tr("Zurück zum Menü (%1)").arg(back->shortcut().toString(QKeySequence::NativeText)));
+    back->setEnabled(false);
+    addAction(back);
+    connect(back, &QAction::triggered, this, &PreviewPane::backToMenu);
+    m_back->setObjectName(QStringLiteral("PreviewBackButton"));
+    m_back->setDefaultAction(back);
+    m_back->setAutoRaise(true);
+    presetsRow->addWidget(m_back);
     const QString names[] = {tr("Fensterbreite"), QStringLiteral("1280 px"), QStringLiteral("375 px")};
     for (std::size_t index = 0; index < std::size(kWidthPresets); ++index) {
         auto* button = new QToolButton;
@@ -129,7 +144,21 @@ QSize PreviewPane::sizeHint() const {
 }
 
 void PreviewPane::documentChanged() {
+    setFollowsMenuFile(true);
     m_debounce.start();
+}
+
+void PreviewPane::backToMenu() {
+    if (m_followsMenuFile) {
+        return;
+    }
+    setFollowsMenuFile(true);
+    refresh();
+}
+
+void PreviewPane::setFollowsMenuFile(bool follows) {
+    m_followsMenuFile = follows;
+    m_back->defaultAction()->setEnabled(!follows);
 }
 
 void PreviewPane::showEvent(QShowEvent* event) {
@@ -166,7 +195,7 @@ void PreviewPane::showItem(const MenuItem* item) {
     }
     m_reported = false;
     m_shownItem = item;
-    m_followsMenuFile = true;
+    setFollowsMenuFile(true);
     if (m_debounce.isActive()) {
         return; // the change about to be followed shows item too
     }
@@ -286,11 +315,11 @@ void PreviewPane::urlChanged(const QUrl& url) {
     m_keepScroll = false;
     if (const std::optional<const MenuItem*> open = m_site.menuFileItem(url)) {
         m_shownItem = *open;
-        m_followsMenuFile = true;
+        setFollowsMenuFile(true);
         report(*open);
         return;
     }
-    m_followsMenuFile = false;
+    setFollowsMenuFile(false);
     report(m_site.itemLinkingTo(url));
 }
 
@@ -306,7 +335,7 @@ void PreviewPane::report(const MenuItem* item) {
 }
 
 void PreviewPane::outsideLinkClicked(const QUrl& address) {
-    m_followsMenuFile = false;
+    setFollowsMenuFile(false);
     const QUrl notice = m_site.keepLinkNotice(address);
     m_ownUrl = QUrl();
     m_shown.reset();

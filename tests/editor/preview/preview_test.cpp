@@ -461,6 +461,38 @@ TEST_F(PreviewTest, AnAddressOutsideTheMenuIsNamedNotOpened) {
     EXPECT_TRUE(waitForText(QStringLiteral("Dieser Eintrag öffnet „https://beispiel.example/start“")));
     EXPECT_EQ(pane->view()->url().scheme(), QStringLiteral("pavonet-preview"));
     WAIT_EXPECT_EQ(currentItem(), topItem(0));
+
+    // The way back: the button, Alt+Left in the view, and the next change of the document.
+    QToolButton* back = window->findChild<QToolButton*>(QStringLiteral("PreviewBackButton"));
+    const QString notice = QStringLiteral("Dieser Eintrag öffnet");
+    const struct {
+        const char* name;
+        std::function<void()> goBack;
+        QString shown; // what the menu shows once back
+    } ways[] = {
+        {"the button", [&] { QTest::mouseClick(back, Qt::LeftButton); }, QStringLiteral("Startseite")},
+        {"Alt+Left",
+         [&] {
+             QApplication::setActiveWindow(window.get());
+             pane->view()->setFocus();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+         },
+         QStringLiteral("Startseite")},
+        {"a rename", [&] { renameTopItem(1, QStringLiteral("Wir über uns")); },
+         QStringLiteral("Wir über uns")},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(waitForText(notice));
+        EXPECT_TRUE(back->isEnabled());
+        way.goBack();
+        EXPECT_TRUE(waitForText(way.shown));
+        EXPECT_FALSE(text().contains(notice));
+        EXPECT_FALSE(back->isEnabled());
+        EXPECT_EQ(shownFile(), QStringLiteral("menu.htm"));
+        evaluate(
+            QStringLiteral("document.querySelector('a[href=\"https://beispiel.example/start\"]').click()"));
+    }
 }
 
 TEST_F(PreviewTest, PicturesComeFromBesideTheOutputFileAndNothingFromOutside) {
