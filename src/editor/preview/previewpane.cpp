@@ -2,7 +2,9 @@
 // shown in a web view that follows every change a moment after the last one.
 #include "previewpane.h"
 
+#include "cp1252validator.h"
 #include "documentpatch.h"
+#include "menutree.h"
 #include "previewpage.h"
 #include "previewscheme.h"
 #include "previewschemehandler.h"
@@ -195,6 +197,7 @@ void PreviewPane::showItem(const MenuItem* item) {
     }
     m_reported = false;
     m_shownItem = item;
+    m_revealItem = item;
     setFollowsMenuFile(true);
     if (m_debounce.isActive()) {
         return; // the change about to be followed shows item too
@@ -302,7 +305,26 @@ void PreviewPane::finishUpdate() {
         refresh();
         return;
     }
-    emit updated();
+    settled();
+}
+
+void PreviewPane::settled() {
+    // A selection in the tree brings its item's entry into view once its file is shown.
+    const MenuItem* item = m_revealItem;
+    m_revealItem = nullptr;
+    if (item == nullptr || !m_followsMenuFile || !m_site.contains(item)) {
+        emit updated();
+        return;
+    }
+    const QString link = item->Data() != nullptr ? qStringFromCp1252(item->Data()->Link.str()) : QString();
+    const QString script =
+        appliedScript(QStringLiteral(":/preview/revealentry.js"),
+                      QJsonArray{qStringFromCp1252(item->Caption().str()), QJsonValue(link)});
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [this](const QVariant&) {
+        if (!m_closing) {
+            emit updated();
+        }
+    });
 }
 
 void PreviewPane::urlChanged(const QUrl& url) {
@@ -345,10 +367,14 @@ void PreviewPane::outsideLinkClicked(const QUrl& address) {
 void PreviewPane::loadFinished(bool) {
     m_loading = false;
     if (!m_keepScroll || m_scroll.isNull()) {
-        emit updated();
+        settled();
         return;
     }
     m_keepScroll = false;
     m_page->runJavaScript(QStringLiteral("window.scrollTo(%1, %2);").arg(m_scroll.x()).arg(m_scroll.y()),
-                          [this](const QVariant&) { emit updated(); });
+                          [this](const QVariant&) {
+                              if (!m_closing) {
+                                  settled();
+                              }
+                          });
 }

@@ -79,6 +79,9 @@ private:
     void rewriteDocument();
     void patchDocument(const DocumentPatch& patch);
     void finishUpdate();
+    // The view holds what it should: the entry of an item selected meanwhile is scrolled into
+    // view, and updated() is emitted.
+    void settled();
     void urlChanged(const QUrl& url);
     void loadFinished(bool ok);
     void outsideLinkClicked(const QUrl& address);
@@ -102,6 +105,8 @@ private:
     bool m_followsMenuFile = true;
     // The item the preview told of last, so that its echo from the tree does not move it.
     const MenuItem* m_reportedItem = nullptr;
+    // The item selected in the tree whose entry the next update scrolls into view.
+    const MenuItem* m_revealItem = nullptr;
     bool m_reported = false;
     // The URL this pane loads itself, and where to scroll once it is loaded again.
     QUrl m_ownUrl;

@@ -21,6 +21,8 @@
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
@@ -539,19 +541,91 @@ TEST_F(PreviewTest, PicturesComeFromBesideTheOutputFileAndNothingFromOutside) {
               QStringLiteral("none"));
 }
 
-TEST_F(PreviewTest, AChangeKeepsTheScrollPosition) {
-    chooseSet(QStringLiteral("Navigation"));
-    setOutputFile(QStringLiteral("menu.htm"));
-    ASSERT_TRUE(waitForText(QStringLiteral("Sortiment")));
-    // A page taller than the view: a tall last text.
+TEST_F(PreviewTest, EveryChangeKeepsTheScrollPositionAndASelectionScrollsToItsItem) {
+    // A page taller than the view: a tall last text, below the menu.
     setLayoutText(8, "<div style=\"height: 4000px\">Ende</div>");
     ASSERT_EQ(window->Document().GetStringPlaceholder(8), "$hr$");
-    ASSERT_TRUE(waitForText(QStringLiteral("Ende")));
-    evaluate(QStringLiteral("window.scrollTo(0, 900)"));
-    WAIT_EXPECT_EQ(evaluate(QStringLiteral("window.scrollY")).toInt(), 900);
-    renameTopItem(0, QStringLiteral("Willkommen"));
-    ASSERT_TRUE(waitForText(QStringLiteral("Willkommen")));
-    WAIT_EXPECT_EQ(evaluate(QStringLiteral("window.scrollY")).toInt(), 900);
+    const auto scrollY = [&] { return evaluate(QStringLiteral("window.scrollY")).toInt(); };
+    // Whether the entry with caption lies wholly inside the view.
+    const auto inView = [&](const QString& caption) {
+        return evaluate(QStringLiteral(
+                            "(() => { const found = [...document.querySelectorAll('a, summary, span, li')]"
+                            ".find(e => e.textContent.trim() === %1);"
+                            " if (!found) return false; const box = found.getBoundingClientRect();"
+                            " return box.top >= 0 && box.bottom <= window.innerHeight; })()")
+                            .arg(QString::fromUtf8(
+                                     QJsonDocument(QJsonArray{caption}).toJson(QJsonDocument::Compact))
+                                     .mid(1)
+                                     .chopped(1)))
+            .toBool();
+    };
+    const struct {
+        const char* name;
+        QString menu; // the set's menu element
+        bool oneFile; // every item's entry in the main file
+    } sets[] = {{"Navigation", QStringLiteral("nav.menu"), false},
+                {"Baum", QStringLiteral("nav.tree"), true}};
+    for (const auto& set : sets) {
+        SCOPED_TRACE(set.name);
+        chooseSet(QString::fromUtf8(set.name));
+        setOutputFile(QStringLiteral("menu.htm"));
+        selectTopItem(0);
+        WAIT_EXPECT_TRUE(evaluate(QStringLiteral("!!document.querySelector('%1') && "
+                                                 "document.body.textContent.includes('Ende')")
+                                      .arg(set.menu))
+                             .toBool());
+        WAIT_EXPECT_EQ(shownFile(), QStringLiteral("menu.htm"));
+        runEvents(300);
+        int count = 0;
+        const struct {
+            const char* name;
+            std::function<void()> change;
+            QString shown;        // a script that is true once the preview shows the change
+            bool selects = false; // the change selects a new item, whose entry is then shown
+        } rows[] = {
+            {"a caption", [&] { renameTopItem(0, QStringLiteral("Willkommen%1").arg(++count)); },
+             QStringLiteral("document.body.textContent.includes('Willkommen%1')")},
+            {"the title", [&] { setLayoutText(1, "Titel " + std::to_string(++count)); },
+             QStringLiteral("document.title === 'Titel %1'")},
+            {"a colour in the head's style", [&] { setTextColour(0x00123456 + ++count); },
+             QStringLiteral("%1 && getComputedStyle(document.body).color !== 'rgb(0, 0, 0)'")},
+            {"a new item",
+             [&] {
+                 ++count;
+                 menuPage().Tiadd();
+                 QApplication::processEvents();
+                 QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Neu%1").arg(count));
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+             },
+             QStringLiteral("document.body.textContent.includes('Neu%1')"), true},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            evaluate(QStringLiteral("window.scrollTo(0, 900)"));
+            WAIT_EXPECT_EQ(scrollY(), 900);
+            row.change();
+            WAIT_EXPECT_TRUE(evaluate(row.shown.arg(count)).toBool());
+            runEvents(300);
+            // A new item is selected, and its entry may be brought into view.
+            if (!row.selects) {
+                EXPECT_EQ(scrollY(), 900);
+            }
+        }
+        // A selection shows its item's entry, scrolled into view when it was not; one that is in
+        // view leaves the position alone.
+        evaluate(QStringLiteral("window.scrollTo(0, 900)"));
+        WAIT_EXPECT_EQ(scrollY(), 900);
+        ASSERT_FALSE(inView(QStringLiteral("Sortiment")));
+        selectTopItem(3);
+        WAIT_EXPECT_TRUE(inView(QStringLiteral("Sortiment")));
+        const int shownAt = scrollY();
+        selectTopItem(1);
+        WAIT_EXPECT_TRUE(inView(QString::fromUtf8("Über uns")));
+        runEvents(300);
+        if (set.oneFile) {
+            EXPECT_EQ(scrollY(), shownAt);
+        }
+    }
 }
 
 TEST_F(PreviewTest, AnUpdateInPlaceGivesTheDocumentALoadGives) {
