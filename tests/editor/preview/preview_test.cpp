@@ -262,10 +262,10 @@ TEST_F(PreviewTest, TheExampleWithoutAndWithAnOutputFile) {
 
     setOutputFile(QStringLiteral("menu.htm"));
     selectTopItem(0);
+    WAIT_EXPECT_EQ(shownFile(), QStringLiteral("menu.htm"));
     for (const char* caption : {"Startseite", "Über uns", "Sortiment"}) {
         EXPECT_TRUE(waitForText(QString::fromUtf8(caption)));
     }
-    EXPECT_EQ(shownFile(), QStringLiteral("menu.htm"));
     EXPECT_NE(pane->view()->url(), unnamed);
     EXPECT_TRUE(dialogs.calls.empty());
 }
