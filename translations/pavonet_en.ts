@@ -671,6 +671,14 @@ If you have entered where the finished menu is saved, the program calculates the
         <source>Die Vorschau %1 Pixel breit</source>
         <translation>The preview %1 pixels wide</translation>
     </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Zurück zum Menü (%1)</source>
+        <translation>Back to the menu (%1)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewSite</name>

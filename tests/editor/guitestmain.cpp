@@ -9,7 +9,10 @@
 #include "skippedtests.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A test may give the offscreen platform options of its own (a screen of a given size).
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen"))) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QTemporaryDir settingsFolder;
     // Never the developer's own settings: every QSettings of the test writes below this folder.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());

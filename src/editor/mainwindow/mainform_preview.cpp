@@ -77,20 +77,12 @@ void Tmainform::fitPreview(bool visible) {
     if (!visible) {
         m_previewWidth = m_previewDock->width();
         m_preview->setPreferredWidth(m_previewWidth);
+        return;
     }
-    if (!isVisible()) {
-        return; // the window takes the pane's width into its first size
-    }
-    // The window grows by the pane rather than squeezing the pages, and shrinks back without it.
-    const int width = this->width() + (visible ? m_previewWidth : -m_previewWidth);
-    if (minimumWidth() == maximumWidth()) {
-        setFixedWidth(std::max(width, minimumSizeHint().width()));
-    } else {
-        resize(width, height());
-    }
-    if (visible) {
-        resizeDocks({m_previewDock}, {m_previewWidth}, Qt::Horizontal);
-    }
+    // The pane takes its room from the pages and never resizes the window: a window grown by it
+    // could reach past the screen, and would be stored that wide for the next start. The layout
+    // gives the pane no more than the pages can spare above their own minimum.
+    resizeDocks({m_previewDock}, {m_previewWidth}, Qt::Horizontal);
 }
 
 void Tmainform::readPreviewSettings(const ProgramRegistry& registry) {

@@ -2,11 +2,14 @@
 // shown in a web view that follows every change a moment after the last one.
 #include "previewpane.h"
 
+#include "cp1252validator.h"
 #include "documentpatch.h"
+#include "menutree.h"
 #include "previewpage.h"
 #include "previewscheme.h"
 #include "previewschemehandler.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QFile>
 #include <QHBoxLayout>
@@ -45,11 +48,25 @@ PreviewPane::PreviewPane(ThwHTML& document, EditorHost& host, QWidget* parent)
     : QWidget(parent)
     , m_site(document, host)
     , m_scroller(new QScrollArea)
-    , m_presets(new QButtonGroup(this)) {
+    , m_presets(new QButtonGroup(this))
+    , m_back(new QToolButton) {
     registerPreviewScripts();
     setObjectName(QStringLiteral("PreviewPane"));
     auto* presetsRow = new QHBoxLayout;
     presetsRow->setContentsMargins(0, 0, 0, 0);
+    // Back from a page or notice to the menu; enabled only while one is shown.
+    auto* back = new QAction(tr("Zurück"), this);
+    back->setObjectName(QStringLiteral("PreviewBack"));
+    back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    back->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    back->setToolTip(tr("Zurück zum Menü (%1)").arg(back->shortcut().toString(QKeySequence::NativeText)));
+    back->setEnabled(false);
+    addAction(back);
+    connect(back, &QAction::triggered, this, &PreviewPane::backToMenu);
+    m_back->setObjectName(QStringLiteral("PreviewBackButton"));
+    m_back->setDefaultAction(back);
+    m_back->setAutoRaise(true);
+    presetsRow->addWidget(m_back);
     const QString names[] = {tr("Fensterbreite"), QStringLiteral("1280 px"), QStringLiteral("375 px")};
     for (std::size_t index = 0; index < std::size(kWidthPresets); ++index) {
         auto* button = new QToolButton;
@@ -64,7 +81,13 @@ PreviewPane::PreviewPane(ThwHTML& document, EditorHost& host, QWidget* parent)
     }
     presetsRow->addStretch();
     m_presets->button(0)->setChecked(true);
-    connect(m_presets, &QButtonGroup::idClicked, this, &PreviewPane::setWidthPreset);
+    // Followed on the button's check, not its click: a screen reader's "toggle" or "press" checks
+    // it without the click a mouse gives.
+    connect(m_presets, &QButtonGroup::idToggled, this, [this](int width, bool checked) {
+        if (checked && width != m_widthPreset) {
+            setWidthPreset(width);
+        }
+    });
 
     m_scroller->setWidgetResizable(true);
     m_scroller->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -123,7 +146,21 @@ QSize PreviewPane::sizeHint() const {
 }
 
 void PreviewPane::documentChanged() {
+    setFollowsMenuFile(true);
     m_debounce.start();
+}
+
+void PreviewPane::backToMenu() {
+    if (m_followsMenuFile) {
+        return;
+    }
+    setFollowsMenuFile(true);
+    refresh();
+}
+
+void PreviewPane::setFollowsMenuFile(bool follows) {
+    m_followsMenuFile = follows;
+    m_back->defaultAction()->setEnabled(!follows);
 }
 
 void PreviewPane::showEvent(QShowEvent* event) {
@@ -160,7 +197,8 @@ void PreviewPane::showItem(const MenuItem* item) {
     }
     m_reported = false;
     m_shownItem = item;
-    m_followsMenuFile = true;
+    m_revealItem = item;
+    setFollowsMenuFile(true);
     if (m_debounce.isActive()) {
         return; // the change about to be followed shows item too
     }
@@ -267,7 +305,26 @@ void PreviewPane::finishUpdate() {
         refresh();
         return;
     }
-    emit updated();
+    settled();
+}
+
+void PreviewPane::settled() {
+    // A selection in the tree brings its item's entry into view once its file is shown.
+    const MenuItem* item = m_revealItem;
+    m_revealItem = nullptr;
+    if (item == nullptr || !m_followsMenuFile || !m_site.contains(item)) {
+        emit updated();
+        return;
+    }
+    const QString link = item->Data() != nullptr ? qStringFromCp1252(item->Data()->Link.str()) : QString();
+    const QString script =
+        appliedScript(QStringLiteral(":/preview/revealentry.js"),
+                      QJsonArray{qStringFromCp1252(item->Caption().str()), QJsonValue(link)});
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [this](const QVariant&) {
+        if (!m_closing) {
+            emit updated();
+        }
+    });
 }
 
 void PreviewPane::urlChanged(const QUrl& url) {
@@ -280,11 +337,11 @@ void PreviewPane::urlChanged(const QUrl& url) {
     m_keepScroll = false;
     if (const std::optional<const MenuItem*> open = m_site.menuFileItem(url)) {
         m_shownItem = *open;
-        m_followsMenuFile = true;
+        setFollowsMenuFile(true);
         report(*open);
         return;
     }
-    m_followsMenuFile = false;
+    setFollowsMenuFile(false);
     report(m_site.itemLinkingTo(url));
 }
 
@@ -300,7 +357,7 @@ void PreviewPane::report(const MenuItem* item) {
 }
 
 void PreviewPane::outsideLinkClicked(const QUrl& address) {
-    m_followsMenuFile = false;
+    setFollowsMenuFile(false);
     const QUrl notice = m_site.keepLinkNotice(address);
     m_ownUrl = QUrl();
     m_shown.reset();
@@ -310,10 +367,14 @@ void PreviewPane::outsideLinkClicked(const QUrl& address) {
 void PreviewPane::loadFinished(bool) {
     m_loading = false;
     if (!m_keepScroll || m_scroll.isNull()) {
-        emit updated();
+        settled();
         return;
     }
     m_keepScroll = false;
     m_page->runJavaScript(QStringLiteral("window.scrollTo(%1, %2);").arg(m_scroll.x()).arg(m_scroll.y()),
-                          [this](const QVariant&) { emit updated(); });
+                          [this](const QVariant&) {
+                              if (!m_closing) {
+                                  settled();
+                              }
+                          });
 }

@@ -19,6 +19,7 @@ class PreviewPage;
 class PreviewSchemeHandler;
 class QButtonGroup;
 class QScrollArea;
+class QToolButton;
 class QWebEngineProfile;
 class QWebEngineView;
 class ThwHTML;
@@ -34,8 +35,11 @@ public:
     PreviewPane(ThwHTML& document, EditorHost& host, QWidget* parent = nullptr);
     ~PreviewPane() override;
 
-    // The document changed: the preview follows once it has rested for the debounce interval.
+    // The document changed: the preview follows once it has rested for the debounce interval,
+    // from a page or notice too, back in the menu file it showed last.
     void documentChanged();
+    // "Zurück" (Alt+Left) from a page or notice: the menu file shown last, as the document is now.
+    void backToMenu();
     // Follows the document now (a pending change included).
     void refresh();
     // Shows the file in which item is visible (null: the main file), unless the preview has just
@@ -75,10 +79,14 @@ private:
     void rewriteDocument();
     void patchDocument(const DocumentPatch& patch);
     void finishUpdate();
+    // The view holds what it should: the entry of an item selected meanwhile is scrolled into
+    // view, and updated() is emitted.
+    void settled();
     void urlChanged(const QUrl& url);
     void loadFinished(bool ok);
     void outsideLinkClicked(const QUrl& address);
     void report(const MenuItem* item);
+    void setFollowsMenuFile(bool follows);
 
     PreviewSite m_site;
     QWebEngineProfile* m_profile = nullptr;
@@ -87,6 +95,7 @@ private:
     QWebEngineView* m_view = nullptr;
     QScrollArea* m_scroller;
     QButtonGroup* m_presets;
+    QToolButton* m_back;
     QTimer m_debounce;
     int m_widthPreset = 0;
     int m_preferredWidth = 420;
@@ -96,6 +105,8 @@ private:
     bool m_followsMenuFile = true;
     // The item the preview told of last, so that its echo from the tree does not move it.
     const MenuItem* m_reportedItem = nullptr;
+    // The item selected in the tree whose entry the next update scrolls into view.
+    const MenuItem* m_revealItem = nullptr;
     bool m_reported = false;
     // The URL this pane loads itself, and where to scroll once it is loaded again.
     QUrl m_ownUrl;

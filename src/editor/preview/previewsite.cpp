@@ -6,6 +6,7 @@
 #include "editorhost.h"
 #include "hwhtml.h"
 #include "menufilesink.h"
+#include "menugeneration.h"
 #include "nativepath.h"
 #include "previewscheme.h"
 #include "programlanguage.h"
@@ -23,6 +24,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const QString kNoMenu = QCoreApplication::translate("PreviewSite", "Das Menü kann nicht erstellt werden");
+
+// The main file of a document that names none: a name in memory, in a folder the preview never
+// reads, so that the menu can be shown before the project has an output file.
+const char* const kUnnamedMainFile = "/vorschau/menu.htm";
 
 // Whether path lies inside folder (both canonical), folder itself excluded.
 bool liesInside(const fs::path& path, const fs::path& folder) {
@@ -65,7 +70,9 @@ std::optional<QString> PreviewSite::generate(MemoryMenuSink& sink) {
             message = qStringFromCp1252(text);
         }
     });
-    const bool generated = m_document.Generate(sink);
+    // The preview shows the document without changing it: the run's link IDs stay in the run.
+    MenuGeneration run(m_document, LinkIdUse::OfTheRun, kUnnamedMainFile);
+    const bool generated = run.Run(sink);
     m_host.setMessageReceiver({});
     if (!generated && !message) {
         message = kNoMenu;
@@ -73,12 +80,13 @@ std::optional<QString> PreviewSite::generate(MemoryMenuSink& sink) {
     return message;
 }
 
-std::optional<fs::path> PreviewSite::mainFile() const {
+bool PreviewSite::unnamed() const {
+    return m_document.GetSetting(ThwHTML::kSettingFilename).empty();
+}
+
+fs::path PreviewSite::mainFile() const {
     const std::string name = m_document.GetSetting(ThwHTML::kSettingFilename);
-    if (name.empty()) {
-        return std::nullopt;
-    }
-    return fs::absolute(NativePathFromCp1252(name)).lexically_normal();
+    return fs::absolute(NativePathFromCp1252(name.empty() ? kUnnamedMainFile : name)).lexically_normal();
 }
 
 const MenuItem* PreviewSite::fileItemFor(const MenuItem* item) const {
@@ -135,8 +143,8 @@ PreviewSite::Reply PreviewSite::reply(const QUrl& url) {
                 kept->bytes};
     }
     const std::optional<fs::path> file = fileOfPreviewUrl(url);
-    const std::optional<fs::path> main = mainFile();
-    if (!file || !main) {
+    const fs::path main = mainFile();
+    if (!file) {
         return htmlReply(previewNoticeHtml(
             kNoMenu,
             QCoreApplication::translate("PreviewSite", "Diese Seite gibt es in der Vorschau nicht.")));
@@ -144,9 +152,9 @@ PreviewSite::Reply PreviewSite::reply(const QUrl& url) {
     // Menu files lie beside the main file and are named after it: the main file itself, or its
     // name without extension, "_" and a link ID. Any other name is a file of the site.
     const std::string requested = file->filename().string();
-    const std::string stem = main->stem().string() + "_";
-    if (file->parent_path() == main->parent_path() &&
-        (file->filename() == main->filename() || requested.compare(0, stem.size(), stem) == 0)) {
+    const std::string stem = main.stem().string() + "_";
+    if (file->parent_path() == main.parent_path() &&
+        (file->filename() == main.filename() || requested.compare(0, stem.size(), stem) == 0)) {
         auto sink = MemoryMenuSink::ForFileName(file->filename());
         const std::optional<QString> failure = generate(sink);
         if (!failure && !sink.Files().empty()) {
@@ -160,8 +168,15 @@ PreviewSite::Reply PreviewSite::reply(const QUrl& url) {
 
 PreviewSite::Reply PreviewSite::fileReply(const fs::path& file) {
     const QString shown = qStringFromPath(file);
+    const QString notBeside = QCoreApplication::translate(
+        "PreviewSite", "Hier würde die Seite „%1“ geöffnet. Sie liegt (noch) nicht neben der Ausgabedatei.");
+    if (unnamed()) {
+        // No output file, so no page beside it: nothing is read.
+        return htmlReply(
+            previewNoticeHtml(QCoreApplication::translate("PreviewSite", "Vorschau"), notBeside.arg(shown)));
+    }
     std::error_code error;
-    const fs::path folder = fs::canonical(mainFile()->parent_path(), error);
+    const fs::path folder = fs::canonical(mainFile().parent_path(), error);
     const fs::path real = error ? fs::path() : fs::weakly_canonical(file, error);
     if (error || !liesInside(real, folder)) {
         return htmlReply(previewNoticeHtml(
@@ -174,12 +189,8 @@ PreviewSite::Reply PreviewSite::fileReply(const fs::path& file) {
     }
     QFile source(qStringFromPath(real));
     if (!fs::is_regular_file(real, error) || !source.open(QIODevice::ReadOnly)) {
-        return htmlReply(previewNoticeHtml(
-            QCoreApplication::translate("PreviewSite", "Vorschau"),
-            QCoreApplication::translate(
-                "PreviewSite",
-                "Hier würde die Seite „%1“ geöffnet. Sie liegt (noch) nicht neben der Ausgabedatei.")
-                .arg(shown)));
+        return htmlReply(
+            previewNoticeHtml(QCoreApplication::translate("PreviewSite", "Vorschau"), notBeside.arg(shown)));
     }
     const QMimeDatabase mimeTypes;
     return {mimeTypes.mimeTypeForFile(source.fileName(), QMimeDatabase::MatchExtension).name().toLatin1(),
@@ -223,11 +234,7 @@ const MenuItem* PreviewSite::itemLinkingTo(const QUrl& url) const {
     if (const auto address = m_linkNotices.constFind(url); address != m_linkNotices.constEnd()) {
         target = withoutQuery(*address);
     }
-    const std::optional<fs::path> main = mainFile();
-    if (!main) {
-        return nullptr;
-    }
-    const QUrl base = previewUrlOfFile(*main);
+    const QUrl base = previewUrlOfFile(mainFile());
     const MenuItem* found = nullptr;
     m_document.Tree().ForEachPreOrder([&](const MenuItem& item) {
         if (found != nullptr || item.IsRoot() || item.Data() == nullptr || item.Data()->Link.str().empty()) {

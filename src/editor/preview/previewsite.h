@@ -55,7 +55,9 @@ private:
     const MenuItem* fileItemFor(const MenuItem* item) const;
     // Generates into sink with the engine's messages caught; the first message, or nothing.
     std::optional<QString> generate(class MemoryMenuSink& sink);
-    std::optional<std::filesystem::path> mainFile() const;
+    // The output file the settings name, or the preview's own name in memory when they name none.
+    std::filesystem::path mainFile() const;
+    bool unnamed() const;
     Reply fileReply(const std::filesystem::path& file);
     static Reply htmlReply(const QByteArray& html);
 

@@ -18,7 +18,7 @@ const auto kTable = std::to_array<ItemPlaceholder>({
     {"$LinkTarget$", [](const ItemSubject& s) { return s.record.Target.view(); }},
     {"$Link$", [](const ItemSubject& s) { return s.record.Link.view(); }},
     {"$Linkname$", captionOf},
-    {"$LinkID$", [](const ItemSubject& s) { return s.record.LinkID.view(); }},
+    {"$LinkID$", [](const ItemSubject& s) { return s.linkId; }},
     {"$FirstLetter$", [](const ItemSubject& s) { return captionOf(s).substr(0, 1); }},
     {"$RestLetter$",
      [](const ItemSubject& s) {

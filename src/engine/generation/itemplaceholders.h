@@ -17,6 +17,7 @@ struct ItemSubject {
     const TMTItem& record;
     bool useHref;
     const std::string& href;
+    std::string_view linkId; // the run's link ID of the item (MenuFileNames::LinkId)
 };
 
 struct ItemPlaceholder {

@@ -4,6 +4,8 @@
 #include "menutree.h"
 #include "nativepath.h"
 
+#include <vector>
+
 namespace {
 
 // The position of the extension's "." in a file name, or npos; a leading "." begins no extension.
@@ -34,8 +36,45 @@ MenuFileNames MenuFileNames::For(const std::string& cp1252MainFile, const std::s
 }
 
 std::string MenuFileNames::SubMenuFile(const MenuItem& item) const {
+    std::string storage;
+    std::string name = subMenuBase;
+    name += LinkId(item, storage);
+    return name + subMenuExt;
+}
+
+std::string_view MenuFileNames::LinkId(const MenuItem& item, std::string& storage) const {
+    if (linkIdsOfTheRun) {
+        storage = LinkIdOfTheRun(item);
+        return storage;
+    }
     const TMTItem* record = item.Data();
-    return subMenuBase + (record != nullptr ? record->LinkID.str() : std::string()) + subMenuExt;
+    return record != nullptr ? record->LinkID.view() : std::string_view();
+}
+
+std::string LinkIdOfTheRun(const MenuItem& item) {
+    if (item.Data() == nullptr) {
+        return {};
+    }
+    // The numbers from the item up to its top item, then joined from the top down; an ancestor
+    // without a record contributes an empty ID, as it does when the IDs are stored.
+    std::vector<int> numbers;
+    const MenuItem* step = &item;
+    for (; step->Parent() != nullptr && !step->Parent()->IsRoot(); step = step->Parent()) {
+        numbers.push_back(step->Position() + 1);
+        if (step->Parent()->Data() == nullptr) {
+            step = step->Parent();
+            break;
+        }
+    }
+    std::string id;
+    if (step->Parent() != nullptr && step->Parent()->IsRoot() && step->Data() != nullptr) {
+        id = "child" + std::to_string(step->Position() + 1);
+    }
+    for (auto number = numbers.rbegin(); number != numbers.rend(); ++number) {
+        id += ',';
+        id += std::to_string(*number);
+    }
+    return id;
 }
 
 std::string SubMenuExtension(const std::string& cp1252MainFile, const std::string& fileExt) {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -35,20 +36,27 @@ void SetLargeFilePartsForTesting(bool enabled) {
     largeFilePartsEnabled = enabled;
 }
 
-MenuGeneration::MenuGeneration(ThwHTML& document)
+MenuGeneration::MenuGeneration(ThwHTML& document, LinkIdUse linkIds, std::string mainFileWhenUnnamed)
     : m_document(document)
     , m_tree(document.Tree())
-    , m_host(document.GetHost()) {}
+    , m_host(document.GetHost())
+    , m_linkIds(linkIds)
+    , m_mainFileWhenUnnamed(std::move(mainFileWhenUnnamed)) {}
 
 MenuGeneration::~MenuGeneration() = default;
 
 bool MenuGeneration::Run(MenuFileSink& sink) {
-    const std::string filename = m_document.GetSetting(ThwHTML::kSettingFilename);
+    std::string filename = m_document.GetSetting(ThwHTML::kSettingFilename);
+    if (filename.empty()) {
+        filename = m_mainFileWhenUnnamed;
+    }
     if (filename.empty()) {
         m_host.Show(Message(MessageId::GenerationNoFileName));
         return false;
     }
-    m_document.AssignLinkIDs();
+    if (m_linkIds == LinkIdUse::Assign) {
+        m_document.AssignLinkIDs();
+    }
     if (!m_document.LoadTemplateSet()) {
         return false;
     }
@@ -61,6 +69,7 @@ bool MenuGeneration::Run(MenuFileSink& sink) {
     m_encoding = m_document.GetOutputEncoding();
     const std::string fileExt = m_document.GetSetting(ThwHTML::kSettingFileExt);
     m_names = MenuFileNames::For(filename, fileExt);
+    m_names.linkIdsOfTheRun = m_linkIds == LinkIdUse::OfTheRun;
     if (m_allInOne) {
         m_names.subMenuExt.clear(); // a single file: no sub-menu files, whatever "fileext" says
     } else if (const std::optional<Message> message = UnplainFileExtensionMessage(fileExt)) {

@@ -25,15 +25,28 @@ class SnippetCache;
 class ThwHTML;
 struct TLevelItem;
 
+// How a run comes by the items' link IDs.
+enum class LinkIdUse {
+    // Gives the items their link IDs (ThwHTML::AssignLinkIDs) and uses them: a generation that
+    // writes the files the project names.
+    Assign,
+    // Works out the same IDs for the run alone and leaves the items' records as they are: a
+    // generation into memory that must not change the document.
+    OfTheRun,
+};
+
 class MenuGeneration {
 public:
-    explicit MenuGeneration(ThwHTML& document);
+    // A run into memory may name its main file itself (mainFileWhenUnnamed, Windows-1252) for a
+    // document that names none; without that name such a run stops with a message.
+    explicit MenuGeneration(ThwHTML& document, LinkIdUse linkIds = LinkIdUse::Assign,
+                            std::string mainFileWhenUnnamed = {});
     ~MenuGeneration();
     MenuGeneration(const MenuGeneration&) = delete;
     MenuGeneration& operator=(const MenuGeneration&) = delete;
 
-    // Checks the settings, gives the items their LinkIDs, loads the chosen template set and hands
-    // the files to sink: only those it wants are built. False when the generation stopped; the
+    // Checks the settings, gives the items their LinkIDs (or works out its own), loads the chosen template
+    // set and hands the files to sink: only those it wants are built. False when the generation stopped; the
     // reason has been shown through the document's host. Runs once per object.
     bool Run(MenuFileSink& sink);
 
@@ -92,6 +105,8 @@ private:
     ThwHTML& m_document;
     const MenuTree& m_tree;
     Host& m_host;
+    LinkIdUse m_linkIds;
+    std::string m_mainFileWhenUnnamed;
     bool m_allInOne = false;
     std::int32_t m_maxLevel = 0;
     OutputEncoding m_encoding = OutputEncoding::Windows1252;

@@ -44,7 +44,9 @@ void MenuGeneration::substituteItem(const MenuItem& item, const std::vector<std:
         throw std::logic_error("an item snippet was not prepared for the generation");
     }
     const TMTItem& record = recordOf(item);
-    const ItemValues values = ItemValuesOf({item, record, useHref, href});
+    std::string linkIdStorage;
+    const ItemValues values =
+        ItemValuesOf({item, record, useHref, href, m_names.LinkId(item, linkIdStorage)});
     const bool utf8 = m_encoding != OutputEncoding::Windows1252;
     if (!utf8 && !m_usesSetPlaceholders) {
         prepared->SubstituteInto(values, text, ends);

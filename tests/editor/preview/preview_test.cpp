@@ -14,13 +14,18 @@
 #include "settingcommands.h"
 #include "tempdir.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -127,6 +132,7 @@ protected:
         ASSERT_TRUE(dialogs.calls.empty());
         pane = window->findChild<PreviewPane*>(QStringLiteral("PreviewPane"));
         ASSERT_NE(pane, nullptr);
+        sizeWithoutPane = window->size();
         window->findChild<QAction*>(QStringLiteral("TBPreview"))->trigger();
         ASSERT_TRUE(pane->isVisible());
     }
@@ -203,6 +209,10 @@ protected:
         QLineEdit* edit = window->findChild<QLineEdit*>(QStringLiteral("efilename"));
         edit->selectAll();
         QTest::keyClicks(edit, qtPath(folder / "out") + QLatin1Char('/') + name);
+        // Until now the preview showed the menu under a name of its own: wait for the one given.
+        if (pane->isVisible()) {
+            waitFor([&] { return pane->view()->url().path().startsWith(qtPath(folder / "out")); });
+        }
     }
     void chooseSet(const QString& name) {
         QListWidget* sets = window->findChild<QListWidget*>(QStringLiteral("lbTemplates"));
@@ -241,19 +251,84 @@ protected:
     ScriptedDialogs dialogs;
     std::unique_ptr<Tmainform> window;
     PreviewPane* pane = nullptr;
+    // The window's size before the pane was first opened.
+    QSize sizeWithoutPane;
     // What a test puts into the output folder itself.
     std::set<std::string> placedByTest{"team.htm", "bilder"};
 };
 
 TEST_F(PreviewTest, TheExampleWithoutAndWithAnOutputFile) {
-    // The example names no output file: the message in place of the menu, until it has one.
-    ASSERT_TRUE(waitForText(QStringLiteral("Kein Dateiname zum Speichern angegeben")));
-    setOutputFile(QStringLiteral("menu.htm"));
+    // The example names no output file: the preview shows its menu under a name of its own, in
+    // memory, and writes nothing anywhere.
     for (const char* caption : {"Startseite", "Über uns", "Team", "Geschichte", "Sortiment"}) {
         EXPECT_TRUE(waitForText(QString::fromUtf8(caption)));
     }
+    EXPECT_FALSE(text().contains(QStringLiteral("Kein Dateiname zum Speichern angegeben")));
     EXPECT_EQ(shownFile(), QStringLiteral("menu.htm"));
+    const QUrl unnamed = pane->view()->url();
+    // A sub-menu file of a multi-file set is there too; a page of the site is not, as there is no
+    // folder beside an output file to read it from.
+    chooseSet(QStringLiteral("Navigation"));
+    WAIT_EXPECT_TRUE(evaluate(QStringLiteral("!!document.querySelector('nav.menu')")).toBool());
+    selectTopItem(1);
+    WAIT_EXPECT_TRUE(shownFile().startsWith(QStringLiteral("menu_child")));
+    EXPECT_TRUE(waitForText(QStringLiteral("Team")));
+    pane->view()->load(unnamed.resolved(QUrl(QStringLiteral("team.htm"))));
+    EXPECT_TRUE(waitForText(QStringLiteral("nicht neben der Ausgabedatei")));
+
+    setOutputFile(QStringLiteral("menu.htm"));
+    selectTopItem(0);
+    WAIT_EXPECT_EQ(shownFile(), QStringLiteral("menu.htm"));
+    for (const char* caption : {"Startseite", "Über uns", "Sortiment"}) {
+        EXPECT_TRUE(waitForText(QString::fromUtf8(caption)));
+    }
+    EXPECT_NE(pane->view()->url(), unnamed);
     EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(PreviewTest, ThePreviewLeavesTheDocumentAsItWas) {
+    // The example with an output file, saved by a window that never showed the preview of it.
+    window->findChild<QAction*>(QStringLiteral("TBPreview"))->trigger();
+    window->history().push(
+        new DocumentSettingCommand(window->Document(), ThwHTML::kSettingTemplate, "Navigation"));
+    window->history().push(new DocumentSettingCommand(window->Document(), ThwHTML::kSettingFilename,
+                                                      (folder / "out" / "menu.htm").string()));
+    const int format = window->CurrentFormat();
+    ASSERT_TRUE(window->Document().SaveProject(folder / "projekt.pvb", format));
+    window->openProject(qtPath(folder / "projekt.pvb"));
+    // As loaded, with what the loading added to it.
+    ASSERT_TRUE(window->Document().SaveProject(folder / "geladen.pvb", format));
+    const std::string saved = TempDir::read(folder / "geladen.pvb");
+    const bool modified = window->Document().Modified();
+    QAction* save = window->findChild<QAction*>(QStringLiteral("BtnSave"));
+    const bool saveEnabled = save->isEnabled();
+
+    // Several previews: the main file, then the sub-menu file of each top item that has one.
+    window->findChild<QAction*>(QStringLiteral("TBPreview"))->trigger();
+    ASSERT_TRUE(waitForText(QStringLiteral("Startseite")));
+    std::set<QString> shown{shownFile()};
+    for (int position = 0; position < window->Document().Tree().Root().ChildCount(); ++position) {
+        if (!topItem(position)->HasChildren()) {
+            continue;
+        }
+        const QString before = shownFile();
+        selectTopItem(position);
+        WAIT_EXPECT_TRUE(shownFile() != before);
+        shown.insert(shownFile());
+    }
+    EXPECT_GE(shown.size(), 3u);
+    EXPECT_EQ(window->Document().Modified(), modified);
+    EXPECT_EQ(save->isEnabled(), saveEnabled);
+    ASSERT_TRUE(window->Document().SaveProject(folder / "danach.pvb", format));
+    EXPECT_EQ(TempDir::read(folder / "danach.pvb"), saved);
+
+    // "Quellcode erstellen" still gives the items their link IDs, which the project then keeps.
+    window->TBItem5Click();
+    for (const auto& entry : fs::directory_iterator(folder / "out")) {
+        placedByTest.insert(entry.path().filename().string());
+    }
+    ASSERT_TRUE(window->Document().SaveProject(folder / "erstellt.pvb", format));
+    EXPECT_NE(TempDir::read(folder / "erstellt.pvb"), saved);
 }
 
 TEST_F(PreviewTest, EditsAppearAMomentAfterTheLastOne) {
@@ -346,7 +421,7 @@ TEST_F(PreviewTest, EachChangeOfTheDocumentGeneratesOnceAndTypingNothing) {
         settle();
         EXPECT_EQ(pane->generations() - before, row.generations);
     }
-    EXPECT_TRUE(waitForText(QStringLiteral("Kein Dateiname zum Speichern angegeben")));
+    EXPECT_TRUE(waitForText(QStringLiteral("Startseite")));
     EXPECT_EQ(dialogs.calls.size(), 0U);
 }
 
@@ -403,6 +478,38 @@ TEST_F(PreviewTest, AnAddressOutsideTheMenuIsNamedNotOpened) {
     EXPECT_TRUE(waitForText(QStringLiteral("Dieser Eintrag öffnet „https://beispiel.example/start“")));
     EXPECT_EQ(pane->view()->url().scheme(), QStringLiteral("pavonet-preview"));
     WAIT_EXPECT_EQ(currentItem(), topItem(0));
+
+    // The way back: the button, Alt+Left in the view, and the next change of the document.
+    QToolButton* back = window->findChild<QToolButton*>(QStringLiteral("PreviewBackButton"));
+    const QString notice = QStringLiteral("Dieser Eintrag öffnet");
+    const struct {
+        const char* name;
+        std::function<void()> goBack;
+        QString shown; // what the menu shows once back
+    } ways[] = {
+        {"the button", [&] { QTest::mouseClick(back, Qt::LeftButton); }, QStringLiteral("Startseite")},
+        {"Alt+Left",
+         [&] {
+             QApplication::setActiveWindow(window.get());
+             pane->view()->setFocus();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+         },
+         QStringLiteral("Startseite")},
+        {"a rename", [&] { renameTopItem(1, QStringLiteral("Wir über uns")); },
+         QStringLiteral("Wir über uns")},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(waitForText(notice));
+        EXPECT_TRUE(back->isEnabled());
+        way.goBack();
+        EXPECT_TRUE(waitForText(way.shown));
+        EXPECT_FALSE(text().contains(notice));
+        EXPECT_FALSE(back->isEnabled());
+        EXPECT_EQ(shownFile(), QStringLiteral("menu.htm"));
+        evaluate(
+            QStringLiteral("document.querySelector('a[href=\"https://beispiel.example/start\"]').click()"));
+    }
 }
 
 TEST_F(PreviewTest, PicturesComeFromBesideTheOutputFileAndNothingFromOutside) {
@@ -449,19 +556,91 @@ TEST_F(PreviewTest, PicturesComeFromBesideTheOutputFileAndNothingFromOutside) {
               QStringLiteral("none"));
 }
 
-TEST_F(PreviewTest, AChangeKeepsTheScrollPosition) {
-    chooseSet(QStringLiteral("Navigation"));
-    setOutputFile(QStringLiteral("menu.htm"));
-    ASSERT_TRUE(waitForText(QStringLiteral("Sortiment")));
-    // A page taller than the view: a tall last text.
+TEST_F(PreviewTest, EveryChangeKeepsTheScrollPositionAndASelectionScrollsToItsItem) {
+    // A page taller than the view: a tall last text, below the menu.
     setLayoutText(8, "<div style=\"height: 4000px\">Ende</div>");
     ASSERT_EQ(window->Document().GetStringPlaceholder(8), "$hr$");
-    ASSERT_TRUE(waitForText(QStringLiteral("Ende")));
-    evaluate(QStringLiteral("window.scrollTo(0, 900)"));
-    WAIT_EXPECT_EQ(evaluate(QStringLiteral("window.scrollY")).toInt(), 900);
-    renameTopItem(0, QStringLiteral("Willkommen"));
-    ASSERT_TRUE(waitForText(QStringLiteral("Willkommen")));
-    WAIT_EXPECT_EQ(evaluate(QStringLiteral("window.scrollY")).toInt(), 900);
+    const auto scrollY = [&] { return evaluate(QStringLiteral("window.scrollY")).toInt(); };
+    // Whether the entry with caption lies wholly inside the view.
+    const auto inView = [&](const QString& caption) {
+        return evaluate(QStringLiteral(
+                            "(() => { const found = [...document.querySelectorAll('a, summary, span, li')]"
+                            ".find(e => e.textContent.trim() === %1);"
+                            " if (!found) return false; const box = found.getBoundingClientRect();"
+                            " return box.top >= 0 && box.bottom <= window.innerHeight; })()")
+                            .arg(QString::fromUtf8(
+                                     QJsonDocument(QJsonArray{caption}).toJson(QJsonDocument::Compact))
+                                     .mid(1)
+                                     .chopped(1)))
+            .toBool();
+    };
+    const struct {
+        const char* name;
+        QString menu; // the set's menu element
+        bool oneFile; // every item's entry in the main file
+    } sets[] = {{"Navigation", QStringLiteral("nav.menu"), false},
+                {"Baum", QStringLiteral("nav.tree"), true}};
+    for (const auto& set : sets) {
+        SCOPED_TRACE(set.name);
+        chooseSet(QString::fromUtf8(set.name));
+        setOutputFile(QStringLiteral("menu.htm"));
+        selectTopItem(0);
+        WAIT_EXPECT_TRUE(evaluate(QStringLiteral("!!document.querySelector('%1') && "
+                                                 "document.body.textContent.includes('Ende')")
+                                      .arg(set.menu))
+                             .toBool());
+        WAIT_EXPECT_EQ(shownFile(), QStringLiteral("menu.htm"));
+        runEvents(300);
+        int count = 0;
+        const struct {
+            const char* name;
+            std::function<void()> change;
+            QString shown;        // a script that is true once the preview shows the change
+            bool selects = false; // the change selects a new item, whose entry is then shown
+        } rows[] = {
+            {"a caption", [&] { renameTopItem(0, QStringLiteral("Willkommen%1").arg(++count)); },
+             QStringLiteral("document.body.textContent.includes('Willkommen%1')")},
+            {"the title", [&] { setLayoutText(1, "Titel " + std::to_string(++count)); },
+             QStringLiteral("document.title === 'Titel %1'")},
+            {"a colour in the head's style", [&] { setTextColour(0x00123456 + ++count); },
+             QStringLiteral("%1 && getComputedStyle(document.body).color !== 'rgb(0, 0, 0)'")},
+            {"a new item",
+             [&] {
+                 ++count;
+                 menuPage().Tiadd();
+                 QApplication::processEvents();
+                 QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Neu%1").arg(count));
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+             },
+             QStringLiteral("document.body.textContent.includes('Neu%1')"), true},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            evaluate(QStringLiteral("window.scrollTo(0, 900)"));
+            WAIT_EXPECT_EQ(scrollY(), 900);
+            row.change();
+            WAIT_EXPECT_TRUE(evaluate(row.shown.arg(count)).toBool());
+            runEvents(300);
+            // A new item is selected, and its entry may be brought into view.
+            if (!row.selects) {
+                EXPECT_EQ(scrollY(), 900);
+            }
+        }
+        // A selection shows its item's entry, scrolled into view when it was not; one that is in
+        // view leaves the position alone.
+        evaluate(QStringLiteral("window.scrollTo(0, 900)"));
+        WAIT_EXPECT_EQ(scrollY(), 900);
+        ASSERT_FALSE(inView(QStringLiteral("Sortiment")));
+        selectTopItem(3);
+        WAIT_EXPECT_TRUE(inView(QStringLiteral("Sortiment")));
+        const int shownAt = scrollY();
+        selectTopItem(1);
+        WAIT_EXPECT_TRUE(inView(QString::fromUtf8("Über uns")));
+        runEvents(300);
+        if (set.oneFile) {
+            EXPECT_EQ(scrollY(), shownAt);
+        }
+    }
 }
 
 TEST_F(PreviewTest, AnUpdateInPlaceGivesTheDocumentALoadGives) {
@@ -529,13 +708,48 @@ TEST_F(PreviewTest, AnUpdateInPlaceGivesTheDocumentALoadGives) {
 TEST_F(PreviewTest, WidthPresets) {
     setOutputFile(QStringLiteral("menu.htm"));
     ASSERT_TRUE(waitForText(QStringLiteral("Startseite")));
-    for (int width : {375, 1280}) {
-        window->findChild<QToolButton*>(QStringLiteral("PreviewWidth%1").arg(width))->click();
-        WAIT_EXPECT_EQ(evaluate(QStringLiteral("window.innerWidth")).toInt(), width);
+    const auto preset = [&](int width) {
+        return window->findChild<QToolButton*>(QStringLiteral("PreviewWidth%1").arg(width));
+    };
+    // With the mouse, and through the accessibility bus with each action a button offers (a
+    // screen reader's "activate" is the first of them).
+    const struct {
+        const char* name;
+        std::function<void(QToolButton*)> activate;
+    } ways[] = {
+        {"a click", [](QToolButton* button) { QTest::mouseClick(button, Qt::LeftButton); }},
+        {"the first action",
+         [](QToolButton* button) {
+             QAccessibleActionInterface* actions =
+                 QAccessible::queryAccessibleInterface(button)->actionInterface();
+             ASSERT_NE(actions, nullptr);
+             ASSERT_FALSE(actions->actionNames().isEmpty());
+             actions->doAction(actions->actionNames().front());
+         }},
+        {"press",
+         [](QToolButton* button) {
+             QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                 QAccessibleActionInterface::pressAction());
+         }},
+        {"toggle",
+         [](QToolButton* button) {
+             QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                 QAccessibleActionInterface::toggleAction());
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        for (int width : {375, 1280}) {
+            way.activate(preset(width));
+            WAIT_EXPECT_EQ(evaluate(QStringLiteral("window.innerWidth")).toInt(), width);
+            EXPECT_EQ(pane->widthPreset(), width);
+            EXPECT_TRUE(preset(width)->isChecked());
+        }
+        way.activate(preset(0));
+        WAIT_EXPECT_EQ(evaluate(QStringLiteral("window.innerWidth")).toInt(), pane->view()->width());
+        EXPECT_EQ(pane->widthPreset(), 0);
+        EXPECT_LT(pane->view()->width(), 1280);
     }
-    window->findChild<QToolButton*>(QStringLiteral("PreviewWidth0"))->click();
-    WAIT_EXPECT_EQ(evaluate(QStringLiteral("window.innerWidth")).toInt(), pane->view()->width());
-    EXPECT_LT(pane->view()->width(), 1280);
 }
 
 TEST_F(PreviewTest, AMenuThatCannotBeMadeShowsWhyAndComesBackOnceMended) {
@@ -551,22 +765,45 @@ TEST_F(PreviewTest, AMenuThatCannotBeMadeShowsWhyAndComesBackOnceMended) {
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-TEST_F(PreviewTest, TheWindowMakesRoomForThePaneAndGivesItBack) {
+TEST_F(PreviewTest, ThePaneTakesItsRoomFromThePagesAndLeavesTheWindowsSize) {
+    const QRect screen = window->screen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(1280, 800)); // the test's own screen
     QAction* toggle = window->findChild<QAction*>(QStringLiteral("TBPreview"));
-    const int withPane = window->width();
-    toggle->trigger();
-    EXPECT_FALSE(pane->isVisible());
-    EXPECT_LT(window->width(), withPane - 200);
-    QApplication::processEvents();
     const QWidget* pages = window->centralWidget();
-    const int pagesWidth = pages->width();
-    toggle->trigger();
-    EXPECT_TRUE(pane->isVisible());
-    EXPECT_EQ(window->width(), withPane);
-    // The pages keep their width but for the dock's separator; the layout settles once the window
-    // has its new size.
-    waitFor([&] { return pages->width() > pagesWidth - 100; });
-    EXPECT_NEAR(pages->width(), pagesWidth, 8);
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), sizeWithoutPane);
+    const int pagesWithPane = pages->width();
+    for (int round = 0; round < 2; ++round) {
+        toggle->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(pane->isVisible());
+        EXPECT_EQ(window->size(), sizeWithoutPane);
+        // The pane's room went back to the pages.
+        waitFor([&] { return pages->width() > pagesWithPane + 200; });
+        EXPECT_GT(pages->width(), pagesWithPane + 200);
+
+        toggle->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(pane->isVisible());
+        EXPECT_EQ(window->size(), sizeWithoutPane);
+        waitFor([&] { return pages->width() < pagesWithPane + 8; });
+        EXPECT_NEAR(pages->width(), pagesWithPane, 8);
+        EXPECT_GE(pages->width(), pages->minimumSizeHint().width());
+        EXPECT_GE(pane->width(), 200);
+        // With the pane open the window still fits on the screen at its smallest.
+        EXPECT_LE(window->minimumSize().width(), screen.width());
+        EXPECT_LE(window->minimumSizeHint().width(), screen.width());
+        EXPECT_LE(window->minimumSize().height(), screen.height());
+    }
+    // Nor is the window stored wider for the next start.
+    const int frameWidth = window->frameGeometry().width();
+    window->close();
+    window.reset();
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Harlowe Software"),
+                       QStringLiteral("Pavonet"));
+    EXPECT_EQ(settings.value(QStringLiteral("FormSettings/Width")).toInt(), frameWidth);
+    openWindow();
+    EXPECT_EQ(window->size(), sizeWithoutPane);
 }
 
 TEST_F(PreviewTest, StateAndWidthAreKeptWithTheWindowSettings) {
