@@ -3,6 +3,7 @@
 
 #include "documenthistory.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QStyle>
@@ -25,6 +26,13 @@ HistoryDock::HistoryDock(DocumentHistory& history, std::function<bool()> beforeM
     m_view->viewport()->installEventFilter(this);
     m_view->installEventFilter(this);
     setWidget(m_view);
+    putDockButtonsInTabChain(*this);
+}
+
+void putDockButtonsInTabChain(QDockWidget& dock) {
+    for (QAbstractButton* button : dock.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        button->setFocusPolicy(Qt::TabFocus);
+    }
 }
 
 bool HistoryDock::eventFilter(QObject* watched, QEvent* event) {

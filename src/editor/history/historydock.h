@@ -25,3 +25,7 @@ private:
     std::function<bool()> m_beforeMove;
     QUndoView* m_view;
 };
+
+// Puts the dock's title bar buttons (float, close) into the Tab chain, where Space presses them;
+// Qt leaves them to the mouse.
+void putDockButtonsInTabChain(QDockWidget& dock);

@@ -6,6 +6,7 @@
 #include "csetting.h"
 #include "documenthistory.h"
 #include "editorhost.h"
+#include "historydock.h"
 #include "menustructurepage.h"
 #include "menutreemodel.h"
 #include "moveonlytreeview.h"
@@ -32,6 +33,7 @@ void Tmainform::buildPreview() {
     m_previewDock->setFeatures(QDockWidget::DockWidgetClosable);
     m_previewDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     m_previewDock->setWidget(m_preview);
+    putDockButtonsInTabChain(*m_previewDock);
     addDockWidget(Qt::RightDockWidgetArea, m_previewDock);
     m_previewDock->hide();
 

@@ -66,6 +66,8 @@ PreviewPane::PreviewPane(ThwHTML& document, EditorHost& host, QWidget* parent)
     m_back->setObjectName(QStringLiteral("PreviewBackButton"));
     m_back->setDefaultAction(back);
     m_back->setAutoRaise(true);
+    // Tool buttons are left to the mouse unless told; the keyboard reaches every button here.
+    m_back->setFocusPolicy(Qt::TabFocus);
     presetsRow->addWidget(m_back);
     const QString names[] = {tr("Fensterbreite"), QStringLiteral("1280 px"), QStringLiteral("375 px")};
     for (std::size_t index = 0; index < std::size(kWidthPresets); ++index) {
@@ -76,6 +78,7 @@ PreviewPane::PreviewPane(ThwHTML& document, EditorHost& host, QWidget* parent)
                                       : tr("Die Vorschau %1 Pixel breit").arg(kWidthPresets[index]));
         button->setCheckable(true);
         button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::TabFocus);
         m_presets->addButton(button, kWidthPresets[index]);
         presetsRow->addWidget(button);
     }

@@ -1,11 +1,15 @@
-// Tab reaches every control of every page, in reading order, with real key events in the main
-// window.
+// Tab reaches every control of every page, in reading order, and every button of the docks, with
+// real key events in the main window.
 #include "mainformfixture.h"
 #include "menutreemodel.h"
 #include "moveonlytreeview.h"
+#include "previewpane.h"
 #include "qtryexpect.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QDockWidget>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -56,7 +60,91 @@ protected:
         child<QTabWidget>("PageControl2")->setCurrentIndex(page);
         QApplication::processEvents();
     }
+
+    // A shown, active window with the dock dockName open.
+    QDockWidget& openDock(const char* dockName) {
+        Tmainform& form = openWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        auto* dock = child<QDockWidget>(dockName);
+        dock->show();
+        EXPECT_TRUE(QTest::qWaitFor([dock] { return dock->isVisible(); }));
+        return *dock;
+    }
+
+    // Tab from first, the dock's first control, reaches each of buttons in turn.
+    void expectReachedByTab(QWidget* first, const QStringList& buttons) {
+        first->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([first] { return first->hasFocus(); }));
+        QStringList walked{nameOf(first)};
+        for (const QString& button : buttons) {
+            // A web view keeps Tab inside its page: the walk stops at the button wanted.
+            while (walked.back() != button && walked.size() < 60) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QApplication::processEvents();
+                walked << nameOf(QApplication::focusWidget());
+            }
+            EXPECT_EQ(walked.back().toStdString(), button.toStdString()) << walked.join(u' ').toStdString();
+        }
+    }
+
+    // Space on the button named name, reached with the keyboard, presses it.
+    void expectSpacePresses(QWidget& within, const QString& name) {
+        SCOPED_TRACE(name.toStdString());
+        auto* button = within.findChild<QAbstractButton*>(name);
+        ASSERT_NE(button, nullptr);
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->hasFocus());
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_EQ(clicked.count(), 1);
+    }
 };
+
+const QString kFloatButton = QStringLiteral("qt_dockwidget_floatbutton");
+const QString kCloseButton = QStringLiteral("qt_dockwidget_closebutton");
+
+TEST_F(TabOrderTest, EveryButtonOfTheHistoryDock) {
+    QDockWidget& dock = openDock("HistoryDock");
+    expectReachedByTab(dock.findChild<QWidget*>(kFloatButton), {kCloseButton, QStringLiteral("HistoryView")});
+
+    expectSpacePresses(dock, kFloatButton);
+    EXPECT_TRUE(dock.isFloating());
+    dock.setFloating(false);
+    expectSpacePresses(dock, kCloseButton);
+    EXPECT_TRUE(dock.isHidden());
+    EXPECT_FALSE(child<QAction>("BtnHistory")->isChecked());
+}
+
+TEST_F(TabOrderTest, EveryButtonOfThePreviewDock) {
+    QDockWidget& dock = openDock("PreviewDock");
+    auto* pane = child<PreviewPane>("PreviewPane");
+    // "Zurück" is enabled while a page or notice is shown instead of the menu.
+    child<QAction>("PreviewBack")->setEnabled(true);
+    // The width presets are one group of exclusive choices: Tab reaches the one that is down, the
+    // arrow keys the others.
+    expectReachedByTab(dock.findChild<QWidget*>(kCloseButton),
+                       {QStringLiteral("PreviewBackButton"), QStringLiteral("PreviewWidth0")});
+
+    QSignalSpy back(child<QAction>("PreviewBack"), &QAction::triggered);
+    expectSpacePresses(dock, QStringLiteral("PreviewBackButton"));
+    EXPECT_EQ(back.count(), 1);
+
+    auto* windowWidth = child<QToolButton>("PreviewWidth0");
+    windowWidth->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(windowWidth, Qt::Key_Right);
+    ASSERT_EQ(nameOf(QApplication::focusWidget()), QStringLiteral("PreviewWidth1280"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_EQ(nameOf(QApplication::focusWidget()), QStringLiteral("PreviewWidth375"));
+    for (const int width : {1280, 375, 0}) {
+        expectSpacePresses(dock, QStringLiteral("PreviewWidth%1").arg(width));
+        EXPECT_EQ(pane->widthPreset(), width);
+    }
+
+    expectSpacePresses(dock, kCloseButton);
+    EXPECT_TRUE(dock.isHidden());
+}
 
 TEST_F(TabOrderTest, EveryPageInReadingOrder) {
     Tmainform& form = openWindow();
