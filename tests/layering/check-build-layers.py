@@ -29,9 +29,9 @@ NOT_FOUND = ("No such file or directory", "file not found")
 
 def load_layers(source_root):
     path = os.path.join(source_root, "tests", "layering", "check-layers.py")
-    spec = importlib.util.spec_from_file_location("check_layers", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader_entry = importlib.util.spec_from_file_location("check_layers", path)
+    module = importlib.util.module_from_spec(loader_entry)
+    loader_entry.loader.exec_module(module)
     return module
 
 
